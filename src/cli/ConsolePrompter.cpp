@@ -1,0 +1,25 @@
+#include "cli/ConsolePrompter.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int ConsolePrompter::message(MsgIcon icon, const QString &text, MsgButtons buttons)
+{
+    const char *kind = icon == MsgIcon::Error ? "error" : icon == MsgIcon::Information ? "info" : "warning";
+    std::fprintf(stderr, "%s: %s\n", kind, qPrintable(QString(text).replace(u'\r', u' ')));
+    switch (buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::Yes:
+        return AnswerYes;
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        break;
+    }
+    return AnswerOk;
+}
+
+void ConsolePrompter::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
+{
+    message(icon == MsgIcon::Error ? icon : MsgIcon::Error, text, buttons);
+    std::exit(3);
+}

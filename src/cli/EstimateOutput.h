@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ResultsRows.h"
+
+#include <QString>
+
+// Everything one estimate printout needs.
+struct CliEstimate
+{
+    Application app = Application::Fan;
+    bool powerInKW = false;
+    EstimateFigures figures;
+    ResultsView view;
+    QString currencySymbol;
+    QList<ControlMethod> perPointMethods;
+};
+
+QString EstimateAsText(const CliEstimate &e, const Separators &seps);
+QString EstimateAsJson(const CliEstimate &e);

@@ -1,0 +1,126 @@
+#include "engine/ResultsRows.h"
+
+#include "engine/Payback.h"
+#include "engine/SelectionSort.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString money(const QString &symbol, double v, const Separators &seps)
+{
+    return symbol + u' ' + FormatGrouped(0, v, seps);
+}
+
+} // namespace
+
+int ResultPanelHeight(int rows)
+{
+    return 55 + (std::clamp(rows, 2, 5) - 2) * 25;
+}
+
+int CarbonSentenceTop(int rows)
+{
+    static constexpr int tops[] = {405, 431, 456, 481};
+    return tops[std::clamp(rows, 2, 5) - 2];
+}
+
+QString WeightCaption(int weightUnit)
+{
+    return weightUnit == 1 ? QCoreApplication::translate("TMULTIP", "Kg") : QCoreApplication::translate("TMULTIP", "Lbs");
+}
+
+QString FuelCaption(int source)
+{
+    switch (source) {
+    case 0:
+        return QCoreApplication::translate("TMULTIP", "Coal");
+    case 1:
+        return QCoreApplication::translate("TMULTIP", "Natural Gas");
+    case 2:
+        return QCoreApplication::translate("TMULTIP", "Oil");
+    default:
+        return {};
+    }
+}
+
+QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncentive, const Separators &seps, bool *red)
+{
+    const Payback p = ComputePayback(savings, e.MotorPower, e.Incentive, e.VfdCost, yearlyIncentive);
+    *red = p.kind == Payback::Never;
+    switch (p.kind) {
+    case Payback::Years:
+        return FormatGrouped(3, p.years, seps) + QCoreApplication::translate("TFANFORM", " Years", "IDS_173");
+    case Payback::Immediately:
+        return QStringLiteral("Immediately");
+    case Payback::Never:
+        break;
+    }
+    return QCoreApplication::translate("TFANFORM", "Never", "IDS_172");
+}
+
+ResultsView BuildResults(const EstimateFigures &e, Application app, const ResultsSettings &s)
+{
+    ResultsView view;
+    view.flowTitle = app == Application::Fan
+                         ? QCoreApplication::translate("TFANFORM", "Payback Estimation: Fan Application ", "IDS_115")
+                         : QCoreApplication::translate("TFANFORM", "Payback Estimation: Pump Application ", "IDS_120");
+    const QList<ControlMethod> compared = MethodsCompared(app, s.custom1Enabled, s.custom2Enabled);
+    auto name = [&](ControlMethod m) { return MethodDisplayName(m, s.customTitle1, s.customTitle2); };
+
+    for (ControlMethod m : compared)
+        view.costList.append({m, name(m), e.annualCost(m), money(s.currencySymbol, e.annualCost(m), s.seps)});
+    SelectionSort(view.costList, [](const CostLine &c) { return c.annualCost; }, false);
+
+    const double vfdCost = e.annualCost(ControlMethod::VariableSpeedDrive);
+    QList<SavingsLine> rows;
+    for (ControlMethod m : compared) {
+        if (m == ControlMethod::VariableSpeedDrive)
+            continue;
+        SavingsLine row;
+        row.method = m;
+        row.name = name(m);
+        row.savings = e.annualCost(m) - vfdCost;
+        rows.append(row);
+    }
+    // The key is the saving in whole units, a half going to the even neighbour.
+    SelectionSort(rows, [](const SavingsLine &r) { return std::nearbyint(r.savings); }, true);
+
+    const bool haveCarbon = s.carbonSource >= 0 && s.carbonSource <= 3;
+    const double factor = haveCarbon ? s.factors.forMode(s.carbonSource) : 0;
+    for (SavingsLine &row : rows) {
+        row.costText = money(s.currencySymbol, row.savings, s.seps);
+        row.paybackText = PaybackText(row.savings, e, s.yearlyIncentive, s.seps, &row.paybackRed);
+        if (e.PricePerKWh == 0) {
+            // No price, no energy figure to derive: a dash rather than a division by zero.
+            row.energyText = row.carbonText = QStringLiteral("-");
+            continue;
+        }
+        const double energy = row.savings / e.PricePerKWh;
+        row.energyRed = energy < 0;
+        row.energyText = row.energyRed ? QStringLiteral("None") : FormatGrouped(0, energy, s.seps);
+        if (haveCarbon) {
+            const double carbon = energy * factor;
+            row.carbonRed = carbon < 0;
+            row.carbonText = row.carbonRed ? QStringLiteral("None") : FormatGrouped(0, carbon, s.seps);
+        }
+    }
+    view.savingsRows = rows;
+    view.panelHeight = ResultPanelHeight(static_cast<int>(rows.size()));
+    view.carbonSentenceTop = CarbonSentenceTop(static_cast<int>(rows.size()));
+
+    const QString weight = WeightCaption(s.weightUnit);
+    view.weightLabel = u'(' + weight + u')';
+    view.carbonKnown = haveCarbon;
+    if (haveCarbon) {
+        const QString source = s.carbonSource == 3 ? s.userFuelTitle : FuelCaption(s.carbonSource);
+        view.carbonSentence =
+            QCoreApplication::translate("TMULTIP",
+                                        "Carbon Dioxide (CO2) savings estimation based on electricity produced from") +
+            u' ' + source + QStringLiteral(" at ") + FormatGrouped(3, factor, s.seps) + u' ' + weight +
+            QStringLiteral(" of CO2/kWh");
+    }
+    return view;
+}

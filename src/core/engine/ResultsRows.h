@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/EnergyEstimate.h"
+#include "params/NumberText.h"
+#include "params/ProjectState.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+// What the results page needs besides the estimate.
+struct ResultsSettings
+{
+    QString currencySymbol = QStringLiteral("$");
+    Separators seps;
+    bool custom1Enabled = false;
+    bool custom2Enabled = false;
+    QString customTitle1;
+    QString customTitle2;
+    bool yearlyIncentive = false;
+    // The checked fuel choice of the setup: 0 coal, 1 natural gas, 2 oil, 3 user defined, -1 none.
+    int carbonSource = 0;
+    CarbonFactors factors;
+    QString userFuelTitle; // the description of the user-defined fuel
+    int weightUnit = 0;    // 0 lbs, 1 kg
+};
+
+// One position of the annual-cost list.
+struct CostLine
+{
+    ControlMethod method = ControlMethod::NoSpeedControl;
+    QString name;
+    double annualCost = 0;
+    QString text;
+};
+
+// One row of the savings of the VFD against another method.
+struct SavingsLine
+{
+    ControlMethod method = ControlMethod::NoSpeedControl;
+    QString name;
+    double savings = 0; // unrounded
+    QString costText;
+    QString energyText;
+    bool energyRed = false;
+    QString carbonText;
+    bool carbonRed = false;
+    QString paybackText;
+    bool paybackRed = false;
+};
+
+// The results page as text: the lists in display order and everything around them.
+struct ResultsView
+{
+    QString flowTitle;
+    QList<CostLine> costList;      // cheapest first
+    QList<SavingsLine> savingsRows; // largest saving first
+    int panelHeight = 0;
+    int carbonSentenceTop = 0;
+    bool carbonKnown = true; // false: no fuel chosen, the page keeps its previous carbon texts
+    QString carbonSentence;
+    QString weightLabel;
+};
+
+inline constexpr int CostPositions = 6;
+inline constexpr int SavingsPositions = 5;
+
+ResultsView BuildResults(const EstimateFigures &estimate, Application app, const ResultsSettings &settings);
+
+// The savings panel's height and the carbon sentence's top for a number of rows (2 … 5).
+int ResultPanelHeight(int rows);
+int CarbonSentenceTop(int rows);
+
+// Payback text as shown ("0.149 Years", "Immediately", "Never"); red unless it is a time or "Immediately".
+QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncentive, const Separators &seps,
+                    bool *red);
+
+QString WeightCaption(int weightUnit);
+QString FuelCaption(int source);

@@ -1,0 +1,183 @@
+#include "params/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+Separators ChooseSeparators(const QLocale &locale)
+{
+    const QString dec = locale.decimalPoint();
+    const QString grp = locale.groupSeparator();
+    Separators seps;
+    seps.decimal = dec.isEmpty() ? QChar(u'.') : dec.at(0);
+    seps.thousand = grp.isEmpty() ? QChar(u',') : grp.at(0);
+    if (seps.decimal == seps.thousand)
+        seps = Separators{};
+    return seps;
+}
+
+QString PlainDecimalText(double absValue, int decimals)
+{
+    if (!std::isfinite(absValue))
+        return QStringLiteral("-");
+    absValue = std::fabs(absValue);
+    // 18 significant digits, written without the C locale's influence.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific, 17);
+    const std::string sci(buf, res.ptr);
+    std::string digits;
+    digits += sci[0];
+    const auto ePos = sci.find('e');
+    digits += sci.substr(2, ePos - 2);
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+
+    // Keep the digits up to the last decimal, then round on the next one.
+    const int keep = exponent + 1 + decimals;
+    std::string kept;
+    int next = 0;
+    if (keep >= 0) {
+        std::string padded = digits;
+        if (static_cast<int>(padded.size()) < keep + 1)
+            padded.append(keep + 1 - padded.size(), '0');
+        kept = padded.substr(0, keep);
+        next = padded[keep] - '0';
+    }
+    if (next >= 5) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[i] == '9')
+            kept[i--] = '0';
+        if (i >= 0)
+            ++kept[i];
+        else
+            kept.insert(kept.begin(), '1');
+    }
+    if (static_cast<int>(kept.size()) < decimals + 1)
+        kept.insert(0, decimals + 1 - kept.size(), '0');
+    // Drop leading zeros of the integer part, keeping one.
+    const auto intLen = kept.size() - decimals;
+    std::size_t firstNonZero = 0;
+    while (firstNonZero + 1 < intLen && kept[firstNonZero] == '0')
+        ++firstNonZero;
+    std::string out = kept.substr(firstNonZero, intLen - firstNonZero);
+    if (decimals > 0)
+        out += '.' + kept.substr(intLen);
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+double RoundHalfAway(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return x;
+    const QByteArray text = PlainDecimalText(x, decimals).toLatin1();
+    double v = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), v);
+    return x < 0 ? -v : v;
+}
+
+QString FormatGrouped(int decimals, double x, const Separators &seps)
+{
+    decimals = std::clamp(decimals, 0, 4);
+    if (!std::isfinite(x))
+        return QStringLiteral("-");
+    const bool negative = x < 0;
+    const double ax = std::fabs(x);
+    const QString plain = PlainDecimalText(ax, decimals);
+    QString digits = decimals > 0 ? plain.left(plain.indexOf(u'.')) : plain;
+    const qsizetype intLen = digits.size();
+    // Groups are decided on the unrounded value, and stop after the third; the rightmost goes in first.
+    if (ax >= 1e3 && intLen > 3)
+        digits.insert(intLen - 3, seps.thousand);
+    if (ax >= 1e6 && intLen > 6)
+        digits.insert(intLen - 6, seps.thousand);
+    if (ax >= 1e9 && intLen > 9)
+        digits.insert(intLen - 9, seps.thousand);
+    QString s = digits;
+    if (decimals > 0)
+        s += seps.decimal + plain.mid(intLen + 1);
+    return negative ? u'-' + s : s;
+}
+
+namespace {
+
+QString cleaned(const QString &text, const Separators &seps)
+{
+    QString t;
+    t.reserve(text.size());
+    for (QChar c : text) {
+        if (c == seps.thousand)
+            continue;
+        t += c == seps.decimal ? QChar(u'.') : c;
+    }
+    return t;
+}
+
+// Length of the longest leading text that forms a number: sign, digits, fraction, exponent.
+qsizetype numberPrefix(const QString &t)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && t[i].isDigit() && t[i].unicode() < 128)
+        ++i, ++digits;
+    if (i < n && t[i] == u'.') {
+        qsizetype j = i + 1;
+        qsizetype frac = 0;
+        while (j < n && t[j].isDigit() && t[j].unicode() < 128)
+            ++j, ++frac;
+        if (digits + frac > 0) {
+            i = j;
+            digits += frac;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (t[j] == u'+' || t[j] == u'-'))
+            ++j;
+        qsizetype expDigits = 0;
+        while (j < n && t[j].isDigit() && t[j].unicode() < 128)
+            ++j, ++expDigits;
+        if (expDigits > 0)
+            i = j;
+    }
+    return i;
+}
+
+} // namespace
+
+double ParseNumber(const QString &text, const Separators &seps, bool *ok)
+{
+    const QString t = cleaned(text, seps);
+    const qsizetype len = numberPrefix(t);
+    if (ok)
+        *ok = len > 0 && len == t.size();
+    if (len == 0)
+        return 0;
+    QByteArray latin = t.left(len).toLatin1();
+    const char *begin = latin.constData();
+    if (*begin == '+')
+        ++begin; // from_chars takes no plus sign
+    double v = 0;
+    const auto res = std::from_chars(begin, latin.constData() + latin.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Keep the figure finite: an absurd exponent reads as the largest or smallest magnitude.
+        const bool tiny = latin.contains("e-") || latin.contains("E-");
+        v = tiny ? 0 : std::numeric_limits<double>::max();
+        if (latin.startsWith('-'))
+            v = -v;
+    }
+    return v;
+}
+
+int ParseWholeNumber(const QString &text, const Separators &seps)
+{
+    const double v = ParseNumber(text, seps);
+    if (!(std::fabs(v) < 2e9))
+        return v < 0 ? -2000000000 : 2000000000;
+    return static_cast<int>(std::lround(v));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Prompter;
+
+// One numbered parameter: limits, precision and the current value.
+struct ParameterRecord
+{
+    std::uint16_t Number = 0;
+    char Prefix[2] = {'A', '1'};
+    std::uint16_t Tag = 0;
+    QString Caption; // at most 38 characters
+    QString Unit;    // at most 10 characters
+    float Value = 0;
+    float Min = 0;
+    float Max = 0;
+    float RangeStep = 1;
+    std::uint8_t EditType = 0; // 0 numeric field, 1 list
+
+    // 0, 1, 2, 3 (or 4 above 1000) decimals, from the range step.
+    int decimals() const;
+    QString prefixText() const { return QString::fromLatin1(Prefix, 2); }
+};
+
+// The parameters addressed by number (entry k holds parameter k).
+class ParameterTable
+{
+public:
+    static constexpr int Capacity = 300;
+
+    explicit ParameterTable(Prompter &prompter);
+
+    // Appends one definition; a faulty one shows its message and ends the program.
+    void DefineParameter(int number, char prefixLetter, char prefixDigit, int tag, const QString &caption,
+                         const QString &unit, double defaultValue, double min, double max, double rangeStep,
+                         int editType);
+    // The 78 parameters of the program.
+    void DefineAllParameters();
+
+    int ParameterCount() const { return m_count; }
+    // 1-based; k must lie in 1..ParameterCount().
+    ParameterRecord &operator[](int k) { return *m_records[k - 1]; }
+    const ParameterRecord &operator[](int k) const { return *m_records[k - 1]; }
+    float value(int k) const { return (*this)[k].Value; }
+    void setValue(int k, double v) { (*this)[k].Value = static_cast<float>(v); }
+
+private:
+    Prompter &m_prompter;
+    int m_count = 0;
+    std::array<std::unique_ptr<ParameterRecord>, Capacity> m_records;
+};
+
+// Defaults of the parameters that a new project resets (1..19), in parameter order.
+inline constexpr std::array<double, 19> ProjectParameterDefaults = {24, 7,  52, 10, 150, 95, 97, 0,  12000, 1,
+                                                                    2,  9,  17, 24, 17,  13, 11, 6,  0};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "params/NumberText.h"
+
+#include <QString>
+#include <array>
+
+// Carbon-dioxide factors per kWh, in the chosen weight unit.
+struct CarbonFactors
+{
+    double user = 1.0;
+    double coal = 0;
+    double naturalGas = 0;
+    double oil = 0;
+    // By CarbonFootprintMode: 0 coal, 1 natural gas, 2 oil, 3 user defined.
+    double forMode(int mode) const
+    {
+        switch (mode) {
+        case 0:
+            return coal;
+        case 1:
+            return naturalGas;
+        case 2:
+            return oil;
+        default:
+            return user;
+        }
+    }
+};
+
+// Which methods the setup selects for comparison; only the two custom flags change what is computed.
+struct MethodSelection
+{
+    bool damper = false;
+    bool inletVane = false;
+    bool valve = false;
+    bool custom1 = false;
+    bool custom2 = false;
+};
+
+// Project-wide values that are not parameters.
+struct ProjectState
+{
+    QString ApplicationName = QStringLiteral("FAN");
+    int ApplicationType = 1; // 1 fan, 2 pump
+    bool PowerInKW = false;
+    double PowerFactor = 1.0;
+    int CurrencyMode = 1; // 0 euro, 1 dollar, 2 pound, 3 user defined
+    QString CurrencySymbol = QStringLiteral("$");
+    QString CurrencySubUnit = QStringLiteral("Cents");
+    QString CustomCurrency;
+    int CarbonFootprintMode = 0; // 0 coal, 1 natural gas, 2 oil, 3 user defined
+    int CarbonWeightUnit = 0;    // 0 lbs, 1 kg
+    QString CarbonFootprintTitle = QStringLiteral("<None>");
+    CarbonFactors Carbon;
+    QString CustomTitle1;
+    QString CustomTitle2;
+    MethodSelection Selection;
+    QString ProjectFileName;
+    bool ProjectActive = false;
+    bool ProjectModified = false;
+    std::array<QString, 4> RecentProjects;
+    QString ProgramFolder;
+    QString TempFolder;
+    Separators Seps;
+    QString StartFile;
+    bool StartFileExists = false;
+    int WelcomeChoice = 0;
+
+    static constexpr const char *ProgramVersion = "1.0.4.0";
+    static constexpr const char *FileTypeText = "MARVOLT ENERGY FILE";
+    static constexpr const char *ProductTitle = "Marvolt Kelvadra";
+};
