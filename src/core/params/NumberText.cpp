@@ -10,12 +10,14 @@ Separators ChooseSeparators(const QLocale &locale)
 {
     const QString dec = locale.decimalPoint();
     const QString grp = locale.groupSeparator();
-    Separators seps;
-    seps.decimal = dec.isEmpty() ? QChar(u'.') : dec.at(0);
-    seps.thousand = grp.isEmpty() ? QChar(u',') : grp.at(0);
-    if (seps.decimal == seps.thousand)
-        seps = Separators{};
-    return seps;
+    return ChooseSeparators(dec.isEmpty() ? QChar(u'.') : dec.at(0), grp.isEmpty() ? QChar(u',') : grp.at(0));
+}
+
+Separators ChooseSeparators(QChar decimal, QChar thousand)
+{
+    if (decimal == thousand)
+        return Separators{};
+    return Separators{decimal, thousand};
 }
 
 QString PlainDecimalText(double absValue, int decimals)

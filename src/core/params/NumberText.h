@@ -13,6 +13,7 @@ struct Separators
 
 // Takes the locale's pair; a locale whose two separators are the same character gets "." and ",".
 Separators ChooseSeparators(const QLocale &locale);
+Separators ChooseSeparators(QChar decimal, QChar thousand);
 
 // x with d decimals (0..4), the locale's separators and at most three thousands separators.
 QString FormatGrouped(int decimals, double x, const Separators &seps);
