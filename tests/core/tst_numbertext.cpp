@@ -1,6 +1,8 @@
 #include "params/NumberText.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <cmath>
 
 class TestNumberText : public QObject
 {
@@ -17,30 +19,51 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("dotComma");
         QTest::addColumn<QString>("commaDot");
-        QTest::newRow("cost") << 0 << 22735.70 << "22,736" << "22.736";
-        QTest::newRow("vfd price") << 2 << 12000.0 << "12,000.00" << "12.000,00";
-        QTest::newRow("payback") << 3 << 0.149 << "0.149" << "0,149";
-        QTest::newRow("negative") << 2 << -1234.5 << "-1,234.50" << "-1.234,50";
-        QTest::newRow("three groups only") << 0 << 1234567890123.0 << "1234,567,890,123" << "1234.567.890.123";
-        QTest::newRow("millions") << 0 << 1234567.0 << "1,234,567" << "1.234.567";
-        QTest::newRow("ten as price") << 2 << 10.0 << "10.00" << "10,00";
+        QTest::newRow("cost") << 0 << 22735.70 << "22,736"
+                              << "22.736";
+        QTest::newRow("vfd price") << 2 << 12000.0 << "12,000.00"
+                                   << "12.000,00";
+        QTest::newRow("payback") << 3 << 0.149 << "0.149"
+                                 << "0,149";
+        QTest::newRow("negative") << 2 << -1234.5 << "-1,234.50"
+                                  << "-1.234,50";
+        QTest::newRow("three groups only") << 0 << 1234567890123.0 << "1234,567,890,123"
+                                           << "1234.567.890.123";
+        QTest::newRow("millions") << 0 << 1234567.0 << "1,234,567"
+                                  << "1.234.567";
+        QTest::newRow("ten as price") << 2 << 10.0 << "10.00"
+                                      << "10,00";
         // Half away from zero on the 18-digit text, not on the binary value's bankers' rounding.
-        QTest::newRow("half up") << 2 << 0.125 << "0.13" << "0,13";
-        QTest::newRow("just below half") << 2 << 2.675 << "2.67" << "2,67";
-        QTest::newRow("half at zero decimals") << 0 << 2.5 << "3" << "3";
-        QTest::newRow("negative half") << 0 << -2.5 << "-3" << "-3";
+        QTest::newRow("half up") << 2 << 0.125 << "0.13"
+                                 << "0,13";
+        QTest::newRow("just below half") << 2 << 2.675 << "2.67"
+                                         << "2,67";
+        QTest::newRow("half at zero decimals") << 0 << 2.5 << "3"
+                                               << "3";
+        QTest::newRow("negative half") << 0 << -2.5 << "-3"
+                                       << "-3";
         // The sign is kept although the value rounds to zero.
-        QTest::newRow("negative to zero") << 0 << -0.4 << "-0" << "-0";
+        QTest::newRow("negative to zero") << 0 << -0.4 << "-0"
+                                          << "-0";
         // Groups are decided on the unrounded value.
-        QTest::newRow("rounds up to 1000") << 2 << 999.996 << "1000.00" << "1000,00";
-        QTest::newRow("rounds up to 1000 whole") << 0 << 999.6 << "1000" << "1000";
-        QTest::newRow("exactly 1000") << 0 << 1000.0 << "1,000" << "1.000";
-        QTest::newRow("zero") << 3 << 0.0 << "0.000" << "0,000";
-        QTest::newRow("tiny") << 2 << 0.004 << "0.00" << "0,00";
-        QTest::newRow("carry through nines") << 1 << 9.96 << "10.0" << "10,0";
-        QTest::newRow("four decimals") << 4 << 1.23456 << "1.2346" << "1,2346";
-        QTest::newRow("huge has no exponent") << 0 << 1e20 << "100000000000,000,000,000" << "100000000000.000.000.000";
-        QTest::newRow("small has no exponent") << 3 << 1e-10 << "0.000" << "0,000";
+        QTest::newRow("rounds up to 1000") << 2 << 999.996 << "1000.00"
+                                           << "1000,00";
+        QTest::newRow("rounds up to 1000 whole") << 0 << 999.6 << "1000"
+                                                 << "1000";
+        QTest::newRow("exactly 1000") << 0 << 1000.0 << "1,000"
+                                      << "1.000";
+        QTest::newRow("zero") << 3 << 0.0 << "0.000"
+                              << "0,000";
+        QTest::newRow("tiny") << 2 << 0.004 << "0.00"
+                              << "0,00";
+        QTest::newRow("carry through nines") << 1 << 9.96 << "10.0"
+                                             << "10,0";
+        QTest::newRow("four decimals") << 4 << 1.23456 << "1.2346"
+                                       << "1,2346";
+        QTest::newRow("huge has no exponent") << 0 << 1e20 << "100000000000,000,000,000"
+                                              << "100000000000.000.000.000";
+        QTest::newRow("small has no exponent") << 3 << 1e-10 << "0.000"
+                                               << "0,000";
     }
     void formatGrouped()
     {
@@ -102,6 +125,35 @@ private slots:
                 const QString text = FormatGrouped(2, v, seps);
                 QCOMPARE(ParseNumber(text, seps), RoundHalfAway(v, 2));
             }
+        }
+    }
+
+    void shortcutAgreesWithTheDigitRule()
+    {
+        QRandomGenerator rng(20261212);
+        for (int i = 0; i < 200000; ++i) {
+            const int decimals = i % 5;
+            double v;
+            switch (i % 4) {
+            case 0: // anywhere
+                v = rng.generateDouble() * std::pow(10.0, rng.bounded(-3, 12));
+                break;
+            case 1: // on an exact half of the last decimal, where the rule matters
+                v = (rng.bounded(1000000) + 0.5) / std::pow(10.0, decimals);
+                break;
+            case 2: // a hair beside a half
+                v = std::nextafter((rng.bounded(1000000) + 0.5) / std::pow(10.0, decimals), i % 8 < 4 ? 0.0 : 1e300);
+                break;
+            default: // what cost rates look like
+                v = rng.generateDouble() * 150 * 0.7457 * 0.1 / 0.9215;
+                break;
+            }
+            const QString fast = PlainDecimalText(v, decimals);
+            const QString exact = PlainDecimalTextBy18Digits(v, decimals);
+            if (fast != exact)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 at %2 decimals: %3 != %4").arg(v, 0, 'g', 17).arg(decimals).arg(fast, exact)));
+            QCOMPARE(RoundHalfAway(v, decimals), ParseNumber(exact, Separators{}));
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -20,7 +21,47 @@ Separators ChooseSeparators(QChar decimal, QChar thousand)
     return Separators{decimal, thousand};
 }
 
+namespace {
+
+constexpr double PowersOfTen[] = {1, 10, 100, 1000, 10000};
+
+// The rounded value in units of the last decimal, when plain double arithmetic decides it beyond doubt:
+// far enough from a half that neither the 18-digit text nor the scaling can change the outcome.
+bool roundedUnits(double absValue, int decimals, std::uint64_t &units)
+{
+    if (decimals < 0 || decimals > 4)
+        return false;
+    const double y = absValue * PowersOfTen[decimals];
+    if (!(y < 4e15))
+        return false;
+    const double whole = std::floor(y);
+    const double frac = y - whole;
+    if (std::fabs(frac - 0.5) <= y * 1e-15 + 1e-12)
+        return false;
+    units = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    return true;
+}
+
+} // namespace
+
 QString PlainDecimalText(double absValue, int decimals)
+{
+    if (!std::isfinite(absValue))
+        return QStringLiteral("-");
+    absValue = std::fabs(absValue);
+    if (std::uint64_t units = 0; roundedUnits(absValue, decimals, units)) {
+        QString text = QString::number(units);
+        if (decimals > 0) {
+            if (text.size() < decimals + 1)
+                text.prepend(QString(decimals + 1 - text.size(), u'0'));
+            text.insert(text.size() - decimals, u'.');
+        }
+        return text;
+    }
+    return PlainDecimalTextBy18Digits(absValue, decimals);
+}
+
+QString PlainDecimalTextBy18Digits(double absValue, int decimals)
 {
     if (!std::isfinite(absValue))
         return QStringLiteral("-");
@@ -72,6 +113,11 @@ double RoundHalfAway(double x, int decimals)
 {
     if (!std::isfinite(x))
         return x;
+    // Units divided by an exact power of ten give the double nearest the decimal text, as reading it would.
+    if (std::uint64_t units = 0; roundedUnits(std::fabs(x), decimals, units)) {
+        const double v = static_cast<double>(units) / PowersOfTen[decimals];
+        return x < 0 ? -v : v;
+    }
     const QByteArray text = PlainDecimalText(x, decimals).toLatin1();
     double v = 0;
     std::from_chars(text.constData(), text.constData() + text.size(), v);
