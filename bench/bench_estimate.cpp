@@ -39,6 +39,22 @@ void EstimateWithResults(benchmark::State &state)
 }
 BENCHMARK(EstimateWithResults);
 
+void EstimateOnly(benchmark::State &state)
+{
+    QuietPrompter prompter;
+    ParameterTable table(prompter);
+    table.DefineAllParameters();
+    const Separators seps;
+    const EstimateInputs in = EstimateInputs::FromParameters(table, seps);
+    const WorkingCurves curves = WorkingCurves::AfterStartup();
+    EnergyEstimate estimate;
+    for (auto _ : state) {
+        ComputeEstimate(estimate, Application::Fan, in, curves, 0.7457, seps);
+        benchmark::DoNotOptimize(estimate);
+    }
+}
+BENCHMARK(EstimateOnly);
+
 } // namespace
 
 BENCHMARK_MAIN();

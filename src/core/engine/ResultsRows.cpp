@@ -27,52 +27,55 @@ int CarbonSentenceTop(int rows)
     return tops[std::clamp(rows, 2, 5) - 2];
 }
 
-QString WeightCaption(int weightUnit)
+ResultsTexts ResultsTexts::Translated()
 {
-    return weightUnit == 1 ? QCoreApplication::translate("TMULTIP", "Kg") : QCoreApplication::translate("TMULTIP", "Lbs");
+    ResultsTexts t;
+    for (int m = 0; m < ControlMethodCount; ++m)
+        t.methodNames[m] = MethodDisplayName(static_cast<ControlMethod>(m), QString(), QString());
+    t.fanTitle = QCoreApplication::translate("TFANFORM", "Payback Estimation: Fan Application ", "IDS_115");
+    t.pumpTitle = QCoreApplication::translate("TFANFORM", "Payback Estimation: Pump Application ", "IDS_120");
+    t.years = QCoreApplication::translate("TFANFORM", " Years", "IDS_173");
+    t.never = QCoreApplication::translate("TFANFORM", "Never", "IDS_172");
+    t.carbonSentenceStart = QCoreApplication::translate(
+        "TMULTIP", "Carbon Dioxide (CO2) savings estimation based on electricity produced from");
+    t.fuels = {QCoreApplication::translate("TMULTIP", "Coal"), QCoreApplication::translate("TMULTIP", "Natural Gas"),
+               QCoreApplication::translate("TMULTIP", "Oil")};
+    t.weights = {QCoreApplication::translate("TMULTIP", "Lbs"), QCoreApplication::translate("TMULTIP", "Kg")};
+    return t;
 }
 
-QString FuelCaption(int source)
-{
-    switch (source) {
-    case 0:
-        return QCoreApplication::translate("TMULTIP", "Coal");
-    case 1:
-        return QCoreApplication::translate("TMULTIP", "Natural Gas");
-    case 2:
-        return QCoreApplication::translate("TMULTIP", "Oil");
-    default:
-        return {};
-    }
-}
-
-QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncentive, const Separators &seps, bool *red)
+QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncentive, const ResultsSettings &s, bool *red)
 {
     const Payback p = ComputePayback(savings, e.MotorPower, e.Incentive, e.VfdCost, yearlyIncentive);
     *red = p.kind == Payback::Never;
     switch (p.kind) {
     case Payback::Years:
-        return FormatGrouped(3, p.years, seps) + QCoreApplication::translate("TFANFORM", " Years", "IDS_173");
+        return FormatGrouped(3, p.years, s.seps) + s.texts.years;
     case Payback::Immediately:
         return QStringLiteral("Immediately");
     case Payback::Never:
         break;
     }
-    return QCoreApplication::translate("TFANFORM", "Never", "IDS_172");
+    return s.texts.never;
 }
 
 ResultsView BuildResults(const EstimateFigures &e, Application app, const ResultsSettings &s)
 {
     ResultsView view;
-    view.flowTitle = app == Application::Fan
-                         ? QCoreApplication::translate("TFANFORM", "Payback Estimation: Fan Application ", "IDS_115")
-                         : QCoreApplication::translate("TFANFORM", "Payback Estimation: Pump Application ", "IDS_120");
+    view.flowTitle = app == Application::Fan ? s.texts.fanTitle : s.texts.pumpTitle;
     const QList<ControlMethod> compared = MethodsCompared(app, s.custom1Enabled, s.custom2Enabled);
-    auto name = [&](ControlMethod m) { return MethodDisplayName(m, s.customTitle1, s.customTitle2); };
+    auto name = [&](ControlMethod m) {
+        if (m == ControlMethod::CustomCurve1)
+            return s.customTitle1;
+        if (m == ControlMethod::CustomCurve2)
+            return s.customTitle2;
+        return s.texts.methodNames[static_cast<int>(m)];
+    };
 
     for (ControlMethod m : compared)
         view.costList.append({m, name(m), e.annualCost(m), money(s.currencySymbol, e.annualCost(m), s.seps)});
-    SelectionSort(view.costList, [](const CostLine &c) { return c.annualCost; }, false);
+    SelectionSort(
+        view.costList, [](const CostLine &c) { return c.annualCost; }, false);
 
     const double vfdCost = e.annualCost(ControlMethod::VariableSpeedDrive);
     QList<SavingsLine> rows;
@@ -86,13 +89,14 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
         rows.append(row);
     }
     // The key is the saving in whole units, a half going to the even neighbour.
-    SelectionSort(rows, [](const SavingsLine &r) { return std::nearbyint(r.savings); }, true);
+    SelectionSort(
+        rows, [](const SavingsLine &r) { return std::nearbyint(r.savings); }, true);
 
     const bool haveCarbon = s.carbonSource >= 0 && s.carbonSource <= 3;
     const double factor = haveCarbon ? s.factors.forMode(s.carbonSource) : 0;
     for (SavingsLine &row : rows) {
         row.costText = money(s.currencySymbol, row.savings, s.seps);
-        row.paybackText = PaybackText(row.savings, e, s.yearlyIncentive, s.seps, &row.paybackRed);
+        row.paybackText = PaybackText(row.savings, e, s.yearlyIncentive, s, &row.paybackRed);
         if (e.PricePerKWh == 0) {
             // No price, no energy figure to derive: a dash rather than a division by zero.
             row.energyText = row.carbonText = QStringLiteral("-");
@@ -111,16 +115,13 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
     view.panelHeight = ResultPanelHeight(static_cast<int>(rows.size()));
     view.carbonSentenceTop = CarbonSentenceTop(static_cast<int>(rows.size()));
 
-    const QString weight = WeightCaption(s.weightUnit);
+    const QString weight = s.texts.weights[s.weightUnit == 1 ? 1 : 0];
     view.weightLabel = u'(' + weight + u')';
     view.carbonKnown = haveCarbon;
     if (haveCarbon) {
-        const QString source = s.carbonSource == 3 ? s.userFuelTitle : FuelCaption(s.carbonSource);
-        view.carbonSentence =
-            QCoreApplication::translate("TMULTIP",
-                                        "Carbon Dioxide (CO2) savings estimation based on electricity produced from") +
-            u' ' + source + QStringLiteral(" at ") + FormatGrouped(3, factor, s.seps) + u' ' + weight +
-            QStringLiteral(" of CO2/kWh");
+        const QString source = s.carbonSource == 3 ? s.userFuelTitle : s.texts.fuels[s.carbonSource];
+        view.carbonSentence = s.texts.carbonSentenceStart + u' ' + source + QStringLiteral(" at ") +
+                              FormatGrouped(3, factor, s.seps) + u' ' + weight + QStringLiteral(" of CO2/kWh");
     }
     return view;
 }

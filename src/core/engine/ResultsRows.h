@@ -8,9 +8,25 @@
 #include <QString>
 #include <array>
 
+// The fixed texts of the results in the current language, looked up once rather than for every row.
+struct ResultsTexts
+{
+    std::array<QString, ControlMethodCount> methodNames; // custom curves: filled from the titles
+    QString fanTitle;
+    QString pumpTitle;
+    QString years;
+    QString never;
+    QString carbonSentenceStart;
+    std::array<QString, 3> fuels;   // coal, natural gas, oil
+    std::array<QString, 2> weights; // lbs, kg
+
+    static ResultsTexts Translated();
+};
+
 // What the results page needs besides the estimate.
 struct ResultsSettings
 {
+    ResultsTexts texts = ResultsTexts::Translated();
     QString currencySymbol = QStringLiteral("$");
     Separators seps;
     bool custom1Enabled = false;
@@ -53,7 +69,7 @@ struct SavingsLine
 struct ResultsView
 {
     QString flowTitle;
-    QList<CostLine> costList;      // cheapest first
+    QList<CostLine> costList;       // cheapest first
     QList<SavingsLine> savingsRows; // largest saving first
     int panelHeight = 0;
     int carbonSentenceTop = 0;
@@ -72,8 +88,5 @@ int ResultPanelHeight(int rows);
 int CarbonSentenceTop(int rows);
 
 // Payback text as shown ("0.149 Years", "Immediately", "Never"); red unless it is a time or "Immediately".
-QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncentive, const Separators &seps,
+QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncentive, const ResultsSettings &settings,
                     bool *red);
-
-QString WeightCaption(int weightUnit);
-QString FuelCaption(int source);

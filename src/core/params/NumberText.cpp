@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 Separators ChooseSeparators(const QLocale &locale)
 {
@@ -131,50 +133,65 @@ QString FormatGrouped(int decimals, double x, const Separators &seps)
         return QStringLiteral("-");
     const bool negative = x < 0;
     const double ax = std::fabs(x);
-    const QString plain = PlainDecimalText(ax, decimals);
-    QString digits = decimals > 0 ? plain.left(plain.indexOf(u'.')) : plain;
-    const qsizetype intLen = digits.size();
-    // Groups are decided on the unrounded value, and stop after the third; the rightmost goes in first.
-    if (ax >= 1e3 && intLen > 3)
-        digits.insert(intLen - 3, seps.thousand);
-    if (ax >= 1e6 && intLen > 6)
-        digits.insert(intLen - 6, seps.thousand);
-    if (ax >= 1e9 && intLen > 9)
-        digits.insert(intLen - 9, seps.thousand);
-    QString s = digits;
-    if (decimals > 0)
-        s += seps.decimal + plain.mid(intLen + 1);
-    return negative ? u'-' + s : s;
+
+    // Digits of the rounded value, then the text assembled once: this runs for every label of the results.
+    char digitBuf[400];
+    int digitCount = 0;
+    if (std::uint64_t units = 0; roundedUnits(ax, decimals, units)) {
+        digitCount = static_cast<int>(std::to_chars(digitBuf, digitBuf + 32, units).ptr - digitBuf);
+    } else {
+        const QByteArray plain = PlainDecimalTextBy18Digits(ax, decimals).toLatin1();
+        for (char c : plain) {
+            if (c != '.' && digitCount < int(sizeof digitBuf))
+                digitBuf[digitCount++] = c;
+        }
+    }
+    if (digitCount < decimals + 1) {
+        std::memmove(digitBuf + (decimals + 1 - digitCount), digitBuf, digitCount);
+        std::fill(digitBuf, digitBuf + (decimals + 1 - digitCount), '0');
+        digitCount = decimals + 1;
+    }
+    const int intLen = digitCount - decimals;
+    // Groups are decided on the unrounded value, and stop after the third.
+    const int groups = ax >= 1e9 ? 3 : ax >= 1e6 ? 2 : ax >= 1e3 ? 1 : 0;
+
+    char16_t out[sizeof digitBuf + 8];
+    int n = 0;
+    if (negative)
+        out[n++] = u'-';
+    for (int i = 0; i < intLen; ++i) {
+        const int fromRight = intLen - i;
+        if (i > 0 && fromRight % 3 == 0 && fromRight / 3 <= groups)
+            out[n++] = seps.thousand.unicode();
+        out[n++] = static_cast<char16_t>(digitBuf[i]);
+    }
+    if (decimals > 0) {
+        out[n++] = seps.decimal.unicode();
+        for (int i = intLen; i < digitCount; ++i)
+            out[n++] = static_cast<char16_t>(digitBuf[i]);
+    }
+    return QString(reinterpret_cast<const QChar *>(out), n);
 }
 
 namespace {
 
-QString cleaned(const QString &text, const Separators &seps)
-{
-    QString t;
-    t.reserve(text.size());
-    for (QChar c : text) {
-        if (c == seps.thousand)
-            continue;
-        t += c == seps.decimal ? QChar(u'.') : c;
-    }
-    return t;
-}
-
 // Length of the longest leading text that forms a number: sign, digits, fraction, exponent.
-qsizetype numberPrefix(const QString &t)
+std::size_t numberPrefix(const std::string &t)
 {
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+    auto isDigit = [](char c) {
+        return c >= '0' && c <= '9';
+    };
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    if (i < n && (t[i] == '+' || t[i] == '-'))
         ++i;
-    qsizetype digits = 0;
-    while (i < n && t[i].isDigit() && t[i].unicode() < 128)
+    std::size_t digits = 0;
+    while (i < n && isDigit(t[i]))
         ++i, ++digits;
-    if (i < n && t[i] == u'.') {
-        qsizetype j = i + 1;
-        qsizetype frac = 0;
-        while (j < n && t[j].isDigit() && t[j].unicode() < 128)
+    if (i < n && t[i] == '.') {
+        std::size_t j = i + 1;
+        std::size_t frac = 0;
+        while (j < n && isDigit(t[j]))
             ++j, ++frac;
         if (digits + frac > 0) {
             i = j;
@@ -183,12 +200,12 @@ qsizetype numberPrefix(const QString &t)
     }
     if (digits == 0)
         return 0;
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
-        qsizetype j = i + 1;
-        if (j < n && (t[j] == u'+' || t[j] == u'-'))
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (t[j] == '+' || t[j] == '-'))
             ++j;
-        qsizetype expDigits = 0;
-        while (j < n && t[j].isDigit() && t[j].unicode() < 128)
+        std::size_t expDigits = 0;
+        while (j < n && isDigit(t[j]))
             ++j, ++expDigits;
         if (expDigits > 0)
             i = j;
@@ -200,28 +217,39 @@ qsizetype numberPrefix(const QString &t)
 
 double ParseNumber(const QString &text, const Separators &seps, bool *ok)
 {
-    const QString t = cleaned(text, seps);
-    const qsizetype len = numberPrefix(t);
+    // Thousands separators dropped, the decimal separator read as "."; anything else that is not ASCII
+    // can never be part of a number and stands as a stop mark.
+    std::string t;
+    t.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        if (c == seps.thousand)
+            continue;
+        if (c == seps.decimal)
+            t += '.';
+        else
+            t += c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f';
+    }
+    const std::size_t len = numberPrefix(t);
     if (ok)
         *ok = len > 0 && len == t.size();
     if (len == 0)
         return 0;
-    QByteArray latin = t.left(len).toLatin1();
-    const char *begin = latin.constData();
+    const char *begin = t.data();
+    const char *end = t.data() + len;
     if (*begin == '+')
         ++begin; // from_chars takes no plus sign
     double v = 0;
-    const auto res = std::from_chars(begin, latin.constData() + latin.size(), v);
+    const auto res = std::from_chars(begin, end, v);
     if (res.ec == std::errc::result_out_of_range) {
         // Keep the figure finite: an absurd exponent reads as the largest or smallest magnitude.
-        const bool tiny = latin.contains("e-") || latin.contains("E-");
+        const std::string_view number(begin, static_cast<std::size_t>(end - begin));
+        const bool tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
         v = tiny ? 0 : std::numeric_limits<double>::max();
-        if (latin.startsWith('-'))
+        if (*begin == '-')
             v = -v;
     }
     return v;
 }
-
 int ParseWholeNumber(const QString &text, const Separators &seps)
 {
     const double v = ParseNumber(text, seps);
