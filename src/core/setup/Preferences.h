@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 // Preferences kept by the settings store beside the project state.
 struct Preferences
@@ -16,4 +17,15 @@ struct Preferences
     QString LogoFileName;
     QString ClosingLine1;
     QString ClosingLine2;
+
+    static constexpr int OptionCount = 7;
+    // The option behind check box and setting L1 … L7 (index 0 … 6).
+    bool &option(int index)
+    {
+        const std::array<bool *, OptionCount> options = {&ShowCustomerInfo, &ShowReportTitle, &UseCustomLogo,
+                                                         &RoundPrices,      &QuoteFollowUp,   &ShowWelcome,
+                                                         &LetterheadPaper};
+        return *options[index];
+    }
+    bool option(int index) const { return const_cast<Preferences *>(this)->option(index); }
 };

@@ -1,0 +1,338 @@
+#include "setup/SettingsTransfers.h"
+
+#include "AppState.h"
+#include "setup/PreferenceDefaults.h"
+#include "setup/SetupFieldTransfer.h"
+#include "setup/SetupFields.h"
+#include "setup/SetupShow.h"
+#include "setup/TReg.h"
+
+#include <algorithm>
+#include <cmath>
+
+QString StoredNumberText(const QString &fieldText, const Separators &seps)
+{
+    QString t;
+    t.reserve(fieldText.size());
+    for (QChar c : fieldText) {
+        if (c == seps.thousand)
+            continue;
+        t += c == seps.decimal ? QChar(u'.') : c;
+    }
+    return t;
+}
+
+namespace {
+
+constexpr int TitleLength = 30;
+constexpr int ClosingLineLength = 80;
+constexpr int CustomCurrencyLength = 5;
+constexpr int CurrencyTextLength = 10;
+
+constexpr CurveId EditedCurves[] = {CurveId::Damper, CurveId::Vane, CurveId::Valve, CurveId::Custom1, CurveId::Custom2};
+constexpr int FirstEditedCurveParameter = 21;
+constexpr int VfdParameter = 20;
+constexpr int Custom1Parameter = 71;
+constexpr int Custom2Parameter = 72;
+constexpr int CarbonUserParameter = 74;
+constexpr int CarbonCoalParameter = 76;
+constexpr int CarbonNaturalGasParameter = 77;
+constexpr int CarbonOilParameter = 78;
+
+// The stored curves into the working curves (invalid texts are repaired), and the carbon factors.
+void readCurvesAndCarbon(AppState &state, TReg &reg)
+{
+    for (int c = 0; c < CurveCount; ++c) {
+        const CurveId id = static_cast<CurveId>(c);
+        for (int k = 0; k < FlowPointCount; ++k) {
+            const PreferenceEntry e = CurveSetting(id, k);
+            state.curves[id][k] = ReadNumberSetting(reg, e.section, e.name, e.defaultText);
+        }
+    }
+    CarbonFactors &carbon = state.project.Carbon;
+    carbon.user = ReadNumberPref(reg, Pref::CarbonUser);
+    carbon.coal = ReadNumberPref(reg, Pref::CarbonCoal);
+    carbon.naturalGas = ReadNumberPref(reg, Pref::CarbonNaturalGas);
+    carbon.oil = ReadNumberPref(reg, Pref::CarbonOil);
+}
+
+void readSelection(AppState &state, const TReg &reg, SetupFields &fields)
+{
+    MethodSelection &sel = state.project.Selection;
+    sel.damper = ReadBoolPref(reg, Pref::DamperSelected);
+    sel.inletVane = ReadBoolPref(reg, Pref::InletVaneSelected);
+    sel.valve = ReadBoolPref(reg, Pref::ValveSelected);
+    sel.custom1 = ReadBoolPref(reg, Pref::Custom1Selected);
+    sel.custom2 = ReadBoolPref(reg, Pref::Custom2Selected);
+    fields.CUST1SELECT = sel.custom1;
+    fields.CUST2SELECT = sel.custom2;
+}
+
+void readReportTexts(AppState &state, const TReg &reg, SetupFields &fields)
+{
+    fields.PRBY = ReadStringPref(reg, Pref::OldPreparedBy);
+    fields.CompanyInfo = ReadStringPref(reg, Pref::OldCompanyInfo);
+    state.prefs.LogoFileName = ReadStringPref(reg, Pref::LogoFile);
+    fields.LOGOFILEN = state.prefs.LogoFileName;
+    fields.Closing_Line1 = ReadStringPref(reg, Pref::ClosingLine1);
+    fields.Closing_Line2 = ReadStringPref(reg, Pref::ClosingLine2);
+    state.prefs.ClosingLine1 = fields.Closing_Line1.left(ClosingLineLength);
+    state.prefs.ClosingLine2 = fields.Closing_Line2.left(ClosingLineLength);
+}
+
+void readOptions(AppState &state, const TReg &reg, SetupFields *fields)
+{
+    for (int i = 0; i < Preferences::OptionCount; ++i) {
+        state.prefs.option(i) = ReadBoolPref(reg, ProgramOption(i));
+        if (fields)
+            fields->L[i] = state.prefs.option(i);
+    }
+}
+
+void readUserTexts(const TReg &reg, SetupFields &fields)
+{
+    fields.PRBY = ReadStringPref(reg, Pref::PreparedBy);
+    fields.CompanyInfo = ReadStringPref(reg, Pref::CompanyInfo);
+}
+
+void readPowerUnit(AppState &state, const TReg &reg, SetupFields &fields)
+{
+    fields.checkPowerUnit(ReadBoolPref(reg, Pref::PowerInKW));
+    state.project.PowerInKW = fields.KW;
+}
+
+// Mode 0 euro, 1 dollar, 2 pound, 3 the user's own currency.
+void applyCurrency(ProjectState &project, int mode)
+{
+    project.CurrencyMode = mode;
+    switch (mode) {
+    case 0:
+        project.CurrencySymbol = QStringLiteral("€");
+        project.CurrencySubUnit = QStringLiteral("Cents");
+        break;
+    case 1:
+        project.CurrencySymbol = QStringLiteral("$");
+        project.CurrencySubUnit = QStringLiteral("Cents");
+        break;
+    case 2:
+        project.CurrencySymbol = QStringLiteral("£");
+        project.CurrencySubUnit = QStringLiteral("Pence");
+        break;
+    default:
+        project.CurrencySymbol = project.CustomCurrency.left(CurrencyTextLength);
+        project.CurrencySubUnit = (project.CustomCurrency + QStringLiteral("/100")).left(CurrencyTextLength);
+        break;
+    }
+}
+
+void readCurrency(AppState &state, TReg &reg, SetupFields &fields)
+{
+    const QString custom = ReadStringPref(reg, Pref::CustomCurrency);
+    state.project.CustomCurrency = custom.left(CustomCurrencyLength);
+    fields.CURRCUSTOM = custom;
+
+    SetupFields::checkOnly(fields.CUR, -1);
+    int mode = ReadIntegerPref(reg, Pref::CurrencyMode);
+    if (mode < 0 || mode > 3) {
+        mode = 1;
+        WriteIntegerPref(reg, Pref::CurrencyMode, mode);
+    }
+    SetupFields::checkOnly(fields.CUR, mode);
+    applyCurrency(state.project, mode);
+}
+
+// An out-of-range choice checks the first button and leaves the variable as it was.
+void readCarbonChoice(AppState &state, const TReg &reg, SetupFields &fields)
+{
+    SetupFields::checkOnly(fields.CFP, -1);
+    const int fuel = ReadIntegerPref(reg, Pref::CarbonMode);
+    if (fuel >= 0 && fuel <= 3) {
+        state.project.CarbonFootprintMode = fuel;
+        SetupFields::checkOnly(fields.CFP, fuel);
+    } else {
+        SetupFields::checkOnly(fields.CFP, 0);
+    }
+
+    SetupFields::checkOnly(fields.W, -1);
+    const int weight = ReadIntegerPref(reg, Pref::CarbonWeightUnit);
+    if (weight == 0 || weight == 1) {
+        state.project.CarbonWeightUnit = weight;
+        SetupFields::checkOnly(fields.W, weight);
+    } else {
+        SetupFields::checkOnly(fields.W, 0);
+    }
+}
+
+void carbonFromParameters(AppState &state)
+{
+    CarbonFactors &carbon = state.project.Carbon;
+    carbon.user = state.params.value(CarbonUserParameter);
+    carbon.coal = state.params.value(CarbonCoalParameter);
+    carbon.naturalGas = state.params.value(CarbonNaturalGasParameter);
+    carbon.oil = state.params.value(CarbonOilParameter);
+}
+
+} // namespace
+
+void Load_OPT2(AppState &state, TReg &reg, SetupFields &fields)
+{
+    Set_Fields(state, fields, 0);
+    readCurvesAndCarbon(state, reg);
+    readSelection(state, reg, fields);
+
+    state.project.CustomTitle1 = ReadStringPref(reg, Pref::Custom1Title);
+    state.project.CustomTitle2 = ReadStringPref(reg, Pref::Custom2Title);
+    fields.CustomTitle1 = state.project.CustomTitle1;
+    fields.CustomTitle2 = state.project.CustomTitle2;
+    state.project.CustomTitle1.truncate(TitleLength);
+    state.project.CustomTitle2.truncate(TitleLength);
+
+    readReportTexts(state, reg, fields);
+    readOptions(state, reg, &fields);
+    readUserTexts(reg, fields);
+    readPowerUnit(state, reg, fields);
+    readCurrency(state, reg, fields);
+    readCarbonChoice(state, reg, fields);
+    state.project.CarbonFootprintTitle = ReadStringPref(reg, Pref::CarbonTitle);
+    fields.CFPDES = state.project.CarbonFootprintTitle;
+
+    ShowCurveFields(state, fields);
+    // Writing everything back creates the values a first start does not find.
+    Save_Opt(state, reg, fields);
+    Set_Fields(state, fields, 1);
+}
+
+void Load_OPT(AppState &state, TReg &reg, SetupFields &fields)
+{
+    // The stored curves are still read, so that invalid texts get repaired, but the project's values win.
+    readCurvesAndCarbon(state, reg);
+    const ParameterTable &params = state.params;
+    state.curves[CurveId::Vfd].fill(params.value(VfdParameter));
+    int number = FirstEditedCurveParameter;
+    for (CurveId id : EditedCurves) {
+        for (int k = 0; k < FlowPointCount; ++k)
+            state.curves[id][k] = params.value(number++);
+    }
+    state.project.Carbon.user = params.value(CarbonUserParameter);
+
+    readSelection(state, reg, fields);
+    MethodSelection &sel = state.project.Selection;
+    sel.custom1 = std::lround(params.value(Custom1Parameter)) > 0;
+    sel.custom2 = std::lround(params.value(Custom2Parameter)) > 0;
+    fields.CUST1SELECT = sel.custom1;
+    fields.CUST2SELECT = sel.custom2;
+
+    readReportTexts(state, reg, fields);
+    readOptions(state, reg, nullptr);
+    readUserTexts(reg, fields);
+    readPowerUnit(state, reg, fields);
+    readCurrency(state, reg, fields);
+    readCarbonChoice(state, reg, fields);
+    state.project.CarbonFootprintTitle = ReadStringPref(reg, Pref::CarbonTitle);
+
+    carbonFromParameters(state);
+}
+
+void Save_Opt(AppState &state, TReg &reg, SetupFields &fields)
+{
+    const Separators &seps = state.project.Seps;
+    ProjectState &project = state.project;
+
+    for (int c = 0; c < CurveCount; ++c) {
+        const CurveId id = static_cast<CurveId>(c);
+        for (int k = 0; k < FlowPointCount; ++k) {
+            const PreferenceEntry e = CurveSetting(id, k);
+            reg.WriteString(e.section, e.name, StoredNumberText(fields.curve(id, k), seps));
+            state.curves[id][k] = ParseNumber(fields.curve(id, k), seps);
+        }
+    }
+
+    WriteStringPref(reg, Pref::Custom1Title, fields.CustomTitle1);
+    WriteStringPref(reg, Pref::Custom2Title, fields.CustomTitle2);
+    project.CustomTitle1 = fields.CustomTitle1.left(TitleLength);
+    project.CustomTitle2 = fields.CustomTitle2.left(TitleLength);
+
+    WriteBoolPref(reg, Pref::DamperSelected, fields.DAMPERSELECT);
+    WriteBoolPref(reg, Pref::InletVaneSelected, fields.INLETVANESELECT);
+    WriteBoolPref(reg, Pref::ValveSelected, fields.VALVESELECT);
+    WriteBoolPref(reg, Pref::Custom1Selected, fields.CUST1SELECT);
+    WriteBoolPref(reg, Pref::Custom2Selected, fields.CUST2SELECT);
+    project.Selection = {fields.DAMPERSELECT, fields.INLETVANESELECT, fields.VALVESELECT, fields.CUST1SELECT,
+                         fields.CUST2SELECT};
+
+    for (int i = 0; i < Preferences::OptionCount; ++i)
+        WriteBoolPref(reg, ProgramOption(i), fields.L[i]);
+
+    const int fuel = std::max(SetupFields::firstChecked(fields.CFP), 0);
+    WriteIntegerPref(reg, Pref::CarbonMode, fuel);
+    project.CarbonFootprintMode = fuel;
+    const int weight = fields.W[1] && !fields.W[0] ? 1 : 0;
+    WriteIntegerPref(reg, Pref::CarbonWeightUnit, weight);
+    project.CarbonWeightUnit = weight;
+
+    WriteStringPref(reg, Pref::CarbonTitle, fields.CFPDES);
+    WriteStringPref(reg, Pref::CarbonUser, StoredNumberText(fields.CFPLBS, seps));
+    WriteStringPref(reg, Pref::CarbonCoal, StoredNumberText(fields.CFPLBS1, seps));
+    WriteStringPref(reg, Pref::CarbonNaturalGas, StoredNumberText(fields.CFPLBS2, seps));
+    WriteStringPref(reg, Pref::CarbonOil, StoredNumberText(fields.CFPLBS3, seps));
+
+    WriteBoolPref(reg, Pref::PowerInKW, fields.KW);
+    project.PowerInKW = fields.KW;
+
+    const int currency = SetupFields::firstChecked(fields.CUR);
+    if (currency == 3)
+        project.CustomCurrency = fields.CURRCUSTOM.left(CustomCurrencyLength);
+    // With no choice checked the dollar applies, in the store and in the program alike.
+    const int mode = currency < 0 ? 1 : currency;
+    WriteIntegerPref(reg, Pref::CurrencyMode, mode);
+    applyCurrency(project, mode);
+    if (currency == 3)
+        project.CurrencySymbol = fields.CURRCUSTOM.left(CurrencyTextLength);
+    WriteStringPref(reg, Pref::CustomCurrency, fields.CURRCUSTOM);
+
+    for (int i = 0; i < Preferences::OptionCount; ++i)
+        state.prefs.option(i) = fields.L[i];
+
+    WriteStringPref(reg, Pref::LogoFile, fields.LOGOFILEN);
+    state.prefs.LogoFileName = fields.LOGOFILEN;
+    WriteStringPref(reg, Pref::ClosingLine1, fields.Closing_Line1);
+    WriteStringPref(reg, Pref::ClosingLine2, fields.Closing_Line2);
+    state.prefs.ClosingLine1 = fields.Closing_Line1.left(ClosingLineLength);
+    state.prefs.ClosingLine2 = fields.Closing_Line2.left(ClosingLineLength);
+
+    WriteStringPref(reg, Pref::PreparedBy, fields.PRBY);
+    WriteStringPref(reg, Pref::CompanyInfo, fields.CompanyInfo);
+
+    fields.CST01 = project.Selection.custom1 ? 1 : 0;
+    fields.CST02 = project.Selection.custom2 ? 1 : 0;
+    state.params.setValue(Custom1Parameter, fields.CST01);
+    state.params.setValue(Custom2Parameter, fields.CST02);
+
+    CarbonFactors &carbon = project.Carbon;
+    carbon.coal = ParseNumber(fields.CFPLBS1, seps);
+    carbon.naturalGas = ParseNumber(fields.CFPLBS2, seps);
+    carbon.oil = ParseNumber(fields.CFPLBS3, seps);
+    carbon.user = ParseNumber(fields.CFPLBS, seps);
+}
+
+void SET_DEFAULT(AppState &state, SetupFields &fields)
+{
+    for (int c = 0; c < CurveCount; ++c) {
+        const CurveId id = static_cast<CurveId>(c);
+        state.curves[id] = DefaultCurve(id);
+    }
+    // The carbon factors keep their values, and 3 decimals as everywhere else, so that a following
+    // "&Ok" stores them unrounded.
+    ShowCurveFields(state, fields);
+
+    fields.CUST1SELECT = false;
+    fields.CUST2SELECT = false;
+    fields.CST01 = 0;
+    fields.CST02 = 0;
+    state.project.Selection.custom1 = false;
+    state.project.Selection.custom2 = false;
+    state.project.CustomTitle1.clear();
+    state.project.CustomTitle2.clear();
+    fields.CustomTitle1.clear();
+    fields.CustomTitle2.clear();
+}

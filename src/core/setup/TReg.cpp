@@ -1,0 +1,101 @@
+#include "setup/TReg.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+QString key(const QString &section, const QString &name)
+{
+    return section + u'/' + name;
+}
+
+} // namespace
+
+TReg::TReg()
+#ifdef Q_OS_WIN
+    : m_settings(std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + QLatin1String(Path),
+                                             QSettings::NativeFormat))
+#else
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Marvolt"),
+                                             QStringLiteral("KVR")))
+#endif
+{
+    // Only the current user's values count, as with the registry key.
+    m_settings->setFallbacksEnabled(false);
+}
+
+TReg::TReg(const QString &iniFilePath)
+    : m_settings(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat))
+{
+    m_settings->setFallbacksEnabled(false);
+}
+
+TReg::~TReg() = default;
+
+QString TReg::location() const
+{
+    return m_settings->fileName();
+}
+
+bool TReg::readText(const QString &section, const QString &name, QString *text) const
+{
+    if (m_settings->status() == QSettings::FormatError)
+        return false;
+    const QVariant v = m_settings->value(key(section, name));
+    if (!v.isValid())
+        return false;
+    // An INI line edited by hand without quotes around a comma reads as a list: keep it as one text.
+    if (v.metaType().id() == QMetaType::QStringList)
+        *text = v.toStringList().join(QStringLiteral(", "));
+    else
+        *text = v.toString();
+    return true;
+}
+
+bool TReg::readInteger(const QString &section, const QString &name, int *value) const
+{
+    QString text;
+    if (!readText(section, name, &text))
+        return false;
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+bool TReg::ReadBool(const QString &section, const QString &name, bool defaultValue) const
+{
+    int v = 0;
+    return readInteger(section, name, &v) ? v > 0 : defaultValue;
+}
+
+int TReg::ReadInteger(const QString &section, const QString &name, int defaultValue) const
+{
+    int v = 0;
+    return readInteger(section, name, &v) ? v : defaultValue;
+}
+
+QString TReg::ReadString(const QString &section, const QString &name, const QString &defaultValue) const
+{
+    QString text;
+    return readText(section, name, &text) ? text : defaultValue;
+}
+
+void TReg::WriteBool(const QString &section, const QString &name, bool value)
+{
+    WriteString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TReg::WriteInteger(const QString &section, const QString &name, int value)
+{
+    WriteString(section, name, QString::number(value));
+}
+
+void TReg::WriteString(const QString &section, const QString &name, const QString &text)
+{
+    m_settings->setValue(key(section, name), text);
+    // Each write reaches the store at once, as a registry write does; a failing store is ignored.
+    m_settings->sync();
+}
