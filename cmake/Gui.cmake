@@ -1,0 +1,24 @@
+# The windows: everything that needs QtWidgets or printing lives in kelvadra_gui.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport LinguistTools)
+
+file(GLOB_RECURSE GUI_SOURCES CONFIGURE_DEPENDS src/gui/*.cpp src/gui/*.h src/gui/*.ui)
+add_library(kelvadra_gui STATIC ${GUI_SOURCES})
+target_include_directories(kelvadra_gui PUBLIC src/gui src)
+target_link_libraries(kelvadra_gui PUBLIC kelvadra_core Qt6::Widgets Qt6::PrintSupport)
+
+# German texts: compiled at build time and embedded under :/i18n. Qt puts the resource of a static
+# library into an object library that every program linking kelvadra_gui takes in whole, so the
+# table is there without Q_INIT_RESOURCE.
+set(KELVADRA_TS_FILES ${CMAKE_SOURCE_DIR}/lang/kelvadra_de.ts)
+qt_add_lrelease(kelvadra_gui TS_FILES ${KELVADRA_TS_FILES} QM_FILES_OUTPUT_VARIABLE KELVADRA_QM_FILES)
+qt_add_resources(kelvadra_gui kelvadra_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+                 FILES ${KELVADRA_QM_FILES})
+
+# `ninja update_translations` brings lang/*.ts up to date with the texts under src/ (core and windows).
+# No source locations, so a moved line does not change the table.
+add_custom_target(update_translations
+    COMMAND Qt6::lupdate -locations none ${CMAKE_SOURCE_DIR}/src -ts ${KELVADRA_TS_FILES}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    VERBATIM)
+
+# The program itself (src/main.cpp, linking kelvadra_gui) is added here.

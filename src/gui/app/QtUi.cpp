@@ -1,0 +1,168 @@
+#include "app/QtUi.h"
+
+#include "app/TSaveDialogMsg.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QMessageBox::Icon boxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Error:
+        return QMessageBox::Critical;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Confirmation:
+        break;
+    }
+    return QMessageBox::Question;
+}
+
+QMessageBox::StandardButtons boxButtons(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return QMessageBox::Ok;
+    case MsgButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::Yes:
+        break;
+    }
+    return QMessageBox::Yes;
+}
+
+int answerOf(int standardButton)
+{
+    switch (standardButton) {
+    case QMessageBox::Ok:
+        return AnswerOk;
+    case QMessageBox::Yes:
+        return AnswerYes;
+    case QMessageBox::No:
+        return AnswerNo;
+    default:
+        return AnswerCancel;
+    }
+}
+
+bool haveWidgets()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+QString QtUi::caption(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Error:
+        return tr("Error");
+    case MsgIcon::Warning:
+        return tr("Warning");
+    case MsgIcon::Information:
+        return tr("Information");
+    case MsgIcon::Confirmation:
+        break;
+    }
+    return tr("Confirm");
+}
+
+QString QtUi::qtFilter(const QString &filter)
+{
+    if (!filter.contains(u'|'))
+        return filter;
+    const QStringList parts = filter.split(u'|');
+    QStringList qtParts;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        const QString patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ').trimmed();
+        // Qt reads the patterns from the parentheses at the end of the name.
+        const qsizetype open = name.lastIndexOf(u'(');
+        if (name.endsWith(u')') && open >= 0) {
+            const QString shown = name.mid(open + 1, name.size() - open - 2);
+            if (shown.split(u';', Qt::SkipEmptyParts).join(u' ').trimmed() == patterns)
+                name = name.left(open).trimmed();
+        }
+        qtParts << name + QStringLiteral(" (") + patterns + u')';
+    }
+    return qtParts.join(QStringLiteral(";;"));
+}
+
+int QtUi::message(MsgIcon icon, const QString &text, MsgButtons buttons)
+{
+    if (!haveWidgets()) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return AnswerCancel;
+    }
+    QMessageBox box(boxIcon(icon), caption(icon), text, boxButtons(buttons), QApplication::activeWindow());
+    // Texts come from files and fields too: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
+    return answerOf(box.exec());
+}
+
+void QtUi::beep()
+{
+    QApplication::beep();
+}
+
+void QtUi::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
+{
+    if (haveWidgets())
+        message(icon, text, buttons);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::exit(1);
+}
+
+int QtUi::saveDialog(const QString &message)
+{
+    TSaveDialogMsg prompt(QApplication::activeWindow());
+    return prompt.ShowSaveDialog(message);
+}
+
+QString QtUi::openFileName(QWidget *parent, const QString &title, const QString &filter, const QString &startFolder)
+{
+    return QFileDialog::getOpenFileName(parent, title, startFolder, qtFilter(filter));
+}
+
+QString QtUi::saveFileName(QWidget *parent, const QString &title, const QString &filter, const QString &proposedName)
+{
+    // The program checks the extension and asks before replacing a file itself.
+    return QFileDialog::getSaveFileName(parent, title, proposedName, qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool QtUi::printDialog(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUi::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtUi::startProgram(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+int QtUi::showModal(QDialog &dialog)
+{
+    return dialog.exec();
+}

@@ -1,0 +1,39 @@
+#include "app/TSaveDialogMsg.h"
+
+#include "Prompter.h"
+#include "ui_TSaveDialogMsg.h"
+
+#include <QStyle>
+
+TSaveDialogMsg::TSaveDialogMsg(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<::Ui::TSaveDialogMsg>())
+{
+    m_ui->setupUi(this);
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    m_ui->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size, size));
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, [this] { done(AnswerYes); });
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, [this] { done(AnswerNo); });
+    connect(m_ui->BitBtn3, &QPushButton::clicked, this, [this] { done(AnswerCancel); });
+}
+
+TSaveDialogMsg::~TSaveDialogMsg() = default;
+
+void TSaveDialogMsg::setMessage(const QString &message)
+{
+    m_ui->Message1->setText(message);
+}
+
+int TSaveDialogMsg::answer() const
+{
+    const int r = result();
+    return r == AnswerYes || r == AnswerNo ? r : AnswerCancel;
+}
+
+int TSaveDialogMsg::ShowSaveDialog(const QString &message)
+{
+    setMessage(message);
+    m_ui->BitBtn1->setFocus();
+    exec();
+    return answer();
+}

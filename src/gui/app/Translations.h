@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+class QCoreApplication;
+
+// Whether the user's interface languages (most wanted first) ask for German before English.
+bool PrefersGerman(const QStringList &uiLanguages);
+
+// Loads our German table and Qt's (standard buttons) into app; false when ours is missing.
+bool InstallGermanTranslations(QCoreApplication &app);
+
+// German when the user's interface language is German, else the English source texts; true when
+// German was installed.
+bool InstallTranslations(QCoreApplication &app);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Prompter.h"
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QPrinter;
+class QUrl;
+class QWidget;
+
+// The one door to the user: every modal interaction of the program passes here, so that tests can
+// answer it (ScriptedUi) and the program shows it for real (QtUi). Not called plain "Ui": uic puts
+// every form class into a namespace of that name.
+class UiDoor : public Prompter
+{
+public:
+    // The three-button save prompt: AnswerYes (6), AnswerNo (7) or AnswerCancel (2), also when closed.
+    virtual int saveDialog(const QString &message) = 0;
+
+    // File dialogs: the chosen path, or empty when the user cancelled. The filter is either Qt's form
+    // ("Name (*.x);;Other (*.y)") or the classic pairs ("Name (*.x)|*.x|Other|*.y").
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter,
+                                 const QString &startFolder) = 0;
+    // proposedName may carry a folder; without one the dialog starts in its usual folder.
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                                 const QString &proposedName) = 0;
+
+    // The printer dialog on printer; true when the user chose to print.
+    virtual bool printDialog(QWidget *parent, QPrinter &printer) = 0;
+
+    // Hands a web or mail address to the desktop; true when it was taken.
+    virtual bool openUrl(const QUrl &url) = 0;
+    // Starts a program detached with an argument list (never through a shell); true when it started.
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+
+    // Shows one of our own dialogs modally and returns its result code.
+    virtual int showModal(QDialog &dialog) = 0;
+};
