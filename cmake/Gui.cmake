@@ -21,4 +21,4 @@ add_custom_target(update_translations
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     VERBATIM)
 
-# The program itself (src/main.cpp, linking kelvadra_gui) is added here.
+# The program itself links kelvadra_gui; cmake/Program.cmake adds it.
