@@ -176,6 +176,7 @@ void carbonFromParameters(AppState &state)
 
 void Load_OPT2(AppState &state, TReg &reg, SetupFields &fields)
 {
+    const TReg::Batch batch(reg);
     Set_Fields(state, fields, 0);
     readCurvesAndCarbon(state, reg);
     readSelection(state, reg, fields);
@@ -204,6 +205,7 @@ void Load_OPT2(AppState &state, TReg &reg, SetupFields &fields)
 
 void Load_OPT(AppState &state, TReg &reg, SetupFields &fields)
 {
+    const TReg::Batch batch(reg);
     // The stored curves are still read, so that invalid texts get repaired, but the project's values win.
     readCurvesAndCarbon(state, reg);
     const ParameterTable &params = state.params;
@@ -235,6 +237,7 @@ void Load_OPT(AppState &state, TReg &reg, SetupFields &fields)
 
 void Save_Opt(AppState &state, TReg &reg, SetupFields &fields)
 {
+    const TReg::Batch batch(reg);
     const Separators &seps = state.project.Seps;
     ProjectState &project = state.project;
 

@@ -96,6 +96,24 @@ void TReg::WriteInteger(const QString &section, const QString &name, int value)
 void TReg::WriteString(const QString &section, const QString &name, const QString &text)
 {
     m_settings->setValue(key(section, name), text);
-    // Each write reaches the store at once, as a registry write does; a failing store is ignored.
+    if (m_openBatches == 0)
+        flush();
+}
+
+void TReg::flush()
+{
+    // A store that cannot be written is ignored, as a failing registry write is.
     m_settings->sync();
+}
+
+TReg::Batch::Batch(TReg &reg)
+    : m_reg(reg)
+{
+    ++m_reg.m_openBatches;
+}
+
+TReg::Batch::~Batch()
+{
+    if (--m_reg.m_openBatches == 0)
+        m_reg.flush();
 }

@@ -30,6 +30,19 @@ public:
     // The stored text, or the default when the value is missing.
     QString ReadString(const QString &section, const QString &name, const QString &defaultValue) const;
 
+    // Writes reach the store at once, unless a Batch is open: then they reach it when the outermost closes.
+    class Batch
+    {
+    public:
+        explicit Batch(TReg &reg);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        TReg &m_reg;
+    };
+
     void WriteBool(const QString &section, const QString &name, bool value);
     void WriteInteger(const QString &section, const QString &name, int value);
     void WriteString(const QString &section, const QString &name, const QString &text);
@@ -39,5 +52,8 @@ private:
     bool readText(const QString &section, const QString &name, QString *text) const;
     bool readInteger(const QString &section, const QString &name, int *value) const;
 
+    void flush();
+
     std::unique_ptr<QSettings> m_settings;
+    int m_openBatches = 0;
 };
