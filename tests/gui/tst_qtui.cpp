@@ -1,0 +1,134 @@
+#include "app/QtUi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+Q_DECLARE_METATYPE(MsgIcon)
+Q_DECLARE_METATYPE(MsgButtons)
+
+namespace {
+
+// Acts on the modal window once it is up, and closes it whatever happened so that no test hangs.
+void whenModal(std::function<void(QDialog &)> act, int triesLeft = 100)
+{
+    QTimer::singleShot(0, [act, triesLeft] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (triesLeft > 0)
+                whenModal(act, triesLeft - 1);
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->done(QMessageBox::Cancel);
+    });
+}
+
+} // namespace
+
+class TestQtUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageBoxes_data()
+    {
+        QTest::addColumn<MsgIcon>("icon");
+        QTest::addColumn<MsgButtons>("buttons");
+        QTest::addColumn<int>("click");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("boxIcon");
+        QTest::addColumn<int>("boxButtons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("error, OK") << MsgIcon::Error << MsgButtons::Ok << int(QMessageBox::Ok) << "Error"
+                                   << int(QMessageBox::Critical) << int(QMessageBox::Ok) << int(AnswerOk);
+        QTest::newRow("warning, Yes and No")
+            << MsgIcon::Warning << MsgButtons::YesNo << int(QMessageBox::No) << "Warning" << int(QMessageBox::Warning)
+            << int(QMessageBox::Yes | QMessageBox::No) << int(AnswerNo);
+        QTest::newRow("information, OK and Cancel")
+            << MsgIcon::Information << MsgButtons::OkCancel << int(QMessageBox::Cancel) << "Information"
+            << int(QMessageBox::Information) << int(QMessageBox::Ok | QMessageBox::Cancel) << int(AnswerCancel);
+        QTest::newRow("confirmation, Yes only")
+            << MsgIcon::Confirmation << MsgButtons::Yes << int(QMessageBox::Yes) << "Confirm"
+            << int(QMessageBox::Question) << int(QMessageBox::Yes) << int(AnswerYes);
+    }
+
+    void messageBoxes()
+    {
+        QFETCH(MsgIcon, icon);
+        QFETCH(MsgButtons, buttons);
+        QFETCH(int, click);
+        QFETCH(QString, caption);
+        QFETCH(int, boxIcon);
+        QFETCH(int, boxButtons);
+        QFETCH(int, answer);
+        QtUi ui;
+        QString seenCaption, seenText;
+        int seenIcon = -1;
+        int seenButtons = -1;
+        Qt::TextFormat format = Qt::AutoText;
+        whenModal([&](QDialog &d) {
+            auto &box = static_cast<QMessageBox &>(d);
+            seenCaption = box.windowTitle();
+            seenText = box.text();
+            seenIcon = box.icon();
+            seenButtons = int(box.standardButtons());
+            format = box.textFormat();
+            box.button(QMessageBox::StandardButton(click))->click();
+        });
+        QCOMPARE(ui.message(icon, QStringLiteral("<i>C:\\x.KVD</i> does not exist!"), buttons), answer);
+        QCOMPARE(seenCaption, caption);
+        QCOMPARE(seenText, QStringLiteral("<i>C:\\x.KVD</i> does not exist!"));
+        QCOMPARE(seenIcon, boxIcon);
+        QCOMPARE(seenButtons, boxButtons);
+        QCOMPARE(format, Qt::PlainText);
+    }
+
+    void okCancelClosedIsCancel()
+    {
+        QtUi ui;
+        whenModal([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        QCOMPARE(ui.message(MsgIcon::Information, QStringLiteral("go on?"), MsgButtons::OkCancel), int(AnswerCancel));
+    }
+
+    void showModalReturnsTheDialogsResult()
+    {
+        QtUi ui;
+        QDialog dialog;
+        whenModal([](QDialog &d) { d.done(7); });
+        QCOMPARE(ui.showModal(dialog), 7);
+    }
+
+    void classicFiltersBecomeQtFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("project files") << "Marvolt Kelvadra Files (*.KVD)|*.KVD"
+                                       << "Marvolt Kelvadra Files (*.KVD)";
+        QTest::newRow("name without patterns") << "Pictures|*.png;*.jpg"
+                                               << "Pictures (*.png *.jpg)";
+        QTest::newRow("patterns shown with semicolons") << "Pictures (*.png;*.jpg)|*.png;*.jpg"
+                                                        << "Pictures (*.png *.jpg)";
+        QTest::newRow("parentheses that are no patterns") << "Logo (company)|*.bmp"
+                                                          << "Logo (company) (*.bmp)";
+        QTest::newRow("two filters") << "PDF (*.pdf)|*.pdf|All|*.*"
+                                     << "PDF (*.pdf);;All (*.*)";
+        QTest::newRow("Qt's form stays") << "PDF (*.pdf);;All (*)"
+                                         << "PDF (*.pdf);;All (*)";
+    }
+
+    void classicFiltersBecomeQtFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, qt);
+        QCOMPARE(QtUi::qtFilter(filter), qt);
+    }
+};
+
+QTEST_MAIN(TestQtUi)
+#include "tst_qtui.moc"

@@ -1,0 +1,93 @@
+#include "app/QtUi.h"
+#include "app/TSaveDialogMsg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Acts on the modal window once it is up, and closes it whatever happened so that no test hangs.
+void whenModal(std::function<void(QDialog &)> act, int triesLeft = 100)
+{
+    QTimer::singleShot(0, [act, triesLeft] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (triesLeft > 0)
+                whenModal(act, triesLeft - 1);
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+class TestSaveDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data()
+    {
+        QTest::addColumn<std::function<void(QDialog &)>>("act");
+        QTest::addColumn<int>("answer");
+        using Act = std::function<void(QDialog &)>;
+        auto click = [](const char *name) {
+            return Act([name](QDialog &d) { d.findChild<QPushButton *>(QLatin1String(name))->click(); });
+        };
+        QTest::newRow("Yes") << click("BitBtn1") << 6;
+        QTest::newRow("No") << click("BitBtn2") << 7;
+        QTest::newRow("Cancel") << click("BitBtn3") << 2;
+        QTest::newRow("Escape") << Act([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }) << 2;
+        QTest::newRow("closed") << Act([](QDialog &d) { d.close(); }) << 2;
+        QTest::newRow("Enter takes Yes") << Act([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); }) << 6;
+    }
+
+    void answers()
+    {
+        QFETCH(std::function<void(QDialog &)>, act);
+        QFETCH(int, answer);
+        TSaveDialogMsg prompt;
+        QString shown;
+        whenModal([&](QDialog &d) {
+            shown = d.findChild<QLabel *>(QStringLiteral("Message1"))->text();
+            act(d);
+        });
+        QCOMPARE(prompt.ShowSaveDialog(QStringLiteral("Save active project?")), answer);
+        QCOMPARE(shown, QStringLiteral("Save active project?"));
+    }
+
+    void looksLikeTheProgramsPrompt()
+    {
+        TSaveDialogMsg prompt;
+        QCOMPARE(prompt.windowTitle(), QStringLiteral("Information"));
+        QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("&Yes"));
+        QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("&No"));
+        QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->text(), QStringLiteral("&Cancel"));
+        QVERIFY(!prompt.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+        // A path in the message is shown as it is, never as markup.
+        prompt.setMessage(QStringLiteral("<b>C:\\a&b.KVD</b>"));
+        QCOMPARE(prompt.findChild<QLabel *>(QStringLiteral("Message1"))->textFormat(), Qt::PlainText);
+    }
+
+    void theRealDoorAsksWithThePrompt()
+    {
+        QtUi ui;
+        QString title;
+        whenModal([&](QDialog &d) {
+            title = d.windowTitle();
+            d.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        });
+        QCOMPARE(ui.saveDialog(QStringLiteral("Save active project?")), int(AnswerNo));
+        QCOMPARE(title, QStringLiteral("Information"));
+    }
+};
+
+QTEST_MAIN(TestSaveDialog)
+#include "tst_savedialog.moc"
