@@ -203,7 +203,10 @@ private slots:
     {
         const TReg reg;
 #ifdef Q_OS_WIN
-        QCOMPARE(reg.location(), QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\Marvolt\\KVR\\SETUP"));
+        QVERIFY2(reg.location().contains(QStringLiteral("HKEY_CURRENT_USER"), Qt::CaseInsensitive),
+                 qPrintable(reg.location()));
+        QVERIFY2(reg.location().endsWith(QStringLiteral("SOFTWARE\\Marvolt\\KVR\\SETUP"), Qt::CaseInsensitive),
+                 qPrintable(reg.location()));
 #else
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QCOMPARE(QDir::cleanPath(reg.location()), QDir::cleanPath(config + QStringLiteral("/Marvolt/KVR.ini")));

@@ -215,7 +215,6 @@ void Load_OPT(AppState &state, TReg &reg, SetupFields &fields)
         for (int k = 0; k < FlowPointCount; ++k)
             state.curves[id][k] = params.value(number++);
     }
-    state.project.Carbon.user = params.value(CarbonUserParameter);
 
     readSelection(state, reg, fields);
     MethodSelection &sel = state.project.Selection;
