@@ -1,11 +1,17 @@
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 
 // The failure that the door must report is expected; if the door stays silent, the QVERIFY after it
@@ -36,6 +42,40 @@ struct Form : QDialog
         connect(button, &QPushButton::clicked, this, [this, code] { done(code); });
     }
     QLineEdit *field;
+};
+
+// A window with one control of each kind the actions reach.
+struct Controls : QWidget
+{
+    Controls()
+    {
+        setObjectName(QStringLiteral("TMULTIP"));
+        auto *layout = new QVBoxLayout(this);
+        auto add = [&](QWidget *w, const char *name) {
+            w->setObjectName(QLatin1String(name));
+            layout->addWidget(w);
+        };
+        add(field = new QLineEdit, "CustomTitle1");
+        add(lbs = new QRadioButton(QStringLiteral("Lbs")), "LBS");
+        add(kg = new QRadioButton(QStringLiteral("Kg")), "KG");
+        add(option = new QCheckBox(QStringLiteral("Option")), "OPTION");
+        add(combo = new QComboBox, "CURRENCY");
+        combo->addItems({QStringLiteral("Euro"), QStringLiteral("Dollar"), QStringLiteral("Pound")});
+        add(list = new QListWidget, "FUELS");
+        list->addItems({QStringLiteral("Coal"), QStringLiteral("Oil")});
+        add(hidden = new QPushButton, "HIDDEN");
+        add(disabled = new QPushButton, "DISABLED");
+        disabled->setEnabled(false);
+        lbs->setChecked(true);
+        show();
+        hidden->hide();
+    }
+    QLineEdit *field;
+    QRadioButton *lbs, *kg;
+    QCheckBox *option;
+    QComboBox *combo;
+    QListWidget *list;
+    QPushButton *hidden, *disabled;
 };
 
 } // namespace
@@ -258,6 +298,53 @@ private slots:
         }
         QVERIFY(thrown);
         QVERIFY(!form.isVisible());
+    }
+
+    void actionsReachTheControlsByName()
+    {
+        Controls w;
+        QSignalSpy activated(w.combo, &QComboBox::activated);
+        QSignalSpy edited(w.field, &QLineEdit::textEdited);
+        QVERIFY(checkButton(w, QStringLiteral("KG")));
+        QVERIFY(w.kg->isChecked() && !w.lbs->isChecked());
+        QVERIFY(checkButton(w, QStringLiteral("OPTION")));
+        QVERIFY(checkButton(w, QStringLiteral("OPTION")));
+        QVERIFY(w.option->isChecked());
+        QVERIFY(chooseItem(w, QStringLiteral("CURRENCY"), QStringLiteral("Pound")));
+        QCOMPARE(w.combo->currentIndex(), 2);
+        QCOMPARE(activated.size(), 1);
+        QCOMPARE(activated[0][0].toInt(), 2);
+        QVERIFY(chooseItem(w, QStringLiteral("FUELS"), QStringLiteral("Oil")));
+        QCOMPARE(w.list->currentRow(), 1);
+        QVERIFY(typeInto(w, QStringLiteral("CustomTitle1"), QStringLiteral("Fan 2")));
+        QCOMPARE(w.field->text(), QStringLiteral("Fan 2"));
+        QCOMPARE(edited.size(), 1);
+        QVERIFY(!w.field->hasFocus());
+    }
+
+    void actionsFailOnWhatAUserCannotReach_data()
+    {
+        QTest::addColumn<std::function<bool(QWidget &)>>("act");
+        using Act = std::function<bool(QWidget &)>;
+        QTest::newRow("no such control") << Act([](QWidget &w) { return clickButton(w, QStringLiteral("BitBtn9")); });
+        QTest::newRow("hidden") << Act([](QWidget &w) { return clickButton(w, QStringLiteral("HIDDEN")); });
+        QTest::newRow("disabled") << Act([](QWidget &w) { return clickButton(w, QStringLiteral("DISABLED")); });
+        QTest::newRow("not a field") << Act([](QWidget &w) { return typeInto(w, QStringLiteral("KG"), "1"); });
+        QTest::newRow("not checkable") << Act([](QWidget &w) { return checkButton(w, QStringLiteral("DISABLED")); });
+        QTest::newRow("no such item") << Act(
+            [](QWidget &w) { return chooseItem(w, QStringLiteral("CURRENCY"), QStringLiteral("Yen")); });
+        QTest::newRow("not a list") << Act(
+            [](QWidget &w) { return chooseItem(w, QStringLiteral("CustomTitle1"), QStringLiteral("x")); });
+    }
+
+    void actionsFailOnWhatAUserCannotReach()
+    {
+        QFETCH(std::function<bool(QWidget &)>, act);
+        Controls w;
+        QEXPECT_FAIL("", "the action fails the test here", Continue);
+        const bool done = act(w);
+        QVERIFY2(true, "the action did not fail the test");
+        QVERIFY(!done);
     }
 
     void pendingScriptNamesWhatWasNotUsed()
