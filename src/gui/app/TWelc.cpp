@@ -1,0 +1,85 @@
+#include "app/TWelc.h"
+
+#include "AppState.h"
+#include "app/ProductArt.h"
+#include "app/ProgramStyle.h"
+#include "setup/TReg.h"
+#include "ui_TWelc.h"
+
+#include <QIcon>
+#include <QShowEvent>
+
+TWelc::TWelc(AppState &state, TReg &reg, QWidget *parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_reg(reg)
+    , m_ui(std::make_unique<::Ui::TWelc>())
+{
+    m_ui->setupUi(this);
+    MakeHeading(*m_ui->Heading1);
+    MakeHeading(*m_ui->Heading2);
+    m_ui->Image1->setPixmap(ProductArt::bannerPicture(QSize(170, 440), devicePixelRatioF()));
+    m_ui->Image1->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_ui->Image1->setScaledContents(true);
+    m_ui->NewQuote_Navigation->setIcon(QIcon(QStringLiteral(":/app/icons/new.svg")));
+    m_ui->Open_Quote_Navigation->setIcon(QIcon(QStringLiteral(":/app/icons/open.svg")));
+    m_ui->Program_Setup_Navigation->setIcon(QIcon(QStringLiteral(":/app/icons/setup.svg")));
+    for (QPushButton *b : {m_ui->NewQuote_Navigation, m_ui->Open_Quote_Navigation, m_ui->Program_Setup_Navigation})
+        b->setIconSize(QSize(24, 24));
+
+    connect(m_ui->BitBtn5, &QPushButton::clicked, this, &TWelc::ContinueClick);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TWelc::CloseClick);
+    connect(m_ui->NewQuote_Navigation, &QPushButton::clicked, this, [this] { choose(1); });
+    connect(m_ui->Open_Quote_Navigation, &QPushButton::clicked, this, [this] { choose(2); });
+    connect(m_ui->Program_Setup_Navigation, &QPushButton::clicked, this, [this] { choose(3); });
+}
+
+TWelc::~TWelc() = default;
+
+void TWelc::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TWelc::FormShow()
+{
+    m_state.project.WelcomeChoice = 0;
+    m_state.prefs.ShowIntroduction = m_reg.ReadBool(QStringLiteral("PRG"), QStringLiteral("RS"), true);
+    if (m_state.prefs.ShowIntroduction) {
+        m_ui->Panels->setCurrentWidget(m_ui->Panel4);
+        // The introduction is shown once.
+        m_reg.WriteString(QStringLiteral("PRG"), QStringLiteral("RS"), QStringLiteral("0"));
+        m_ui->BitBtn5->setFocus();
+    } else {
+        m_ui->Panels->setCurrentWidget(m_ui->Panel5);
+        m_ui->NewQuote_Navigation->setFocus();
+    }
+    m_ui->WelcBox->setChecked(true);
+}
+
+void TWelc::ContinueClick()
+{
+    m_ui->Panels->setCurrentWidget(m_ui->Panel5);
+    m_ui->NewQuote_Navigation->setFocus();
+}
+
+void TWelc::CloseClick()
+{
+    close();
+}
+
+void TWelc::choose(int welcomeChoice)
+{
+    m_state.project.WelcomeChoice = welcomeChoice;
+    accept();
+}
+
+void TWelc::done(int result)
+{
+    const bool show = m_ui->WelcBox->isChecked();
+    m_reg.WriteBool(QStringLiteral("PROGRAM"), QStringLiteral("L6"), show);
+    m_state.prefs.ShowWelcome = show;
+    QDialog::done(result);
+}
