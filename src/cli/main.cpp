@@ -3,17 +3,23 @@
 #include "cli/ConsolePrompter.h"
 #include "cli/EstimateOutput.h"
 #include "engine/ComputeEstimate.h"
+#include "params/ProjectFile.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
-const char *Usage = "usage: kelvadra-cli estimate [--pump] [--json]\n"
-                    "  Prints the annual costs, savings, energy, CO2 and payback of a project with every default\n"
-                    "  (a fan, or a pump with --pump); --json prints one JSON object instead of a table.\n";
+const char *Usage =
+    "usage: kelvadra-cli estimate [--pump] [--json]\n"
+    "       kelvadra-cli estimate FILE.KVD [--json]\n"
+    "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
+    "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
+    "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
+    "  instead of a table. Exit status: 0 done, 1 the file could not be read or was rejected, 2 usage.\n";
 
 int usage()
 {
@@ -21,7 +27,8 @@ int usage()
     return 2;
 }
 
-// The state a first start leaves: every preference at its default, curves and factors read back at 3 decimals.
+// The state a first start leaves: every preference at its default, curves and factors read back at 3 decimals
+// and copied into parameters 20-78 as the setup fields show them.
 void applyStartupDefaults(AppState &s)
 {
     for (int k = 20; k <= 78; ++k) {
@@ -30,9 +37,61 @@ void applyStartupDefaults(AppState &s)
     }
     s.curves = WorkingCurves::AfterStartup();
     s.project.Carbon = CarbonFactors{1.0, 0.705, 0.419, 0.55};
+    s.params.setValue(20, s.curves.driveEfficiency());
+    int number = 21;
+    for (CurveId id : {CurveId::Damper, CurveId::Vane, CurveId::Valve, CurveId::Custom1, CurveId::Custom2}) {
+        for (double v : s.curves[id])
+            s.params.setValue(number++, v);
+    }
     s.project.CustomTitle1 = QStringLiteral("Custom Control 1");
     s.project.CustomTitle2 = QStringLiteral("Custom Control 2");
     s.project.CarbonFootprintTitle.clear();
+}
+
+// The engine's working copies as the program takes them from the parameters once a project is open.
+void takeSettingsFromParameters(AppState &s)
+{
+    const ParameterTable &t = s.params;
+    auto curve = [&](CurveId id, int first) {
+        for (int k = 0; k < FlowPointCount; ++k)
+            s.curves[id][k] = static_cast<double>(t.value(first + k));
+    };
+    for (int k = 0; k < FlowPointCount; ++k)
+        s.curves[CurveId::Vfd][k] = static_cast<double>(t.value(20));
+    curve(CurveId::Damper, 21);
+    curve(CurveId::Vane, 31);
+    curve(CurveId::Valve, 41);
+    curve(CurveId::Custom1, 51);
+    curve(CurveId::Custom2, 61);
+    s.project.Carbon = CarbonFactors{t.value(74), t.value(76), t.value(77), t.value(78)};
+    s.project.Selection.custom1 = std::lround(t.value(71)) > 0;
+    s.project.Selection.custom2 = std::lround(t.value(72)) > 0;
+}
+
+// Opens a project as the program's open command does: the check pass, then the load pass.
+bool openProject(AppState &s, const QString &path)
+{
+    if (!ReadProjectFile(path, ReadPass::Check, s.params, s.project, s.prompter))
+        return false;
+    const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, s.params, s.project, s.prompter);
+    if (!loaded)
+        return false;
+    switch (loaded.LoadedApplication) {
+    case 1:
+        s.project.ApplicationType = 1;
+        s.project.ApplicationName = QStringLiteral("FAN");
+        break;
+    case 2:
+        s.project.ApplicationType = 2;
+        s.project.ApplicationName = QStringLiteral("PUMP");
+        break;
+    default:
+        s.prompter.message(MsgIcon::Error, QStringLiteral("Only fan and pump projects have an estimate."),
+                           MsgButtons::Ok);
+        return false;
+    }
+    takeSettingsFromParameters(s);
+    return true;
 }
 
 CliEstimate estimate(AppState &s)
@@ -76,21 +135,29 @@ int main(int argc, char *argv[])
         return usage();
     bool pump = false;
     bool json = false;
+    QString file;
     for (const QString &a : args) {
         if (a == QLatin1String("--pump"))
             pump = true;
         else if (a == QLatin1String("--json"))
             json = true;
-        else
+        else if (a.startsWith(u'-') || !file.isEmpty())
             return usage();
+        else
+            file = a;
     }
+    if (pump && !file.isEmpty())
+        return usage(); // the file names its application
 
     ConsolePrompter prompter;
     AppState state(prompter);
     state.params.DefineAllParameters();
     state.project.Seps = ChooseSeparators(QLocale::system());
     applyStartupDefaults(state);
-    if (pump) {
+    if (!file.isEmpty()) {
+        if (!openProject(state, file))
+            return 1;
+    } else if (pump) {
         state.project.ApplicationType = 2;
         state.project.ApplicationName = QStringLiteral("PUMP");
     }

@@ -1,0 +1,74 @@
+// Feeds any bytes to the project-file reader, both passes. An accepted file is written, read and written again:
+// the two written files must be the same.
+#include "Prompter.h"
+#include "params/ParameterTable.h"
+#include "params/ProjectFile.h"
+#include "params/ProjectState.h"
+
+#include <QBuffer>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct OkPrompter : Prompter
+{
+    int message(MsgIcon, const QString &, MsgButtons) override { return AnswerOk; }
+    void beep() override {}
+    [[noreturn]] void fatal(MsgIcon, const QString &, MsgButtons) override { std::abort(); }
+};
+
+ProjectInfoTexts infoOf(const ProjectReadResult &r, const ProjectState &s)
+{
+    ProjectInfoTexts info;
+    for (int i = 0; i < 10; ++i)
+        info[i] = r.InfoLines[i];
+    info[10] = s.CustomTitle1;
+    info[11] = s.CustomTitle2;
+    return info;
+}
+
+// A text that could read as a section header changes the meaning of the file it is written into; the format
+// has no escape for it, so such inputs are left out of the comparison.
+bool mayBeHeader(const ProjectInfoTexts &info, const ProjectState &s)
+{
+    for (const QString &t : info) {
+        if (t.contains(u'['))
+            return true;
+    }
+    return s.CarbonFootprintTitle.contains(u'[') || s.CustomCurrency.contains(u'[');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    OkPrompter prompter;
+    ParameterTable table(prompter);
+    table.DefineAllParameters();
+    ProjectState state;
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ReadProjectData(buffer, ReadPass::Check, table, state, prompter);
+    const ProjectReadResult loaded = ReadProjectData(buffer, ReadPass::Load, table, state, prompter);
+    if (!loaded.accepted)
+        return 0;
+
+    const ProjectInfoTexts info = infoOf(loaded, state);
+    if (mayBeHeader(info, state))
+        return 0;
+    QByteArray first = ProjectFileBytes(table, state, info, QStringLiteral("1/15/25"));
+    ParameterTable again(prompter);
+    again.DefineAllParameters();
+    ProjectState againState = state;
+    QBuffer written(&first);
+    written.open(QIODevice::ReadOnly);
+    const ProjectReadResult reread = ReadProjectData(written, ReadPass::Load, again, againState, prompter);
+    if (!reread.accepted)
+        std::abort();
+    if (ProjectFileBytes(again, againState, infoOf(reread, againState), QStringLiteral("1/15/25")) != first)
+        std::abort();
+    return 0;
+}

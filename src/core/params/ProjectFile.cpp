@@ -1,0 +1,104 @@
+#include "params/ProjectFile.h"
+
+#include <QStringEncoder>
+
+namespace {
+
+// Qt converts this code page through ICU; a Qt built without ICU lacks it (see the fallbacks below).
+constexpr char Windows1252[] = "windows-1252";
+
+} // namespace
+
+void Utf8Validator::feed(QByteArrayView bytes)
+{
+    for (const char ch : bytes) {
+        if (m_bad)
+            return;
+        const auto c = static_cast<unsigned char>(ch);
+        if (m_need > 0) {
+            if (c < m_low || c > m_high) {
+                m_bad = true;
+                return;
+            }
+            m_low = 0x80;
+            m_high = 0xBF;
+            --m_need;
+            continue;
+        }
+        if (c < 0x80)
+            continue;
+        if (c >= 0xC2 && c <= 0xDF) {
+            m_need = 1;
+        } else if (c == 0xE0) {
+            m_need = 2;
+            m_low = 0xA0; // no overlong form
+        } else if (c == 0xED) {
+            m_need = 2;
+            m_high = 0x9F; // no surrogate
+        } else if (c >= 0xE1 && c <= 0xEF) {
+            m_need = 2;
+        } else if (c == 0xF0) {
+            m_need = 3;
+            m_low = 0x90; // no overlong form
+        } else if (c >= 0xF1 && c <= 0xF3) {
+            m_need = 3;
+        } else if (c == 0xF4) {
+            m_need = 3;
+            m_high = 0x8F; // nothing above U+10FFFF
+        } else {
+            m_bad = true;
+        }
+    }
+}
+
+bool IsValidUtf8(QByteArrayView bytes)
+{
+    Utf8Validator v;
+    v.feed(bytes);
+    return v.valid();
+}
+
+QByteArray EncodeProjectText(const QString &text)
+{
+    QStringEncoder encoder(Windows1252);
+    if (encoder.isValid()) {
+        const QByteArray bytes = encoder.encode(text);
+        // Every character must come back unchanged (no substitute, no best fit); and bytes that are valid
+        // UTF-8 would be read back as UTF-8, so those (beyond plain ASCII) are written as UTF-8 instead.
+        if (!encoder.hasError() && QStringDecoder(Windows1252).decode(bytes) == text && !IsValidUtf8(bytes))
+            return bytes;
+    }
+    return text.toUtf8();
+}
+
+ProjectLineDecoder::ProjectLineDecoder(bool utf8)
+    : m_utf8(utf8)
+    , m_windows1252(Windows1252)
+{
+}
+
+QString ProjectLineDecoder::decode(QByteArrayView line)
+{
+    if (m_utf8)
+        return QString::fromUtf8(line);
+    if (m_windows1252.isValid())
+        return m_windows1252.decode(line);
+    return QString::fromLatin1(line);
+}
+
+QString CutText(const QString &text, qsizetype n)
+{
+    if (text.size() <= n)
+        return text;
+    if (n > 0 && text.at(n - 1).isHighSurrogate() && text.at(n).isLowSurrogate())
+        --n;
+    return text.left(n);
+}
+
+std::array<QString, 10> ProjectReadResult::customerFields() const
+{
+    std::array<QString, 10> fields;
+    for (int i = 0; i < 10; ++i)
+        fields[i] = InfoLines[i];
+    return fields;
+}

@@ -1,0 +1,442 @@
+#include "params/ProjectFile.h"
+
+#include "Prompter.h"
+#include "params/ParameterTable.h"
+#include "params/ProjectState.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+constexpr qint64 ChunkSize = 64 * 1024;
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("TTranslationForm", source);
+}
+
+enum class Section {
+    None,
+    DataEnergySaver,
+    Application,
+    Incentive,
+    FileInfo,
+    Info,
+    Power,
+    CurrencyMode,
+    CustomCurrency,
+    CarbonMode,
+    CarbonWeight,
+    CarbonTitle,
+};
+
+struct Header
+{
+    const char *key;
+    Section section;
+};
+
+constexpr Header Headers[] = {
+    {"[DATA ENERGY SAVER]", Section::DataEnergySaver},
+    {"[APPLICATION]", Section::Application},
+    {"[INCENTIVE]", Section::Incentive},
+    {"[FILE INFO]", Section::FileInfo},
+    {"[INFO]", Section::Info},
+    {"[POWER]", Section::Power},
+    {"[CURRENCY MODE]", Section::CurrencyMode},
+    {"[CUSTOM CURRENCY]", Section::CustomCurrency},
+    {"[CARBON FOOTPRINT MODE]", Section::CarbonMode},
+    {"[CARBON FOOTPRINT WEIGHT]", Section::CarbonWeight},
+    {"[CARBON FOOTPRINT TITLE]", Section::CarbonTitle},
+};
+
+// Reads lines ending in LF, CR LF or a lone CR, keeping at most ProjectLineByteLimit bytes of each.
+class LineReader
+{
+public:
+    enum Status { GotLine, End, Failed };
+
+    LineReader(QIODevice &device, qint64 chunkSize)
+        : m_device(device)
+        , m_chunkSize(chunkSize)
+    {
+        m_buffer.resize(chunkSize);
+    }
+
+    Status next(QByteArray &line)
+    {
+        line.clear();
+        bool any = false;
+        for (;;) {
+            if (m_pos == m_size && !fill())
+                return m_failed ? Failed : any ? GotLine : End;
+            any = true;
+            const char *begin = m_buffer.constData() + m_pos;
+            const char *end = m_buffer.constData() + m_size;
+            const char *stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+            const qsizetype room = ProjectLineByteLimit - line.size();
+            line.append(begin, std::min<qsizetype>(stop - begin, room));
+            m_pos += stop - begin;
+            if (stop == end)
+                continue;
+            ++m_pos;
+            if (*stop == '\r') {
+                if (m_pos == m_size && !fill())
+                    return m_failed ? Failed : GotLine;
+                if (m_buffer[m_pos] == '\n')
+                    ++m_pos;
+            }
+            return GotLine;
+        }
+    }
+
+private:
+    bool fill()
+    {
+        const qint64 n = m_device.read(m_buffer.data(), m_chunkSize);
+        m_failed = n < 0;
+        m_pos = 0;
+        m_size = n > 0 ? n : 0;
+        return n > 0;
+    }
+
+    QIODevice &m_device;
+    qint64 m_chunkSize;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    qsizetype m_size = 0;
+    bool m_failed = false;
+};
+
+// Leading and trailing spaces (only those) removed, ASCII letters in upper case; the length otherwise kept.
+QString keyOf(const QString &raw)
+{
+    qsizetype b = 0;
+    qsizetype e = raw.size();
+    while (b < e && raw[b] == u' ')
+        ++b;
+    while (e > b && raw[e - 1] == u' ')
+        --e;
+    QString key = raw.mid(b, e - b);
+    for (QChar &c : key) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    return key;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A value text of digits, one optional leading "-" and at most one ".", with at least one digit.
+bool valueOf(const QString &valueText, float *value)
+{
+    const QByteArray latin = valueText.toLatin1();
+    int digits = 0;
+    int points = 0;
+    for (qsizetype i = 0; i < latin.size(); ++i) {
+        const char c = latin[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else if (c != '-' || i != 0)
+            return false;
+    }
+    if (digits == 0 || points > 1)
+        return false;
+    double v = 0;
+    const char *end = latin.constData() + latin.size();
+    const auto res = std::from_chars(latin.constData(), end, v);
+    if (res.ec != std::errc() || res.ptr != end)
+        return false;
+    *value = static_cast<float>(v);
+    return true;
+}
+
+// The state of one read: current section, what was seen, the info lines.
+class Reader
+{
+public:
+    Reader(ReadPass pass, ParameterTable &table, ProjectState &state, Prompter &prompter)
+        : m_pass(pass)
+        , m_table(table)
+        , m_state(state)
+        , m_prompter(prompter)
+    {
+    }
+
+    ProjectReadResult result;
+
+    void treat(const QString &raw)
+    {
+        ++result.linesRead;
+        const QString key = keyOf(raw);
+        if (key.startsWith(u'[')) {
+            for (const Header &h : Headers) {
+                if (key == QLatin1String(h.key)) {
+                    m_section = h.section;
+                    return;
+                }
+            }
+        }
+        switch (m_section) {
+        case Section::None:
+        case Section::FileInfo:
+            break;
+        case Section::Power:
+            if (key == u"KW" || key == u"HP") {
+                m_state.PowerInKW = key == u"KW";
+                result.powerSeen = true;
+            }
+            break;
+        case Section::CurrencyMode:
+            if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3') {
+                m_state.CurrencyMode = key[0].unicode() - u'0';
+                result.currencySeen = true;
+            }
+            break;
+        case Section::CustomCurrency:
+            if (!key.isEmpty())
+                m_state.CustomCurrency = CutText(raw, 5);
+            break;
+        case Section::Application:
+            if (key == u"FAN" || key == u"PUMP" || key == u"COOLING TOWER") {
+                result.LoadedApplication = key == u"FAN" ? 1 : key == u"PUMP" ? 2 : 3;
+                result.applicationSeen = true;
+            }
+            break;
+        case Section::CarbonMode:
+            if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3')
+                m_state.CarbonFootprintMode = key[0].unicode() - u'0';
+            break;
+        case Section::CarbonWeight:
+            if (key == u"0" || key == u"1")
+                m_state.CarbonWeightUnit = key[0].unicode() - u'0';
+            break;
+        case Section::CarbonTitle:
+            if (!key.isEmpty())
+                m_state.CarbonFootprintTitle = CutText(raw, 60);
+            break;
+        case Section::Incentive:
+            result.incentiveSeen = true;
+            break;
+        case Section::DataEnergySaver:
+            if (!key.isEmpty())
+                parameterLine(key);
+            break;
+        case Section::Info:
+            if (result.infoLinesRead < ProjectReadResult::InfoLineCount)
+                result.InfoLines[result.infoLinesRead++] = CutText(raw, 60);
+            break;
+        }
+    }
+
+    // After the last line: the sections the file must carry, then what an accepted load pass applies.
+    ProjectReadResult finish()
+    {
+        if (result.aborted)
+            return result;
+        const std::pair<bool, const char *> required[] = {
+            {result.applicationSeen, "Application Information is Missing! Unable to load this file."},
+            {result.powerSeen, "Power Mode Information is Missing! Unable to load this file."},
+            {result.currencySeen, "Currency Mode Information is Missing! Unable to load this file."},
+        };
+        bool complete = true;
+        for (const auto &[seen, message] : required) {
+            if (!seen) {
+                m_prompter.message(MsgIcon::Error, text(message), MsgButtons::Ok);
+                complete = false;
+            }
+        }
+        if (!complete)
+            return result;
+        if (m_pass == ReadPass::Load)
+            apply();
+        result.accepted = true;
+        return result;
+    }
+
+private:
+    // Shows a question with OK and Cancel; Cancel aborts the read. Returns whether the read goes on.
+    bool ask(MsgIcon icon, const QString &question)
+    {
+        if (m_prompter.message(icon, question, MsgButtons::OkCancel) == AnswerCancel)
+            result.aborted = true;
+        return !result.aborted;
+    }
+
+    // "P001=A1-01=24;": line number, letters and tag, value.
+    void parameterLine(const QString &key)
+    {
+        if (key.size() < 12 || key[0] != u'P' || key[5] != u'A' || key[6] != u'1' || key[7] != u'-' ||
+            !isDigit(key[8]) || !isDigit(key[9]))
+            return;
+        const QString letters = key.mid(5, 2);
+        const QString tagText = key.mid(8, 2);
+        const int tag = tagText.toInt();
+
+        bool wellFormed = false;
+        int lineNumber = 0;
+        for (qsizetype i = 1; i <= 4; ++i) {
+            const QChar c = key[i];
+            if (c == u',' || c == u':' || c == u'=') {
+                wellFormed = true;
+                break;
+            }
+            if (!isDigit(c))
+                break;
+            lineNumber = lineNumber * 10 + (c.unicode() - u'0');
+        }
+        QString valueText;
+        if (wellFormed) {
+            wellFormed = false;
+            for (qsizetype i = 11; i <= 19 && i < key.size(); ++i) {
+                const QChar c = key[i];
+                if (isDigit(c) || c == u'-' || c == u'.') {
+                    valueText += c;
+                    continue;
+                }
+                wellFormed = c == u';' && !valueText.isEmpty();
+                break;
+            }
+        }
+        float value = 0;
+        if (!wellFormed || lineNumber == 0 || !valueOf(valueText, &value)) {
+            m_prompter.beep();
+            ask(MsgIcon::Confirmation, text("Error in line : %1 !").arg(result.linesRead));
+            return;
+        }
+        if (m_pass == ReadPass::Check)
+            return;
+        if (lineNumber > m_table.ParameterCount()) {
+            ask(MsgIcon::Confirmation, text("Line/Parameter # out of range !"));
+            return;
+        }
+        bool taken = false;
+        for (int k = 1; k <= m_table.ParameterCount(); ++k) {
+            ParameterRecord &r = m_table[k];
+            if (r.Tag != tag || letters[0] != QLatin1Char(r.Prefix[0]) || letters[1] != QLatin1Char(r.Prefix[1]))
+                continue;
+            if (r.Min <= value && value <= r.Max) {
+                r.Value = value;
+                taken = true;
+            } else if (!ask(MsgIcon::Error, text("Parameter %1-%2 out of range !").arg(letters, tagText))) {
+                return;
+            }
+        }
+        if (!taken)
+            ask(MsgIcon::Error, text("Parameter %1-%2 does not match !").arg(letters, tagText));
+    }
+
+    // What needs no window: custom titles, currency texts, the incentive kind of files without one.
+    void apply()
+    {
+        m_state.CustomTitle1 = CutText(result.InfoLines[10], 30);
+        m_state.CustomTitle2 = CutText(result.InfoLines[11], 30);
+        switch (m_state.CurrencyMode) {
+        case 0:
+            m_state.CurrencySymbol = QStringLiteral(u"\u20AC");
+            m_state.CurrencySubUnit = QStringLiteral("Cents");
+            break;
+        case 1:
+            m_state.CurrencySymbol = QStringLiteral("$");
+            m_state.CurrencySubUnit = QStringLiteral("Cents");
+            break;
+        case 2:
+            m_state.CurrencySymbol = QStringLiteral(u"\u00A3");
+            m_state.CurrencySubUnit = QStringLiteral("Pence");
+            break;
+        default:
+            m_state.CurrencySymbol = CutText(m_state.CustomCurrency, 10);
+            m_state.CurrencySubUnit = CutText(m_state.CustomCurrency + QStringLiteral("/100"), 10);
+            break;
+        }
+        if (!result.incentiveSeen && m_table.ParameterCount() >= 73)
+            m_table.setValue(73, 0);
+        result.applyUnits = true;
+    }
+
+    ReadPass m_pass;
+    ParameterTable &m_table;
+    ProjectState &m_state;
+    Prompter &m_prompter;
+    Section m_section = Section::None;
+};
+
+} // namespace
+
+ProjectReadResult ReadProjectData(QIODevice &device, ReadPass pass, ParameterTable &table, ProjectState &state,
+                                  Prompter &prompter)
+{
+    Reader reader(pass, table, state, prompter);
+    auto failed = [&](const QString &reason) {
+        prompter.message(MsgIcon::Warning, reason, MsgButtons::Ok);
+        return reader.result;
+    };
+    // The file is read twice: once to choose its encoding, once line by line. A device that cannot go back
+    // to its start (a pipe, a terminal) is refused rather than read without end.
+    if (device.isSequential() || !device.seek(0))
+        return failed(QString::fromLocal8Bit(std::strerror(ESPIPE)));
+    // Pieces of at most 64 KiB; a small file is read in one.
+    const qint64 chunkSize = std::clamp<qint64>(device.size() + 1, 1, ChunkSize);
+    Utf8Validator utf8;
+    {
+        QByteArray chunk(chunkSize, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = device.read(chunk.data(), chunkSize);
+            if (n < 0)
+                return failed(device.errorString());
+            if (n == 0 || utf8.failed())
+                break;
+            utf8.feed(QByteArrayView(chunk.constData(), n));
+        }
+    }
+    const bool isUtf8 = utf8.valid();
+    if (!device.seek(0))
+        return failed(device.errorString());
+
+    ProjectLineDecoder decoder(isUtf8);
+    LineReader lines(device, chunkSize);
+    QByteArray bytes;
+    bool first = true;
+    while (!reader.result.aborted) {
+        const LineReader::Status status = lines.next(bytes);
+        if (status == LineReader::Failed)
+            return failed(device.errorString());
+        if (status == LineReader::End)
+            break;
+        QByteArrayView line(bytes);
+        if (first && isUtf8 && line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3); // a byte order mark
+        first = false;
+        reader.treat(decoder.decode(line));
+    }
+    return reader.finish();
+}
+
+ProjectReadResult ReadProjectFile(const QString &path, ReadPass pass, ParameterTable &table, ProjectState &state,
+                                  Prompter &prompter)
+{
+    // A FIFO or a device would block or never end: only regular files (and directories, which the open
+    // refuses with the system's text) reach the open.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        prompter.message(MsgIcon::Warning, QString::fromLocal8Bit(std::strerror(ESPIPE)), MsgButtons::Ok);
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompter.message(MsgIcon::Warning, file.errorString(), MsgButtons::Ok);
+        return {};
+    }
+    return ReadProjectData(file, pass, table, state, prompter);
+}

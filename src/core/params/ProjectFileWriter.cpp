@@ -1,0 +1,105 @@
+#include "params/ProjectFile.h"
+
+#include "Prompter.h"
+#include "params/NumberText.h"
+#include "params/ParameterTable.h"
+#include "params/ProjectState.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace {
+
+// A text that becomes one line: a line break inside it would break the file's layout.
+QString oneLine(const QString &text)
+{
+    QString t = text;
+    t.replace(u'\r', u' ');
+    t.replace(u'\n', u' ');
+    return t;
+}
+
+// "P001=A1-01=24;" and its padding: the value field to 15 characters, the unit to 7, then the caption.
+QString parameterLine(int position, const ParameterRecord &r)
+{
+    const double v = r.Value;
+    const QString value = (v < 0 ? QStringLiteral("-") : QString()) + PlainDecimalText(v, r.decimals());
+    return u'P' + QString::number(position).rightJustified(3, u'0') + u'=' + r.prefixText() + u'-' +
+           QString::number(r.Tag).rightJustified(2, u'0') + u'=' + (value + u';').leftJustified(15, u' ') +
+           r.Unit.leftJustified(7, u' ') + r.Caption;
+}
+
+} // namespace
+
+QString ProjectFileDateText()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &state, const ProjectInfoTexts &info,
+                            const QString &dateText)
+{
+    QString text;
+    text.reserve(8192);
+    auto line = [&text](const QString &s) {
+        text += s;
+        text += QLatin1String("\r\n");
+    };
+    auto section = [&](const char *header, const QString &content) {
+        line(QLatin1String(header));
+        line(QString());
+        line(content);
+        line(QString());
+    };
+
+    line(QStringLiteral("[FILE INFO]"));
+    line(QString());
+    line((QLatin1String("FILE TYPE  : ") + QLatin1String(ProjectState::FileTypeText) + u' ' +
+          QLatin1String(ProjectState::ProgramVersion))
+             .left(69));
+    line(QLatin1String("DATE       : ") + oneLine(dateText));
+    line(QString());
+    section("[APPLICATION]", oneLine(state.ApplicationName));
+    section("[POWER]", state.PowerInKW ? QStringLiteral("KW") : QStringLiteral("HP"));
+    section("[CURRENCY MODE]", QString::number(state.CurrencyMode));
+    section("[CUSTOM CURRENCY]", CutText(oneLine(state.CustomCurrency), 5));
+    section("[CARBON FOOTPRINT MODE]", QString::number(state.CarbonFootprintMode));
+    section("[CARBON FOOTPRINT WEIGHT]", QString::number(state.CarbonWeightUnit));
+    section("[CARBON FOOTPRINT TITLE]", oneLine(state.CarbonFootprintTitle));
+    line(QStringLiteral("[INCENTIVE]"));
+    line(QString());
+    line(QStringLiteral("[DATA ENERGY SAVER]"));
+    line(QString());
+    for (int i = 1; i <= table.ParameterCount(); ++i)
+        line(parameterLine(i, table[i]));
+    line(QString());
+    line(QStringLiteral("[INFO]"));
+    for (const QString &t : info)
+        line(oneLine(t));
+    return EncodeProjectText(text);
+}
+
+bool WriteProjectFile(const QString &path, const ParameterTable &table, const ProjectState &state,
+                      const ProjectInfoTexts &info, Prompter &prompter, const QString &dateText)
+{
+    const QByteArray bytes = ProjectFileBytes(table, state, info, dateText);
+    // The new content goes to a temporary file beside the old one and replaces it only when complete.
+    // Unbuffered, so a short write (a full disk) shows in the count: a buffered one can pass commit().
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (ok)
+        ok = file.write(bytes) == bytes.size();
+    if (ok)
+        ok = file.commit();
+    if (!ok) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        prompter.message(MsgIcon::Warning, reason, MsgButtons::Ok);
+        return false;
+    }
+    prompter.message(MsgIcon::Information, QCoreApplication::translate("TTranslationForm", "Estimation Saved!"),
+                     MsgButtons::Ok);
+    return true;
+}
