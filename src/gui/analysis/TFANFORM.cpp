@@ -1,0 +1,338 @@
+#include "analysis/TFANFORM.h"
+
+#include "AppState.h"
+#include "analysis/AnalysisLook.h"
+#include "analysis/AnalysisPictures.h"
+#include "analysis/SetupLink.h"
+#include "analysis/TCALCREP.h"
+#include "app/Ui.h"
+#include "engine/ComputeEstimate.h"
+#include "params/BoundFieldGuard.h"
+#include "params/ParameterFields.h"
+#include "ui_TFANFORM.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QTabBar>
+#include <cmath>
+
+TFANFORM::TFANFORM(AppState &state, UiDoor &ui, SetupLink &setup, TCALCREP &overview, QWidget *parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_door(ui)
+    , m_setup(&setup)
+    , m_overview(overview)
+    , m_ui(std::make_unique<::Ui::TFANFORM>())
+{
+    build();
+}
+
+TFANFORM::~TFANFORM() = default;
+
+void TFANFORM::build()
+{
+    setFont(WindowFont());
+    m_ui->setupUi(this);
+    setFixedSize(1010, 710);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // Look: light blue pages, pale yellow step badges, the fixed colours of notes and hints.
+    QTabWidget *pages = m_ui->PageControl1;
+    pages->tabBar()->setMinimumHeight(30);
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setTabIcon(i, PageIcon(i));
+        PaintBand(*pages->widget(i), PageBackground());
+    }
+    for (QLabel *badge :
+         {m_ui->Step1Badge, m_ui->Step2Badge, m_ui->Step3Badge, m_ui->Step4Badge, m_ui->Step5Badge, m_ui->Step6Badge})
+        PaintBand(*badge, BadgeBackground());
+    for (QLabel *grey : {m_ui->ContinueHint1, m_ui->ContinueHint2, m_ui->ContinueHint3, m_ui->Label124,
+                         m_ui->InstructionStep2, m_ui->InstructionStep3, m_ui->Label62, m_ui->CO2LABELMAIN})
+        SetTextColour(*grey, GreyText());
+    for (QLabel *red : {m_ui->NOTE1, m_ui->FLOWM, m_ui->LabelMustEqual100})
+        SetTextColour(*red, RedText());
+    SetTextColour(*m_ui->NOTE3, LinkText());
+    m_ui->PictureCustomer->setPixmap(CustomerPicture(72));
+    m_ui->NOTE3->installEventFilter(this);
+
+    m_positionButtons = {m_ui->LINE1, m_ui->LINE2, m_ui->LINE3, m_ui->LINE4, m_ui->LINECUSTOM1, m_ui->LINECUSTOM2};
+    m_positionValues = {m_ui->VAL1, m_ui->VAL2, m_ui->VAL3, m_ui->VAL4, m_ui->VALCUSTOM1, m_ui->VALCUSTOM2};
+    for (QPushButton *line : m_positionButtons)
+        line->setVisible(false);
+
+    // Navigation.
+    for (int page = 0; page < 4; ++page)
+        connect(continueButton(page), &QPushButton::clicked, this, &TFANFORM::CONTINUECLICK);
+    for (int page = 1; page < 5; ++page)
+        connect(goBackButton(page), &QPushButton::clicked, this, &TFANFORM::GOBACKCLICK);
+    connect(m_ui->GoBackStep1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->BitBtn15, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->BitBtn14, &QPushButton::clicked, this, &TFANFORM::BitBtn14Click);
+    const std::pair<QPushButton *, const char *> helps[] = {{m_ui->HelpStep1, "STEP1"},
+                                                            {m_ui->Help, "STEP2"},
+                                                            {m_ui->BitBtn7, "STEP4"},
+                                                            {m_ui->BitBtn12, "STEP5"},
+                                                            {m_ui->BitBtn10, "STEP6"}};
+    for (const auto &[button, topic] : helps) {
+        const QString name = QString::fromLatin1(topic);
+        connect(button, &QPushButton::clicked, this, [this, name] { emit helpRequested(name); });
+    }
+    connect(&m_overview, &TCALCREP::helpRequested, this, &TFANFORM::helpRequested);
+    connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::PageControl1Change);
+    connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::updateDefaultButton);
+
+    // Customer and system data pages.
+    for (QLineEdit *field : customerFieldsInFileOrder())
+        connect(field, &QLineEdit::textChanged, this, &TFANFORM::TEXTChange);
+    connect(m_ui->ResetStep1, &QPushButton::clicked, this, &TFANFORM::ResetStep1Click);
+    connect(m_ui->ReportLayoutStep1, &QPushButton::clicked, this, &TFANFORM::ReportLayoutClick);
+    connect(m_ui->Incentive01, &QRadioButton::toggled, this, &TFANFORM::Incentive01Click);
+    connect(m_ui->Incentive02, &QRadioButton::toggled, this, &TFANFORM::Incentive02Click);
+    connect(m_ui->BitBtn19, &QPushButton::clicked, this, &TFANFORM::BitBtn19Click);
+    connect(m_ui->CBFP_SELECT, &QCheckBox::toggled, this, &TFANFORM::CBFP_SELECTClick);
+    m_guard = new BoundFieldGuard(m_state, EmptyField::Check, this);
+    m_guard->guardWindow(*this);
+    connect(m_guard, &BoundFieldGuard::fieldLeft, this, &TFANFORM::A110Exit);
+
+    // Results page.
+    for (int p = 0; p < static_cast<int>(m_positionButtons.size()); ++p)
+        connect(m_positionButtons[p], &QPushButton::clicked, this, [this, p] { positionClicked(p); });
+    connect(m_ui->CFPButton, &QPushButton::clicked, this, &TFANFORM::CarbonFootPrintSetupClick);
+
+    FormCreate();
+}
+
+void TFANFORM::FormCreate()
+{
+    m_ui->PageControl1->setCurrentIndex(0);
+    FormActivate();
+    m_windowReady = true;
+    m_state.GraphType = 5;
+    updateDefaultButton();
+}
+
+void TFANFORM::FormShow()
+{
+    ApplyPowerCaptions();
+    ApplyCurrencyCaptions();
+    ApplyNoteRule();
+    m_ui->PageControl1->setCurrentIndex(0);
+    raise();
+    activateWindow();
+    set_fields(0);
+    m_ui->DRIVEEFF->setText(FormatGrouped(2, m_state.curves.driveEfficiency() * 100, m_state.project.Seps));
+    ShowDutyCycleTotal();
+    if (CheckDutyCycle()) {
+        const Application app = application();
+        setWindowTitle(QString::fromLatin1(ProjectState::ProductTitle) +
+                       (app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
+                                                : tr(", Active Project: Pump Application", "IDS_237")));
+        ComputeEstimate(m_state.estimate, app, estimateInputs(), m_state.curves, m_state.project.PowerFactor,
+                        m_state.project.Seps);
+        ShowEstimation(app);
+    }
+    // The Energy Graphs and Report pages reset their own controls here: the chart captions and hints,
+    // the graph and export lists, the 3D settings and the cost graph.
+
+    // Setting a radio button runs its handler, which writes A173 back.
+    for (QRadioButton *kind : {m_ui->Incentive01, m_ui->Incentive02}) {
+        kind->setAutoExclusive(false);
+        kind->setChecked(false);
+        kind->setAutoExclusive(true);
+    }
+    if (std::lround(m_state.params.value(73)) > 0)
+        m_ui->Incentive01->setChecked(true);
+    else
+        m_ui->Incentive02->setChecked(true);
+    m_ui->CBFP_SELECT->setChecked(std::lround(m_state.params.value(75)) > 0);
+}
+
+void TFANFORM::FormActivate()
+{
+    BindParameters(m_state, {this, &m_setup->dialog()});
+}
+
+void TFANFORM::FormDeactivate()
+{
+    set_fields(1);
+}
+
+void TFANFORM::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFANFORM::hideEvent(QHideEvent *event)
+{
+    // Closing deactivates the window: the fields reach their parameters.
+    if (!event->spontaneous())
+        FormDeactivate();
+    QDialog::hideEvent(event);
+}
+
+void TFANFORM::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isVisible()) {
+        if (isActiveWindow())
+            FormActivate();
+        else
+            FormDeactivate();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TFANFORM::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the current page's Go Back (on the first page that closes the window).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (QPushButton *back = goBackButton(m_ui->PageControl1->currentIndex()))
+            back->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TFANFORM::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->NOTE3 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        ReportLayoutClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int TFANFORM::showMessage(MsgIcon icon, const QString &text)
+{
+    // A message box over the window deactivates it, whichever door shows it.
+    if (isVisible())
+        FormDeactivate();
+    const int answer = m_door.message(icon, text, MsgButtons::Ok);
+    if (isVisible())
+        FormActivate();
+    return answer;
+}
+
+int TFANFORM::showOver(QDialog &dialog)
+{
+    if (isVisible())
+        FormDeactivate();
+    const int result = m_door.showModal(dialog);
+    if (isVisible())
+        FormActivate();
+    return result;
+}
+
+void TFANFORM::set_fields(int direction)
+{
+    TransferParameterFields(m_state, *this, direction);
+}
+
+Application TFANFORM::application() const
+{
+    return m_state.project.ApplicationType == 2 ? Application::Pump : Application::Fan;
+}
+
+QPushButton *TFANFORM::continueButton(int page) const
+{
+    switch (page) {
+    case 0:
+        return m_ui->ContinueStep1;
+    case 1:
+        return m_ui->BitBtn2;
+    case 2:
+        return m_ui->BitBtn8;
+    case 3:
+        return m_ui->BitBtn13;
+    default:
+        return nullptr;
+    }
+}
+
+QPushButton *TFANFORM::goBackButton(int page) const
+{
+    switch (page) {
+    case 0:
+        return m_ui->GoBackStep1;
+    case 1:
+        return m_ui->ESCCANCEL;
+    case 2:
+        return m_ui->BitBtn6;
+    case 3:
+        return m_ui->BitBtn11;
+    case 4:
+        return m_ui->BitBtn3;
+    default:
+        return nullptr;
+    }
+}
+
+void TFANFORM::updateDefaultButton()
+{
+    // Enter is the current page's Continue; the Report page has none.
+    const int page = m_ui->PageControl1->currentIndex();
+    for (int p = 0; p < 4; ++p)
+        continueButton(p)->setDefault(p == page);
+}
+
+bool TFANFORM::CheckDutyCycle()
+{
+    m_checkedDutyTexts = dutyTexts();
+    const DutyCheck check = ::CheckDutyCycle(m_checkedDutyTexts, m_state.project.Seps);
+    if (!check.passed && m_ui->PageControl1->currentIndex() == 1)
+        showMessage(MsgIcon::Error, check.message);
+    return check.passed;
+}
+
+void TFANFORM::Recalculate()
+{
+    if (CheckDutyCycle()) {
+        const Application app = application();
+        ComputeEstimate(m_state.estimate, app, estimateInputs(), m_state.curves, m_state.project.PowerFactor,
+                        m_state.project.Seps);
+        ShowEstimation(app);
+    }
+    // Charts: after a computation the graphs of the data kind chosen on the Energy Graphs page are rebuilt;
+    // the duty chart is refreshed in every case, in dutyBarColour().
+}
+
+void TFANFORM::CONTINUECLICK()
+{
+    if (!CheckDutyCycle())
+        return;
+    Recalculate();
+    const int page = m_ui->PageControl1->currentIndex();
+    if (page < 4)
+        m_ui->PageControl1->setCurrentIndex(page + 1);
+}
+
+void TFANFORM::GOBACKCLICK()
+{
+    if (!CheckDutyCycle())
+        return;
+    Recalculate();
+    const int page = m_ui->PageControl1->currentIndex();
+    if (page > 0)
+        m_ui->PageControl1->setCurrentIndex(page - 1);
+}
+
+void TFANFORM::PageControl1Change(int)
+{
+    if (!m_windowReady)
+        return;
+    if (!CheckDutyCycle()) {
+        // Back to the duty cycle; that page change shows the message.
+        m_ui->PageControl1->setCurrentIndex(1);
+        return;
+    }
+    Recalculate();
+}
+
+void TFANFORM::BitBtn14Click()
+{
+    set_fields(1);
+    emit saveProjectRequested();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/ControlMethod.h"
+#include "engine/DutyCycle.h"
+#include "engine/EstimateInputs.h"
+
+#include "Prompter.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class TFANFORM;
+}
+struct AppState;
+class BoundFieldGuard;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SetupLink;
+class TCALCREP;
+class TMULTIP;
+class UiDoor;
+
+// The analysis window: customer details, system data and duty cycle, the estimation results, the
+// graphs and the report, in six steps on five pages.
+class TFANFORM : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFANFORM(AppState &state, UiDoor &ui, TMULTIP &setup, TCALCREP &overview, QWidget *parent = nullptr);
+    // The same over any setup dialog that the link describes.
+    TFANFORM(AppState &state, UiDoor &ui, SetupLink &setup, TCALCREP &overview, QWidget *parent = nullptr);
+    ~TFANFORM() override;
+
+    // A new project: parameters 1–19 back to their defaults, the customer fields emptied.
+    void set_default_values();
+    // Every parameter field of this window: 0 from the parameters, 1 into them.
+    void set_fields(int direction);
+    // The customer fields and the project name in file order:
+    // PREPFOR, Titlefor, Companyfor, AddressFor, ZipFor, CountryFor, Telfor, Faxfor, EmailFor, PROJECTNAME.
+    QStringList customerTexts() const;
+    void setCustomerTexts(const QStringList &texts); // missing entries give empty fields
+    QString projectName() const;
+    QString powerLabelText() const; // "HP" or "kW"
+
+    // Brings the estimate, the results page and the charts up to date, when the duty cycle allows.
+    void Recalculate();
+    // The duty-cycle rule; its message shows only while the system-data page is current.
+    bool CheckDutyCycle();
+    // Refreshes the duty-cycle total and recalculates when it is 100.
+    void ShowDutyCycleTotal();
+    // Fills the results page from the estimate of the application.
+    void ShowEstimation(Application app);
+
+    // The texts the engine reads.
+    DutyTexts dutyTexts() const;
+    EstimateInputs estimateInputs() const;
+    // Whether the duty fields totalled 100 at the last refresh, and the colour of the duty bars that follows.
+    bool dutyTotalValid() const { return m_dutyTotalValid; }
+    QColor dutyBarColour() const;
+    // The method each cost-list position shows (LINE1 … LINE4, LINECUSTOM1, LINECUSTOM2).
+    ControlMethod methodAtPosition(int position) const { return m_positionMethods[position]; }
+
+signals:
+    void saveProjectRequested();              // Save Estimation, after set_fields(1)
+    void customerTextChanged();               // after ProjectModified := true
+    void helpRequested(const QString &topic); // "STEP1" … "STEP6"; "STEP4" from the overview too
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormDeactivate();
+
+    // Navigation.
+    void CONTINUECLICK();
+    void GOBACKCLICK();
+    void PageControl1Change(int index);
+    void BitBtn14Click();
+
+    // Customer and system data pages.
+    void ResetStep1Click();
+    void ReportLayoutClick();
+    void TEXTChange();
+    void Incentive01Click(bool checked);
+    void Incentive02Click(bool checked);
+    void A110Exit(QLineEdit *field);
+    void BitBtn19Click();
+    void CBFP_SELECTClick(bool checked);
+    void ApplyPowerCaptions();
+    void ApplyCurrencyCaptions();
+    void ApplyNoteRule();
+
+    // Results page.
+    void positionClicked(int position);
+    void LINE1Click();
+    void LINE2Click();
+    void LINE3Click();
+    void LINE4Click();
+    void LINECUSTOM1Click();
+    void LINECUSTOM2Click();
+    void openOverview(Application app, int methodCode);
+    void CarbonFootPrintSetupClick();
+
+    Application application() const;
+    QList<QLineEdit *> customerFieldsInResetOrder() const;
+    QList<QLineEdit *> customerFieldsInFileOrder() const;
+    std::array<QLineEdit *, FlowPointCount> dutyFields() const;
+    // Messages and windows over this one: the fields are stored first, as a window opening over it does.
+    int showMessage(MsgIcon icon, const QString &text);
+    int showOver(QDialog &dialog);
+    QPushButton *continueButton(int page) const;
+    QPushButton *goBackButton(int page) const;
+    void updateDefaultButton();
+
+    AppState &m_state;
+    UiDoor &m_door;
+    std::unique_ptr<SetupLink> m_ownedSetup;
+    SetupLink *m_setup = nullptr;
+    TCALCREP &m_overview;
+    std::unique_ptr<::Ui::TFANFORM> m_ui;
+    BoundFieldGuard *m_guard = nullptr;
+    bool m_windowReady = false;
+    bool m_dutyTotalValid = true;
+    DutyTexts m_checkedDutyTexts;
+    std::array<ControlMethod, 6> m_positionMethods{};
+    std::array<QPushButton *, 6> m_positionButtons{};
+    std::array<QLabel *, 6> m_positionValues{};
+};

@@ -1,0 +1,199 @@
+// The customer and system data pages of the analysis window.
+#include "analysis/TFANFORM.h"
+
+#include "AppState.h"
+#include "analysis/AnalysisLook.h"
+#include "analysis/SetupLink.h"
+#include "ui_TFANFORM.h"
+
+#include <algorithm>
+
+namespace {
+
+// The typing limit of a customer field.
+int CustomerFieldLimit(const QLineEdit &field)
+{
+    const QString name = field.objectName();
+    return name == u"Telfor" || name == u"Faxfor" ? 35 : 60;
+}
+
+} // namespace
+
+QList<QLineEdit *> TFANFORM::customerFieldsInFileOrder() const
+{
+    return {m_ui->PREPFOR,    m_ui->Titlefor, m_ui->Companyfor, m_ui->AddressFor, m_ui->ZipFor,
+            m_ui->CountryFor, m_ui->Telfor,   m_ui->Faxfor,     m_ui->EmailFor,   m_ui->PROJECTNAME};
+}
+
+QList<QLineEdit *> TFANFORM::customerFieldsInResetOrder() const
+{
+    return {m_ui->Companyfor, m_ui->PREPFOR, m_ui->Titlefor, m_ui->AddressFor, m_ui->ZipFor,
+            m_ui->CountryFor, m_ui->Telfor,  m_ui->Faxfor,   m_ui->EmailFor,   m_ui->PROJECTNAME};
+}
+
+QStringList TFANFORM::customerTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit *field : customerFieldsInFileOrder())
+        texts << field->text();
+    return texts;
+}
+
+void TFANFORM::setCustomerTexts(const QStringList &texts)
+{
+    const QList<QLineEdit *> fields = customerFieldsInFileOrder();
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString text = i < texts.size() ? texts[i] : QString();
+        // The limit is for typing: a longer text from a project file is kept whole.
+        fields[i]->setMaxLength(32767);
+        fields[i]->setText(text);
+        fields[i]->setMaxLength(std::max(CustomerFieldLimit(*fields[i]), static_cast<int>(text.size())));
+    }
+}
+
+QString TFANFORM::projectName() const
+{
+    return m_ui->PROJECTNAME->text();
+}
+
+QString TFANFORM::powerLabelText() const
+{
+    return m_ui->Power_Label->text();
+}
+
+void TFANFORM::set_default_values()
+{
+    for (int k = 1; k <= static_cast<int>(ProjectParameterDefaults.size()); ++k)
+        m_state.params.setValue(k, ProjectParameterDefaults[k - 1]);
+    ResetStep1Click();
+}
+
+void TFANFORM::ResetStep1Click()
+{
+    // An empty field raises no change, so only a real change marks the project.
+    for (QLineEdit *field : customerFieldsInResetOrder()) {
+        field->setText(QString());
+        field->setMaxLength(CustomerFieldLimit(*field));
+    }
+}
+
+void TFANFORM::TEXTChange()
+{
+    m_state.project.ProjectModified = true;
+    emit customerTextChanged();
+}
+
+void TFANFORM::ReportLayoutClick()
+{
+    m_setup->selectPage(4);
+    showOver(m_setup->dialog());
+    ApplyNoteRule();
+}
+
+void TFANFORM::ApplyNoteRule()
+{
+    const bool noteShown = !m_state.prefs.ShowCustomerInfo;
+    for (QLabel *note : {m_ui->NOTE1, m_ui->NOTE2, m_ui->NOTE3})
+        note->setVisible(noteShown);
+}
+
+void TFANFORM::ApplyPowerCaptions()
+{
+    const bool kw = m_state.project.PowerInKW;
+    m_ui->Power_Label->setText(kw ? tr("kW", "IDS_234") : tr("HP", "IDS_235"));
+    // The only place the power factor is set; the engine reads it.
+    m_state.project.PowerFactor = kw ? 1.0 : 0.7457;
+}
+
+void TFANFORM::ApplyCurrencyCaptions()
+{
+    const ProjectState &project = m_state.project;
+    m_ui->Currency_label->setText(project.CurrencySymbol);
+    m_ui->Currency_label2->setText(project.CurrencySubUnit);
+    m_ui->CompanyIncentiveLabel->setText(project.CurrencySymbol + u'/' + m_ui->Power_Label->text());
+}
+
+void TFANFORM::Incentive01Click(bool checked)
+{
+    if (checked)
+        m_ui->A173->setText(QStringLiteral("1"));
+}
+
+void TFANFORM::Incentive02Click(bool checked)
+{
+    if (checked)
+        m_ui->A173->setText(QStringLiteral("0"));
+}
+
+void TFANFORM::CBFP_SELECTClick(bool checked)
+{
+    m_ui->A175->setText(checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::array<QLineEdit *, FlowPointCount> TFANFORM::dutyFields() const
+{
+    return {m_ui->A110, m_ui->A111, m_ui->A112, m_ui->A113, m_ui->A114,
+            m_ui->A115, m_ui->A116, m_ui->A117, m_ui->A118, m_ui->A119};
+}
+
+DutyTexts TFANFORM::dutyTexts() const
+{
+    const std::array<QLineEdit *, FlowPointCount> fields = dutyFields();
+    DutyTexts texts;
+    for (int k = 0; k < FlowPointCount; ++k)
+        texts[k] = fields[k]->text();
+    return texts;
+}
+
+EstimateInputs TFANFORM::estimateInputs() const
+{
+    EstimateInputs in;
+    in.hoursPerDay = m_ui->A101->text();
+    in.daysPerWeek = m_ui->A102->text();
+    in.weeksPerYear = m_ui->A103->text();
+    in.price = m_ui->A104->text();
+    in.motorPower = m_ui->A105->text();
+    in.motorEfficiency = m_ui->A106->text();
+    in.incentive = m_ui->A108->text();
+    in.vfdCost = m_ui->A109->text();
+    in.duty = dutyTexts();
+    in.yearlyIncentive = m_ui->Incentive02->isChecked();
+    return in;
+}
+
+void TFANFORM::A110Exit(QLineEdit *field)
+{
+    // The range check has run; a duty field also refreshes the total.
+    const std::array<QLineEdit *, FlowPointCount> fields = dutyFields();
+    if (std::find(fields.begin(), fields.end(), field) != fields.end())
+        ShowDutyCycleTotal();
+}
+
+void TFANFORM::BitBtn19Click()
+{
+    const std::array<QLineEdit *, FlowPointCount> fields = dutyFields();
+    for (int k = 0; k < FlowPointCount; ++k)
+        fields[k]->setText(FormatGrouped(0, DefaultDutyCycle[k], m_state.project.Seps));
+    ShowDutyCycleTotal();
+}
+
+void TFANFORM::ShowDutyCycleTotal()
+{
+    const int total = DutyCycleTotal(dutyTexts(), m_state.project.Seps);
+    m_ui->Label50->setText(QString::number(total) + u'%');
+    m_ui->LabelMustEqual100->setText(tr("Must equal 100%!", "IDS_246"));
+    m_dutyTotalValid = total == 100;
+    if (m_dutyTotalValid) {
+        SetTextColour(*m_ui->Label50, BlackText());
+        m_ui->LabelMustEqual100->setVisible(false);
+        Recalculate();
+    } else {
+        SetTextColour(*m_ui->Label50, RedText());
+        m_ui->LabelMustEqual100->setVisible(true);
+    }
+}
+
+QColor TFANFORM::dutyBarColour() const
+{
+    return m_dutyTotalValid ? QColor(Qt::blue) : QColor(Qt::red);
+}
