@@ -882,23 +882,19 @@ private slots:
     }
 #endif
 
-    // ---- Inputs the fuzzer found ----
+    // ---- Every fixture, and whatever the fuzzer finds (saved as fuzz-*.KVD) ----
 
-    void fuzzRegressions_data()
+    void everyFixtureReadsAndWritesBackStably_data()
     {
         QTest::addColumn<QString>("file");
-        const QStringList files = QDir(QStringLiteral(KELVADRA_FIXTURES)).entryList({"fuzz-*"}, QDir::Files);
+        const QStringList files = QDir(QStringLiteral(KELVADRA_FIXTURES)).entryList({"*.KVD"}, QDir::Files);
         for (const QString &f : files)
             QTest::newRow(qPrintable(f)) << f;
-        if (files.isEmpty())
-            QTest::newRow("none") << QString();
     }
 
-    void fuzzRegressions()
+    void everyFixtureReadsAndWritesBackStably()
     {
         QFETCH(QString, file);
-        if (file.isEmpty())
-            QSKIP("no fuzz findings");
         RecordingPrompter p;
         ParameterTable t(p);
         t.DefineAllParameters();
