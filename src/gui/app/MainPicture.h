@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QCommandLinkButton;
+class TLink;
+
+// The main window's picture area: the product, what it does, and the three ways to begin.
+class MainPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainPicture(QWidget *parent = nullptr);
+
+    // The link to the maker's web site at the lower left.
+    TLink &link() const { return *m_link; }
+
+signals:
+    void newProjectClicked();
+    void openProjectClicked();
+    void programSetupClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QCommandLinkButton *m_new;
+    QCommandLinkButton *m_open;
+    QCommandLinkButton *m_setup;
+    TLink *m_link;
+};

@@ -1,0 +1,42 @@
+#include "app/ProgramWindows.h"
+
+#include "analysis/TCALCREP.h"
+#include "analysis/TFANFORM.h"
+#include "app/TAPPSEL2.h"
+#include "app/TAboutBox.h"
+#include "app/TForm1.h"
+#include "app/TGuideIt.h"
+#include "app/TWelc.h"
+#include "setup/TCLG.h"
+#include "setup/TMULTIP.h"
+
+ProgramWindows::ProgramWindows(AppState &state, UiDoor &ui, TReg &reg)
+    : m_main(std::make_unique<TForm1>(state, ui, reg, *this))
+{
+    // The main window defines the parameters; the setup dialog must exist before the analysis window,
+    // which binds parameters on both. The logo window and the overview come before the windows that
+    // hold on to them.
+    main = m_main.get();
+    about = new TAboutBox(state, ui, main);
+    logo = new TCLG(state, ui, main);
+    setup = new TMULTIP(state, ui, reg, *logo, main);
+    overview = new TCALCREP(state, ui, main);
+    analysis = new TFANFORM(state, ui, *setup, *overview, main);
+    welcome = new TWelc(state, reg, main);
+    applicationChoice = new TAPPSEL2(main);
+    guide = new TGuideIt(main);
+    main->connectWindows();
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    // Later windows hold on to earlier ones: end them in reverse order before the main window goes.
+    delete guide;
+    delete applicationChoice;
+    delete welcome;
+    delete analysis;
+    delete overview;
+    delete setup;
+    delete logo;
+    delete about;
+}

@@ -1,0 +1,253 @@
+#include "app/TForm1.h"
+
+#include "AppState.h"
+#include "analysis/TCALCREP.h"
+#include "analysis/TFANFORM.h"
+#include "app/Calculator.h"
+#include "app/HelpWindow.h"
+#include "app/MainPicture.h"
+#include "app/MakerSite.h"
+#include "app/ProgramWindows.h"
+#include "app/TAboutBox.h"
+#include "app/TLink.h"
+#include "app/TWelc.h"
+#include "app/Ui.h"
+#include "setup/TMULTIP.h"
+#include "setup/TReg.h"
+#include "ui_TForm1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+TForm1::TForm1(AppState &state, UiDoor &ui, TReg &reg, ProgramWindows &windows, QWidget *parent)
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_door(ui)
+    , m_reg(reg)
+    , m_windows(windows)
+    , m_ui(std::make_unique<::Ui::TForm1>())
+    , m_picture(new MainPicture(this))
+    , m_statusPanel1(new QLabel(this))
+    , m_statusPanel3(new QLabel(this))
+{
+    m_ui->setupUi(this);
+    setWindowTitle(QLatin1String(ProjectState::ProductTitle));
+    setCentralWidget(m_picture);
+    m_picture->link().setUi(&ui);
+
+    m_statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    m_statusPanel1->setFixedWidth(369);
+    m_statusPanel1->setText(tr(" Project: Drive System 0001"));
+    m_statusPanel3->setObjectName(QStringLiteral("StatusPanel3"));
+    m_statusPanel3->setFixedWidth(95);
+    m_statusPanel3->setAlignment(Qt::AlignCenter);
+    statusBar()->addWidget(m_statusPanel1);
+    statusBar()->addWidget(m_statusPanel3);
+
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    connectActions();
+
+    m_state.project.CurrencySymbol = QStringLiteral("$");
+    m_state.params.DefineAllParameters();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::connectActions()
+{
+    m_ui->NewProject->setShortcut(QKeySequence::New);
+    m_ui->Openfilebutton->setShortcut(QKeySequence::Open);
+    m_ui->Savefilebutton->setShortcut(QKeySequence::Save);
+    m_ui->SaveAsLargeButton1->setShortcut(QKeySequence::SaveAs);
+    m_ui->Quit->setShortcut(QKeySequence::Quit);
+    m_ui->HelpLargeButton1->setShortcut(QKeySequence::HelpContents);
+
+    connect(m_ui->NewProject, &QAction::triggered, this, &TForm1::NewProjectClick);
+    connect(m_ui->Openfilebutton, &QAction::triggered, this, &TForm1::OpenfilebuttonClick);
+    connect(m_ui->Savefilebutton, &QAction::triggered, this, &TForm1::SavefilebuttonClick);
+    connect(m_ui->SaveAsLargeButton1, &QAction::triggered, this, &TForm1::SaveAsLargeButton1Click);
+    connect(m_ui->CloseProject, &QAction::triggered, this, &TForm1::CloseProjectClick);
+    connect(m_ui->Properties, &QAction::triggered, this, &TForm1::PropertiesClick);
+    connect(m_ui->HIS1, &QAction::triggered, this, &TForm1::HIS1Click);
+    connect(m_ui->HIS2, &QAction::triggered, this, &TForm1::HIS2Click);
+    connect(m_ui->HIS3, &QAction::triggered, this, &TForm1::HIS3Click);
+    connect(m_ui->HIS4, &QAction::triggered, this, &TForm1::HIS4Click);
+    connect(m_ui->Quit, &QAction::triggered, this, &TForm1::QuitClick);
+    connect(m_ui->FAN_ANALYSIS, &QAction::triggered, this, &TForm1::FAN_ANALYSISClick);
+    connect(m_ui->PUMP_ANALYSIS, &QAction::triggered, this, &TForm1::PUMP_ANALYSISClick);
+    connect(m_ui->BtnCalc, &QAction::triggered, this, &TForm1::BtnCalcClick);
+    connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &TForm1::HelpLargeButton1Click);
+    connect(m_ui->btnHomePage, &QAction::triggered, this, &TForm1::btnHomePageClick);
+    connect(m_ui->About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(m_ui->ActiveLargeButton1, &QAction::triggered, this, &TForm1::ActiveLargeButton1Click);
+
+    connect(m_picture, &MainPicture::newProjectClicked, this, &TForm1::NewProjectClick);
+    connect(m_picture, &MainPicture::openProjectClicked, this, &TForm1::OpenfilebuttonClick);
+    connect(m_picture, &MainPicture::programSetupClicked, this, &TForm1::PropertiesClick);
+}
+
+void TForm1::connectWindows()
+{
+    connect(m_windows.analysis, &TFANFORM::saveProjectRequested, this, &TForm1::SavefilebuttonClick);
+    connect(m_windows.analysis, &TFANFORM::customerTextChanged, this, &TForm1::UpdateStatus);
+    connect(m_windows.analysis, &TFANFORM::helpRequested, this, &TForm1::GetHelp);
+    connect(m_windows.overview, &TCALCREP::helpRequested, this, &TForm1::GetHelp);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The start-up sequence runs once the event loop runs, so that the window is on screen before a
+    // start file or the welcome screen opens a window over it.
+    if (!m_formShowQueued) {
+        m_formShowQueued = true;
+        QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::FormShow()
+{
+    if (m_formShown)
+        return;
+    m_formShown = true;
+    ProjectState &project = m_state.project;
+
+    setWindowTitle(QLatin1String(ProjectState::ProductTitle));
+    m_picture->link().setUrl(QLatin1String(MakerWebSite));
+    m_picture->link().setToolTip(QLatin1String(MakerWebSite));
+
+    const QString prg = QStringLiteral("PRG");
+    m_state.prefs.ShowIntroduction = m_reg.ReadBool(prg, QStringLiteral("RS"), true);
+    m_reg.WriteString(prg, QStringLiteral("PROGRAMPATH"), project.ProgramFolder);
+    m_reg.WriteString(prg, QStringLiteral("PROGRAMVERSION"), QLatin1String(ProjectState::ProgramVersion));
+
+    for (int i = 0; i < 4; ++i)
+        project.RecentProjects[i] =
+            m_reg.ReadString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1), QString());
+
+    m_state.prefs.ShowWelcome = m_reg.ReadBool(QStringLiteral("PROGRAM"), QStringLiteral("L6"), true);
+
+    m_windows.setup->Load_OPT2();
+
+    if (!project.StartFile.isEmpty() && project.StartFileExists)
+        OpenProjectFile(project.StartFile);
+    else if (m_state.prefs.ShowWelcome || m_state.prefs.ShowIntroduction)
+        m_timer.start();
+
+    UpdateRecentMenu();
+    UpdateStatus();
+}
+
+void TForm1::Timer1Timer()
+{
+    m_timer.stop();
+    m_door.showModal(*m_windows.welcome);
+    switch (m_state.project.WelcomeChoice) {
+    case 1:
+        NewProjectClick();
+        break;
+    case 2:
+        OpenfilebuttonClick();
+        break;
+    case 3:
+        PropertiesClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::UpdateStatus()
+{
+    m_statusPanel3->setText(m_state.project.ProjectActive ? tr("Active") : tr("Not Active"));
+    const QString name = m_windows.analysis ? m_windows.analysis->projectName() : QString();
+    m_statusPanel1->setText(tr("Project Name: ") + (name.isEmpty() ? tr("<No Name>") : name));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    ProjectState &project = m_state.project;
+    if (project.ProjectActive && project.ProjectModified) {
+        const int answer = m_door.saveDialog(tr("Save active project?"));
+        if (answer == AnswerCancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == AnswerYes) {
+            SavefilebuttonClick();
+            // A save that did not happen (cancelled or failed) must not lose the changes.
+            if (project.ProjectModified) {
+                event->ignore();
+                return;
+            }
+        }
+    }
+    project.ProjectActive = false;
+    if (m_help)
+        m_help->close();
+    event->accept();
+}
+
+void TForm1::QuitClick()
+{
+    close();
+}
+
+void TForm1::BtnCalcClick()
+{
+    const QString calculator = FindCalculator();
+    if (calculator.isEmpty()) {
+        m_door.message(MsgIcon::Information, tr("No calculator program was found on this computer."), MsgButtons::Ok);
+        return;
+    }
+    if (!m_door.startProgram(calculator, {}))
+        m_door.message(MsgIcon::Information, tr("The calculator %1 could not be started.").arg(calculator),
+                       MsgButtons::Ok);
+}
+
+void TForm1::btnHomePageClick()
+{
+    m_picture->link().setUrl(QLatin1String(MakerWebSite));
+    m_picture->link().activate();
+}
+
+void TForm1::About1Click()
+{
+    m_door.showModal(*m_windows.about);
+}
+
+void TForm1::HelpLargeButton1Click()
+{
+    GetHelp(QStringLiteral("HLP_CONTENTS"));
+}
+
+void TForm1::GetHelp(const QString &topic)
+{
+    const QUrl page = HelpPageUrl(topic);
+    if (page.isEmpty())
+        return;
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    // Help asked for from a modal window must be usable over it: it then becomes modal itself,
+    // without blocking the caller.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == m_help)
+        modal = nullptr;
+    QWidget *owner = modal ? modal : this;
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (m_help->parentWidget() != owner || m_help->windowModality() != modality) {
+        m_help->hide();
+        m_help->setParent(owner, m_help->windowFlags());
+        m_help->setWindowModality(modality);
+    }
+    m_help->showPage(page);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
