@@ -526,12 +526,46 @@ private slots:
         QFETCH(QString, custom);
         Program p(freshStore());
         p.dialog->Load_OPT2();
-        p.dialog->showProjectUnits(kw, mode, QStringLiteral("CHF"));
+        p.dialog->showProjectUnits(kw, mode, custom == u"-" ? QStringLiteral("CHF") : custom);
         QCOMPARE(p.checked(QStringLiteral("KW")), kw);
         QCOMPARE(p.checked(QStringLiteral("HP")), !kw);
         for (const char *name : {"CUR001", "CUR002", "CUR003", "CUR004"})
             QVERIFY2(p.checked(QLatin1String(name)) == (checkedCurrency == QLatin1String(name)), name);
         QCOMPARE(p.text(QStringLiteral("CURRCUSTOM")), custom);
+    }
+
+    // The length limits hold for typing; longer texts from the store are shown and stored unchanged.
+    void lengthLimitsForTypingOnly()
+    {
+        const QString path = freshStore();
+        const QString longTitle = QStringLiteral("Inlet cone with bypass damper"); // 29 characters
+        seed(path, {{"PROGRAM/CC", "EURO"}, {"EFF/CUSTOM1TITLE", longTitle}});
+        Program p(path);
+        p.dialog->Load_OPT2();
+        p.open([&](QDialog &) {
+            QCOMPARE(p.text(QStringLiteral("CURRCUSTOM")), QStringLiteral("EURO"));
+            QCOMPARE(p.text(QStringLiteral("CustomTitle1")), longTitle);
+
+            // Nothing more goes into a field that is already past its limit ...
+            QVERIFY(focusField(*p.dialog, QStringLiteral("CURRCUSTOM")));
+            p.control<QLineEdit>(QStringLiteral("CURRCUSTOM"))->end(false);
+            QTest::keyClicks(p.control(QStringLiteral("CURRCUSTOM")), QStringLiteral("S"));
+            QCOMPARE(p.text(QStringLiteral("CURRCUSTOM")), QStringLiteral("EURO"));
+            // ... and a paste is cut to what fits, wherever it goes in.
+            p.dialog->selectPage(3);
+            typeInto(*p.dialog, QStringLiteral("CFPDES"), QStringLiteral("Biomass"));
+            auto *description = p.control<QLineEdit>(QStringLiteral("CFPDES"));
+            description->setFocus();
+            description->setCursorPosition(3);
+            description->insert(QStringLiteral("-fired steam "));
+            QCOMPARE(description->text(), QStringLiteral("Bio-firemass"));
+            QCOMPARE(description->text().size(), 12);
+            clickButton(*p.dialog, QStringLiteral("SelectBtn"));
+        });
+        const Store store = storeContent(path);
+        QCOMPARE(store.value(QStringLiteral("PROGRAM/CC")), QStringLiteral("EURO"));
+        QCOMPARE(store.value(QStringLiteral("EFF/CUSTOM1TITLE")), longTitle);
+        QCOMPARE(store.value(QStringLiteral("CARBONFP/CFPDES")), QStringLiteral("Bio-firemass"));
     }
 
     void pageButtons_data()
