@@ -373,6 +373,8 @@ private slots:
                                              << "1.000" << 1.0f << 1 << true;
         QTest::newRow("Enter in range") << ".4" << false << "Enter"
                                         << "0.400" << 0.4f << 0 << true;
+        QTest::newRow("letters and minus dropped") << "x-0.5e" << false << "Escape"
+                                                   << "0.500" << 0.5f << 0 << false;
         QTest::newRow("emptied, Cancel") << "" << true << "cancel_button"
                                          << "" << 0.0f << 0 << false;
     }
@@ -748,6 +750,28 @@ private slots:
         QVERIFY2(p.ui.scriptDone(), qPrintable(p.ui.pendingScript()));
         QVERIFY(p.ui.messages.size() == (chosen.isEmpty() || readable ? 0 : 1));
         QCOMPARE(storeContent(path).value(QStringLiteral("CUSTOMREP/LOGOFN")), logoFixture(field));
+    }
+
+    // Another window of the program taking the focus copies the fields into their parameters as well.
+    void deactivationCopiesFields()
+    {
+        Program p(freshStore());
+        p.dialog->Load_OPT2();
+        p.open([&](QDialog &) {
+            p.dialog->selectPage(1);
+            typeInto(*p.dialog, QStringLiteral("DE50"), QStringLiteral("0.5"));
+            p.dialog->selectPage(4);
+            p.ui.expectModal(
+                [&](QDialog &) {
+                    QCOMPARE(p.state.params.value(DamperAt50), 0.5f);
+                    clickButton(p.logo, QStringLiteral("SpeedButton2"));
+                },
+                QStringLiteral("TCLG"));
+            QCOMPARE(p.state.params.value(DamperAt50), 0.177f);
+            clickButton(*p.dialog, QStringLiteral("VIEWLOGO"));
+            clickButton(*p.dialog, QStringLiteral("cancel_button"));
+        });
+        QVERIFY2(p.ui.scriptDone(), qPrintable(p.ui.pendingScript()));
     }
 
     // A logo chosen and then dropped with the dialog's "&Cancel" is not used by the report either.
