@@ -80,7 +80,7 @@ void TFANFORM::build()
     }
     connect(&m_overview, &TCALCREP::helpRequested, this, &TFANFORM::helpRequested);
     connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::PageControl1Change);
-    connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::updateDefaultButton);
+    connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::followPage);
 
     // Customer and system data pages.
     for (QLineEdit *field : customerFieldsInFileOrder())
@@ -109,7 +109,7 @@ void TFANFORM::FormCreate()
     FormActivate();
     m_windowReady = true;
     m_state.GraphType = 5;
-    updateDefaultButton();
+    followPage();
 }
 
 void TFANFORM::FormShow()
@@ -118,7 +118,6 @@ void TFANFORM::FormShow()
     ApplyCurrencyCaptions();
     ApplyNoteRule();
     m_ui->PageControl1->setCurrentIndex(0);
-    raise();
     activateWindow();
     set_fields(0);
     m_ui->DRIVEEFF->setText(FormatGrouped(2, m_state.curves.driveEfficiency() * 100, m_state.project.Seps));
@@ -270,12 +269,20 @@ QPushButton *TFANFORM::goBackButton(int page) const
     }
 }
 
-void TFANFORM::updateDefaultButton()
+void TFANFORM::followPage()
 {
     // Enter is the current page's Continue; the Report page has none.
     const int page = m_ui->PageControl1->currentIndex();
     for (int p = 0; p < 4; ++p)
         continueButton(p)->setDefault(p == page);
+    // The focus moves with the page, to its first field or to the tabs, never to a button that
+    // would take Enter instead of Continue.
+    if (page == 0)
+        m_ui->PROJECTNAME->setFocus(Qt::OtherFocusReason);
+    else if (page == 1)
+        m_ui->A101->setFocus(Qt::OtherFocusReason);
+    else
+        m_ui->PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFANFORM::CheckDutyCycle()

@@ -124,7 +124,8 @@ private:
     int showOver(QDialog &dialog);
     QPushButton *continueButton(int page) const;
     QPushButton *goBackButton(int page) const;
-    void updateDefaultButton();
+    // Enter and the focus follow the current page.
+    void followPage();
 
     AppState &m_state;
     UiDoor &m_door;

@@ -2,7 +2,6 @@
 #include "analysis/SetupLink.h"
 #include "analysis/TFANFORM.h"
 
-#if __has_include("setup/TMULTIP.h")
 #include "setup/TMULTIP.h"
 #include "ui_TFANFORM.h"
 
@@ -43,4 +42,3 @@ TFANFORM::TFANFORM(AppState &state, UiDoor &ui, TMULTIP &setup, TCALCREP &overvi
 {
     build();
 }
-#endif
