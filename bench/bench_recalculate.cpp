@@ -1,0 +1,102 @@
+// Time of the analysis window's Recalculate: field texts in, the results page's labels out.
+#include "AppState.h"
+#include "analysis/SetupLink.h"
+#include "analysis/TCALCREP.h"
+#include "analysis/TFANFORM.h"
+#include "app/Ui.h"
+#include "params/ParameterControls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+// A door that answers nothing: Recalculate asks nothing while the duty cycle totals 100.
+struct SilentDoor : UiDoor
+{
+    int message(MsgIcon, const QString &, MsgButtons) override { return AnswerOk; }
+    void beep() override {}
+    [[noreturn]] void fatal(MsgIcon, const QString &text, MsgButtons) override { throw FatalError(text); }
+    int saveDialog(const QString &) override { return AnswerCancel; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    bool printDialog(QWidget *, QPrinter &) override { return false; }
+    bool openUrl(const QUrl &) override { return false; }
+    bool startProgram(const QString &, const QStringList &) override { return false; }
+    int showModal(QDialog &) override { return 0; }
+};
+
+// The setup dialog's bound fields, which the analysis window binds together with its own.
+struct SetupFieldsOnly : QDialog, SetupLink
+{
+    SetupFieldsOnly()
+    {
+        for (int tag = 20; tag <= 78; ++tag) {
+            const QString name = ParameterControlName(tag);
+            if (name.isEmpty() || IsAnalysisParameter(tag))
+                continue;
+            QWidget *control = tag == 71 || tag == 72 ? static_cast<QWidget *>(new QComboBox(this))
+                                                      : static_cast<QWidget *>(new QLineEdit(this));
+            control->setObjectName(name);
+            if (auto *list = qobject_cast<QComboBox *>(control))
+                list->addItems({QStringLiteral("Disabled"), QStringLiteral("Enabled")});
+        }
+    }
+    QDialog &dialog() override { return *this; }
+    void selectPage(int) override {}
+    int checkedFuel() const override { return 0; }
+    QString fuelDescription() const override { return QStringLiteral("Hydro"); }
+    QString co2LabelCaption() const override
+    {
+        return QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced from");
+    }
+};
+
+void RecalculateWindow(benchmark::State &bench, bool customCurves)
+{
+    SilentDoor door;
+    AppState state(door);
+    state.params.DefineAllParameters();
+    state.project.Carbon = CarbonFactors{1.0, 0.705, 0.419, 0.55};
+    state.project.Selection.custom1 = state.project.Selection.custom2 = customCurves;
+    state.project.CustomTitle1 = QStringLiteral("Custom Control 1");
+    state.project.CustomTitle2 = QStringLiteral("Custom Control 2");
+    SetupFieldsOnly setup;
+    TCALCREP overview(state, door);
+    TFANFORM form(state, door, setup, overview);
+    form.show(); // loads the fields from the parameters
+    for (auto _ : bench)
+        form.Recalculate();
+    form.hide();
+}
+
+void RecalculateFan(benchmark::State &bench)
+{
+    RecalculateWindow(bench, false);
+}
+BENCHMARK(RecalculateFan)->Unit(benchmark::kMicrosecond);
+
+void RecalculateFanWithCustomCurves(benchmark::State &bench)
+{
+    RecalculateWindow(bench, true);
+}
+BENCHMARK(RecalculateFanWithCustomCurves)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window needs an application; the offscreen platform needs no screen.
+    std::vector<char *> qtArgs = {argv[0], const_cast<char *>("-platform"), const_cast<char *>("offscreen")};
+    int qtArgc = static_cast<int>(qtArgs.size());
+    QApplication app(qtArgc, qtArgs.data());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
