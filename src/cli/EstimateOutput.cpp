@@ -37,9 +37,9 @@ QString EstimateAsText(const CliEstimate &e, const Separators &seps)
     for (const CostLine &c : e.view.costList)
         out += QStringLiteral("  ") + pad(c.name, 32) + padLeft(c.text, 16) + u'\n';
     out += QStringLiteral("\nAnnual Savings VFD Versus:\n");
-    out += QStringLiteral("  ") + pad(QStringLiteral("Control Method"), 30) + padLeft(QStringLiteral("Cost Savings"), 16) +
-           padLeft(QStringLiteral("Energy (kWh)"), 16) + padLeft(QStringLiteral("CO2 ") + e.view.weightLabel, 16) +
-           padLeft(QStringLiteral("Payback"), 18) + u'\n';
+    out += QStringLiteral("  ") + pad(QStringLiteral("Control Method"), 30) +
+           padLeft(QStringLiteral("Cost Savings"), 16) + padLeft(QStringLiteral("Energy (kWh)"), 16) +
+           padLeft(QStringLiteral("CO2 ") + e.view.weightLabel, 16) + padLeft(QStringLiteral("Payback"), 18) + u'\n';
     for (const SavingsLine &r : e.view.savingsRows) {
         out += QStringLiteral("  ") + pad(r.name, 30) + padLeft(r.costText, 16) + padLeft(r.energyText, 16) +
                padLeft(r.carbonText, 16) + padLeft(r.paybackText, 18) + u'\n';
@@ -59,10 +59,8 @@ QString EstimateAsJson(const CliEstimate &e)
 
     QJsonArray costs;
     for (const CostLine &c : e.view.costList) {
-        costs.append(QJsonObject{{"method", MethodIdentifier(c.method)},
-                                 {"name", c.name},
-                                 {"annualCost", c.annualCost},
-                                 {"text", c.text}});
+        costs.append(QJsonObject{
+            {"method", MethodIdentifier(c.method)}, {"name", c.name}, {"annualCost", c.annualCost}, {"text", c.text}});
     }
     o[QStringLiteral("costList")] = costs;
 

@@ -774,6 +774,30 @@ private slots:
         QVERIFY(readExpecting(s, write("long.KVD", bytes), ReadPass::Check, {}).accepted);
     }
 
+    // Files are read in pieces of 64 KiB: a CR LF or a UTF-8 sequence split between two pieces stays whole.
+    void piecesJoinAtTheirBorder()
+    {
+        const QByteArray sections = "[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n";
+        {
+            // CR the last byte of the first piece, LF the first of the second: one line end, not two.
+            QByteArray first = "[DATA ENERGY SAVER]";
+            first += QByteArray(65535 - first.size(), ' ');
+            Session s;
+            const QString path = write("border-crlf.KVD", first + "\r\nP005=A1-05= 1;\r\n" + sections);
+            QVERIFY(readExpecting(s, path, ReadPass::Check, {"Error in line : 2 !"}).accepted);
+        }
+        {
+            // "ü" as C3 | BC across the border: the file is still UTF-8.
+            QByteArray first = "[INFO]";
+            first += QByteArray(65532 - first.size(), ' ');
+            Session s;
+            const QString path = write("border-utf8.KVD", first + "\r\nM\xC3\xBCller\r\n" + sections);
+            const ProjectReadResult r = readExpecting(s, path, ReadPass::Check, {});
+            QVERIFY(r.accepted);
+            QCOMPARE(r.infoLine(1), QString::fromUtf8("Müller"));
+        }
+    }
+
     void byteOrderMarkIsSkipped()
     {
         Session s;

@@ -2,6 +2,8 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 // Qt converts this code page through ICU; a Qt built without ICU lacks it (see the fallbacks below).
@@ -60,6 +62,9 @@ bool IsValidUtf8(QByteArrayView bytes)
 
 QByteArray EncodeProjectText(const QString &text)
 {
+    // Plain ASCII is the same in both encodings; most projects are, and need no converter.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QStringEncoder encoder(Windows1252);
     if (encoder.isValid()) {
         const QByteArray bytes = encoder.encode(text);
@@ -73,7 +78,7 @@ QByteArray EncodeProjectText(const QString &text)
 
 ProjectLineDecoder::ProjectLineDecoder(bool utf8)
     : m_utf8(utf8)
-    , m_windows1252(Windows1252)
+    , m_windows1252(utf8 ? QStringDecoder() : QStringDecoder(Windows1252))
 {
 }
 
