@@ -20,11 +20,12 @@ void paintImpeller(QPainter &p, QPointF centre, qreal radius, const QColor &colo
     for (int i = 0; i < blades; ++i) {
         p.save();
         p.rotate(360.0 * i / blades);
-        // A swept blade: leading edge bowed forward, trailing edge straighter.
+        // A broad blade swept against the turning direction, with a rounded tip.
         QPainterPath blade;
-        blade.moveTo(radius * 0.22, 0);
-        blade.cubicTo(radius * 0.45, -radius * 0.30, radius * 0.80, -radius * 0.32, radius, -radius * 0.12);
-        blade.cubicTo(radius * 0.82, radius * 0.02, radius * 0.50, radius * 0.06, radius * 0.22, radius * 0.16);
+        blade.moveTo(radius * 0.20, -radius * 0.07);
+        blade.cubicTo(radius * 0.42, -radius * 0.22, radius * 0.76, -radius * 0.36, radius * 0.96, -radius * 0.22);
+        blade.quadTo(radius * 1.04, -radius * 0.06, radius * 0.92, radius * 0.08);
+        blade.cubicTo(radius * 0.70, radius * 0.16, radius * 0.42, radius * 0.12, radius * 0.20, radius * 0.07);
         blade.closeSubpath();
         p.drawPath(blade);
         p.restore();
@@ -32,7 +33,11 @@ void paintImpeller(QPainter &p, QPointF centre, qreal radius, const QColor &colo
     QColor ring = colour;
     ring.setAlphaF(qMin(1.0, colour.alphaF() * 1.6));
     p.setBrush(ring);
-    p.drawEllipse(QPointF(0, 0), radius * 0.24, radius * 0.24);
+    p.drawEllipse(QPointF(0, 0), radius * 0.22, radius * 0.22);
+    // The housing.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, qMax(1.0, radius * 0.045)));
+    p.drawEllipse(QPointF(0, 0), radius * 1.12, radius * 1.12);
     p.restore();
 }
 
@@ -90,7 +95,7 @@ QPixmap splashPicture(QSize size, qreal devicePixelRatio, const QString &title, 
 
     paintPowerCurves(p, QRectF(r.width() * 0.08, r.height() * 0.50, r.width() * 0.84, r.height() * 0.34),
                      QColor(255, 255, 255, 70));
-    paintImpeller(p, QPointF(r.width() * 0.80, r.height() * 0.40), r.height() * 0.28, QColor(255, 255, 255, 150));
+    paintImpeller(p, QPointF(r.width() * 0.845, r.height() * 0.40), r.height() * 0.235, QColor(255, 255, 255, 150));
 
     p.setPen(Qt::white);
     QFont titleFont = p.font();
@@ -167,7 +172,7 @@ void paintBackdrop(QPainter &p, const QRectF &area)
         p, QRectF(area.left() + area.width() * 0.05, area.bottom() - h * 0.36, area.width() * 0.90, h * 0.26), curves);
     QColor fan = ProgramColours::lightBlue();
     fan.setAlpha(170);
-    paintImpeller(p, QPointF(area.right() - h * 0.24, area.top() + h * 0.26), h * 0.19, fan);
+    paintImpeller(p, QPointF(area.right() - h * 0.30, area.top() + h * 0.27), h * 0.18, fan);
     p.restore();
 }
 

@@ -10,8 +10,8 @@ class QPainter;
 // The program's own pictures, drawn rather than shipped so that they stay sharp at any scale.
 namespace ProductArt {
 
-// A fan impeller: a hub and curved blades around centre.
-void paintImpeller(QPainter &p, QPointF centre, qreal radius, const QColor &colour, int blades = 7);
+// A fan impeller in its housing: a hub and swept blades around centre.
+void paintImpeller(QPainter &p, QPointF centre, qreal radius, const QColor &colour, int blades = 6);
 
 // The falling curves of power against flow behind the pictures: the cube law of a drive beside a
 // throttled machine.
