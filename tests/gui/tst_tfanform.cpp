@@ -1,10 +1,12 @@
 #include "AppState.h"
+#include "ProgramFixture.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "analysis/SetupLink.h"
 #include "analysis/TCALCREP.h"
 #include "analysis/TFANFORM.h"
 #include "params/ParameterControls.h"
+#include "setup/TMULTIP.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -170,6 +172,7 @@ private slots:
     void carbonFootprintFlag();
     void showStartsOnFirstPage();
     void hiddenControls();
+    void overTheProgramSetupDialog();
 };
 
 void TstTfanform::continueOnFirstPageWithBadTotalDoesNothing()
@@ -924,6 +927,35 @@ void TstTfanform::hiddenControls()
         QVERIFY2(!a.get(QLatin1String(name)).isVisibleTo(&a.form), name);
     a.continueTo(4);
     QVERIFY(!a.get(QStringLiteral("CBFP_SELECT")).isVisibleTo(&a.form));
+}
+
+void TstTfanform::overTheProgramSetupDialog()
+{
+    ProgramFixture fx;
+    fx.windows->setup->Load_OPT2();
+    TFANFORM &form = fx.analysis();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto sentence = [&] {
+        return form.findChild<QLabel *>(QStringLiteral("CO2LABELMAIN"))->text();
+    };
+    QCOMPARE(sentence(), QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced from "
+                                        "Coal at 0.705 Lbs of CO2/kWh"));
+    QVERIFY(clickButton(form, QStringLiteral("ContinueStep1")));
+    QVERIFY(clickButton(form, QStringLiteral("BitBtn2")));
+    // The setup opens on its carbon footprint page; a fuel clicked there counts even after Cancel.
+    int setupPage = -1;
+    fx.ui.expectModal(
+        [&](QDialog &setup) {
+            setupPage = setup.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex();
+            checkButton(setup, QStringLiteral("CFP02"));
+            clickButton(setup, QStringLiteral("cancel_button"));
+        },
+        QStringLiteral("TMULTIP"));
+    QVERIFY(clickButton(form, QStringLiteral("CFPButton")));
+    QVERIFY2(fx.ui.scriptDone(), qPrintable(fx.ui.pendingScript()));
+    QCOMPARE(setupPage, 3);
+    QVERIFY2(sentence().endsWith(QStringLiteral("from Natural Gas at 0.419 Lbs of CO2/kWh")), qPrintable(sentence()));
 }
 
 QTEST_MAIN(TstTfanform)

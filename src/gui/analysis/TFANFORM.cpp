@@ -60,6 +60,7 @@ void TFANFORM::build()
     m_positionValues = {m_ui->VAL1, m_ui->VAL2, m_ui->VAL3, m_ui->VAL4, m_ui->VALCUSTOM1, m_ui->VALCUSTOM2};
     for (QPushButton *line : m_positionButtons)
         line->setVisible(false);
+    m_ui->LabelMustEqual100->setVisible(false);
 
     // Navigation.
     for (int page = 0; page < 4; ++page)
