@@ -246,9 +246,12 @@ public:
         if (result.aborted)
             return result;
         const std::pair<bool, const char *> required[] = {
-            {result.applicationSeen, "Application Information is Missing! Unable to load this file."},
-            {result.powerSeen, "Power Mode Information is Missing! Unable to load this file."},
-            {result.currencySeen, "Currency Mode Information is Missing! Unable to load this file."},
+            {result.applicationSeen,
+             QT_TRANSLATE_NOOP("TTranslationForm", "Application Information is Missing! Unable to load this file.")},
+            {result.powerSeen,
+             QT_TRANSLATE_NOOP("TTranslationForm", "Power Mode Information is Missing! Unable to load this file.")},
+            {result.currencySeen,
+             QT_TRANSLATE_NOOP("TTranslationForm", "Currency Mode Information is Missing! Unable to load this file.")},
         };
         bool complete = true;
         for (const auto &[seen, message] : required) {
@@ -312,13 +315,14 @@ private:
         float value = 0;
         if (!wellFormed || lineNumber == 0 || !valueOf(valueText, &value)) {
             m_prompter.beep();
-            ask(MsgIcon::Confirmation, text("Error in line : %1 !").arg(result.linesRead));
+            ask(MsgIcon::Confirmation,
+                text(QT_TRANSLATE_NOOP("TTranslationForm", "Error in line : %1 !")).arg(result.linesRead));
             return;
         }
         if (m_pass == ReadPass::Check)
             return;
         if (lineNumber > m_table.ParameterCount()) {
-            ask(MsgIcon::Confirmation, text("Line/Parameter # out of range !"));
+            ask(MsgIcon::Confirmation, text(QT_TRANSLATE_NOOP("TTranslationForm", "Line/Parameter # out of range !")));
             return;
         }
         bool taken = false;
@@ -329,12 +333,15 @@ private:
             if (r.Min <= value && value <= r.Max) {
                 r.Value = value;
                 taken = true;
-            } else if (!ask(MsgIcon::Error, text("Parameter %1-%2 out of range !").arg(letters, tagText))) {
+            } else if (!ask(MsgIcon::Error,
+                            text(QT_TRANSLATE_NOOP("TTranslationForm", "Parameter %1-%2 out of range !"))
+                                .arg(letters, tagText))) {
                 return;
             }
         }
         if (!taken)
-            ask(MsgIcon::Error, text("Parameter %1-%2 does not match !").arg(letters, tagText));
+            ask(MsgIcon::Error,
+                text(QT_TRANSLATE_NOOP("TTranslationForm", "Parameter %1-%2 does not match !")).arg(letters, tagText));
     }
 
     // What needs no window: custom titles, currency texts, the incentive kind of files without one.
