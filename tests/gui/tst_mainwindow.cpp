@@ -355,11 +355,14 @@ void TstMainWindow::closeQuery_data()
     QTest::addColumn<bool>("modified");
     QTest::addColumn<int>("answer"); // 0: no prompt expected
     QTest::addColumn<bool>("closes");
-    QTest::newRow("no project") << false << true << 0 << true;
-    QTest::newRow("unchanged project") << true << false << 0 << true;
-    QTest::newRow("Cancel") << true << true << int(AnswerCancel) << false;
-    QTest::newRow("No") << true << true << int(AnswerNo) << true;
-    QTest::newRow("Yes") << true << true << int(AnswerYes) << true;
+    QTest::addColumn<bool>("named"); // the project has a file name
+    QTest::newRow("no project") << false << true << 0 << true << true;
+    QTest::newRow("unchanged project") << true << false << 0 << true << true;
+    QTest::newRow("Cancel") << true << true << int(AnswerCancel) << false << true;
+    QTest::newRow("No") << true << true << int(AnswerNo) << true << true;
+    QTest::newRow("Yes") << true << true << int(AnswerYes) << true << true;
+    // Yes for a never-saved project opens Save As; cancelling it keeps the program and the changes.
+    QTest::newRow("Yes, Save As cancelled") << true << true << int(AnswerYes) << false << false;
 }
 
 void TstMainWindow::closeQuery()
@@ -368,16 +371,19 @@ void TstMainWindow::closeQuery()
     QFETCH(bool, modified);
     QFETCH(int, answer);
     QFETCH(bool, closes);
+    QFETCH(bool, named);
     ProgramFixture fx;
     const QString file = fx.dir.filePath(QStringLiteral("Hall.KVD"));
     fx.state.project.ProjectActive = active;
     fx.state.project.ProjectModified = modified;
-    fx.state.project.ProjectFileName = file;
+    fx.state.project.ProjectFileName = named ? file : QString();
     fx.main().show();
     if (answer)
         fx.ui.expectSavePrompt(answer, QStringLiteral("Save active project?"));
-    if (answer == AnswerYes)
+    if (answer == AnswerYes && named)
         fx.ui.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+    if (answer == AnswerYes && !named)
+        fx.ui.expectSaveFile(QString());
 
     const bool closed = fx.main().close();
 
@@ -385,7 +391,8 @@ void TstMainWindow::closeQuery()
     QCOMPARE(closed, closes);
     QCOMPARE(fx.main().isVisible(), !closes);
     QCOMPARE(fx.state.project.ProjectActive, active && !closes);
-    QCOMPARE(QFile::exists(file), answer == AnswerYes);
+    QCOMPARE(QFile::exists(file), answer == AnswerYes && named);
+    QCOMPARE(fx.state.project.ProjectModified, modified && !(answer == AnswerYes && named));
 }
 
 void TstMainWindow::recentPush()
