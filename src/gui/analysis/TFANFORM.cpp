@@ -110,13 +110,16 @@ void TFANFORM::FormCreate()
     FormActivate();
     m_windowReady = true;
     m_state.GraphType = 5;
+    // Charts: the six charts to 3D view, their 3D scroll bars enabled.
     followPage();
 }
 
 void TFANFORM::FormShow()
 {
+    // Charts and report: the duty chart's captions, then the export format list's first entry.
     ApplyPowerCaptions();
     ApplyCurrencyCaptions();
+    // Charts: their hints off.
     ApplyNoteRule();
     m_ui->PageControl1->setCurrentIndex(0);
     activateWindow();
@@ -132,8 +135,8 @@ void TFANFORM::FormShow()
                         m_state.project.Seps);
         ShowEstimation(app);
     }
-    // The Energy Graphs and Report pages reset their own controls here: the chart captions and hints,
-    // the graph and export lists, the 3D settings and the cost graph.
+    // Charts: the graph list's first entry, the chart of GraphType, the 3D bar, the cost graph, then the
+    // zoom, projection and rotation of the six charts.
 
     // Setting a radio button runs its handler, which writes A173 back.
     for (QRadioButton *kind : {m_ui->Incentive01, m_ui->Incentive02}) {
