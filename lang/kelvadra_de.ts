@@ -2,10 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 – Hilfe</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Zu&amp;rück</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>KelvadraApplication</name>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>MainPicture</name>
+    <message>
+        <source>Estimates the energy, cost, CO2 and payback a variable speed drive saves on a fan or a pump, and writes the report for your customer.</source>
+        <translation>Schätzt Energie, Kosten, CO2 und Amortisation, die ein Frequenzumrichter an einem Lüfter oder einer Pumpe einspart, und erstellt den Bericht für Ihren Kunden.</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Start a fan or pump energy savings estimation.</source>
+        <translation>Eine Energieschätzung für einen Lüfter oder eine Pumpe beginnen.</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Continue with a project you saved earlier.</source>
+        <translation>Mit einem gespeicherten Projekt weiterarbeiten.</translation>
+    </message>
+    <message>
+        <source>Program Setup</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Units, currency, efficiency curves, company details and report texts.</source>
+        <translation>Einheiten, Währung, Wirkungsgradkurven, Firmendaten und Berichtstexte.</translation>
+    </message>
+    <message>
+        <source>Click here to visit our website</source>
+        <translation>Hier klicken, um unsere Website zu besuchen</translation>
     </message>
 </context>
 <context>
@@ -48,6 +106,213 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>TAPPSEL2</name>
+    <message>
+        <source>Select Application</source>
+        <translation>Anwendung wählen</translation>
+    </message>
+    <message>
+        <source>Select from the following options:</source>
+        <translation>Wählen Sie eine der folgenden Möglichkeiten:</translation>
+    </message>
+    <message>
+        <source>Start a New Fan Application Estimation</source>
+        <translation>Neue Energieschätzung für einen Lüfter beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Fan Application</source>
+        <translation>&amp;Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source>Start a New Pump Application Estimation</source>
+        <translation>Neue Energieschätzung für eine Pumpe beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Pump Application</source>
+        <translation>&amp;Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Energy, cost, CO2 and payback estimates for fans and pumps driven by variable frequency drives.</source>
+        <translation>Schätzung von Energie, Kosten, CO2 und Amortisation für Lüfter und Pumpen mit Frequenzumrichter.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>EXCEPTION ERROR : </source>
+        <translation>AUSNAHMEFEHLER : </translation>
+    </message>
+    <message>
+        <source> Program Aborted !</source>
+        <translation> Programm abgebrochen !</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Info über </translation>
+    </message>
+</context>
+<context>
+    <name>TCALCREP</name>
+    <message>
+        <source>Kelvadra Calculation Overview</source>
+        <translation>Kelvadra Berechnungsübersicht</translation>
+    </message>
+    <message>
+        <source>Annual Operating Time</source>
+        <translation>Jährliche Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Operational</source>
+        <translation>Leistung an der</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>hrs/year</source>
+        <translation>Std./Jahr</translation>
+    </message>
+    <message>
+        <source>Cost per Hour</source>
+        <translation>Kosten pro Stunde</translation>
+    </message>
+    <message>
+        <source>Operating Cost</source>
+        <translation>Betriebskosten</translation>
+    </message>
+    <message>
+        <source>TOTAL :</source>
+        <translation>GESAMT :</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Get Help!</source>
+        <translation>Hilfe aufrufen!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Go one step back</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Shaft </source>
+        <comment>IDS_10</comment>
+        <translation>Welle </translation>
+    </message>
+    <message>
+        <source>AIR</source>
+        <comment>IDS_0</comment>
+        <translation>LUFT</translation>
+    </message>
+    <message>
+        <source>LIQUID</source>
+        <comment>IDS_5</comment>
+        <translation>FLÜSSIGKEIT</translation>
+    </message>
+</context>
+<context>
+    <name>TCLG</name>
+    <message>
+        <source>Company Logo</source>
+        <translation>Firmenlogo</translation>
+    </message>
+    <message>
+        <source>Select graphics file</source>
+        <translation>Grafikdatei auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Select File</source>
+        <translation>&amp;Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Press here to cancel</source>
+        <translation>Hier klicken zum Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)</source>
+        <translation>Alle (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>PNG-Grafik (*.png)</translation>
+    </message>
+    <message>
+        <source>GIF Image (*.gif)</source>
+        <translation>GIF-Grafik (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>JPEG-Grafik (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>JPEG-Grafik (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Symbole (*.ico)</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Erweiterte Metadateien (*.emf)</translation>
+    </message>
+    <message>
+        <source>Metafiles (*.wmf)</source>
+        <translation>Metadateien (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics (*.svg)</source>
+        <translation>SVG-Vektorgrafik (*.svg)</translation>
+    </message>
+    <message>
+        <source>Company Logo, Size 250 x 100 pixels</source>
+        <translation>Firmenlogo, Größe 250 x 100 Pixel</translation>
+    </message>
+    <message>
+        <source>Invalid graphic format, company logo not loaded !</source>
+        <translation>Ungültiges Grafikformat, Firmenlogo nicht geladen!</translation>
     </message>
 </context>
 <context>
@@ -107,6 +372,640 @@
         <comment>IDS_172</comment>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>Fan &amp; Pump Analysis using a Variable Frequency Drive</source>
+        <translation>Lüfter- und Pumpenanalyse mit Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Customer Information</source>
+        <translation>Kundeninformationen</translation>
+    </message>
+    <message>
+        <source>Step 1.</source>
+        <translation>Schritt 1.</translation>
+    </message>
+    <message>
+        <source>Project Name:</source>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <source>Enter project name here</source>
+        <translation>Projektnamen hier eingeben</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City / State / Zip:</source>
+        <translation>PLZ / Ort / Region:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Telephone number:</source>
+        <translation>Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>Fax number:</source>
+        <translation>Faxnummer:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Please enter your customer&apos;s information on the left hand side of this screen. This information will be displayed together with the estimation results on the final report.</source>
+        <translation>Bitte geben Sie links die Angaben zu Ihrem Kunden ein. Sie erscheinen zusammen mit den Ergebnissen der Schätzung im Abschlussbericht.</translation>
+    </message>
+    <message>
+        <source>&amp;Report Layout</source>
+        <translation>&amp;Berichtslayout</translation>
+    </message>
+    <message>
+        <source>View/Edit Report layout</source>
+        <translation>Berichtslayout ansehen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear customer information</source>
+        <translation>Kundeninformationen löschen</translation>
+    </message>
+    <message>
+        <source>NOTE:</source>
+        <translation>HINWEIS:</translation>
+    </message>
+    <message>
+        <source>Customer information is currently disabled and will not show on the final report, to enable click </source>
+        <translation>Kundeninformationen sind ausgeschaltet und erscheinen nicht im Abschlussbericht. Zum Einschalten klicken Sie </translation>
+    </message>
+    <message>
+        <source>here.</source>
+        <translation>hier.</translation>
+    </message>
+    <message>
+        <source>Click here to change customer information setting.</source>
+        <translation>Hier klicken, um die Einstellung für Kundeninformationen zu ändern.</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>Zu&amp;rück</translation>
+    </message>
+    <message>
+        <source>GO back to the main menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Get Help!</source>
+        <translation>Hilfe aufrufen!</translation>
+    </message>
+    <message>
+        <source>Click &quot;Continue&quot; button to proceed to next step.</source>
+        <translation>Klicken Sie auf „Weiter“, um zum nächsten Schritt zu gelangen.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Continue to next step!</source>
+        <translation>Weiter zum nächsten Schritt!</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Systemdaten</translation>
+    </message>
+    <message>
+        <source>Step 2.</source>
+        <translation>Schritt 2.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>Hours per Day of operation :</source>
+        <translation>Betriebsstunden pro Tag :</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Days per Week of Operation :</source>
+        <translation>Betriebstage pro Woche :</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks per Year of Operation :</source>
+        <translation>Betriebswochen pro Jahr :</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Cost per kWh :</source>
+        <translation>Kosten pro kWh :</translation>
+    </message>
+    <message>
+        <source>AC Motor Data</source>
+        <translation>Daten des Drehstrommotors</translation>
+    </message>
+    <message>
+        <source>Motor Power :</source>
+        <translation>Motorleistung :</translation>
+    </message>
+    <message>
+        <source>Motor Efficiency :</source>
+        <translation>Motorwirkungsgrad :</translation>
+    </message>
+    <message>
+        <source>Company Incentive</source>
+        <translation>Förderzuschuss</translation>
+    </message>
+    <message>
+        <source>One-time Incentive</source>
+        <translation>Einmaliger Zuschuss</translation>
+    </message>
+    <message>
+        <source>Yearly Incentive</source>
+        <translation>Jährlicher Zuschuss</translation>
+    </message>
+    <message>
+        <source>VFD / Inverter Data</source>
+        <translation>Daten des Frequenzumrichters</translation>
+    </message>
+    <message>
+        <source>VFD Cost :</source>
+        <translation>Kosten Frequenzumrichter :</translation>
+    </message>
+    <message>
+        <source>Enter operation, motor data and drive data, then continue on to Step 3 to enter the duty cycle.</source>
+        <translation>Geben Sie Betriebs-, Motor- und Umrichterdaten ein und fahren Sie dann mit Schritt 3 fort, um das Lastprofil einzugeben.</translation>
+    </message>
+    <message>
+        <source>Step 3.</source>
+        <translation>Schritt 3.</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <translation>Lastprofil</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <translation>Volumenstrom (%)</translation>
+    </message>
+    <message>
+        <source>Time (%)</source>
+        <translation>Zeit (%)</translation>
+    </message>
+    <message>
+        <source>Enter duty cycle percentage, total 100%</source>
+        <translation>Zeitanteil in Prozent eingeben, Summe 100%</translation>
+    </message>
+    <message>
+        <source>Must equal 100%!</source>
+        <translation>Muss 100% ergeben!</translation>
+    </message>
+    <message>
+        <source>Reset Duty Cycle to Default Values</source>
+        <translation>Lastprofil auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Enter duty cycle data. Specify the percentage time that your fan or pump operates at a given flow. (Example: Pump operates 60% of the time at 80% flow, enter 60 in the 80% flow field.)</source>
+        <translation>Geben Sie das Lastprofil ein: den Anteil der Betriebszeit, den Ihr Lüfter oder Ihre Pumpe bei einem bestimmten Volumenstrom läuft. (Beispiel: Läuft die Pumpe 60% der Zeit bei 80% Volumenstrom, geben Sie 60 im Feld für 80% ein.)</translation>
+    </message>
+    <message>
+        <source>Drive Efficiency :</source>
+        <translation>Umrichterwirkungsgrad :</translation>
+    </message>
+    <message>
+        <source>Company Incentive :</source>
+        <translation>Förderzuschuss :</translation>
+    </message>
+    <message>
+        <source>Operation/AC Motor Data/VFD Data</source>
+        <translation>Betrieb/Motordaten/Umrichterdaten</translation>
+    </message>
+    <message>
+        <source>Total Annual Hours of Operation : </source>
+        <translation>Jährliche Betriebsstunden gesamt : </translation>
+    </message>
+    <message>
+        <source>Time (Hrs)</source>
+        <translation>Zeit (Std.)</translation>
+    </message>
+    <message>
+        <source>Go back one step</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Energy Estimation</source>
+        <translation>Energieschätzung</translation>
+    </message>
+    <message>
+        <source>Step 4.</source>
+        <translation>Schritt 4.</translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost:</source>
+        <translation>Jährliche Energiekosten:</translation>
+    </message>
+    <message>
+        <source>Click control buttons for individual energy estimations</source>
+        <translation>Klicken Sie auf eine Regelungsart, um ihre Berechnung zu sehen</translation>
+    </message>
+    <message>
+        <source>Annual Savings VFD Versus:</source>
+        <translation>Jährliche Einsparung des Umrichters gegenüber:</translation>
+    </message>
+    <message>
+        <source>Control Method:</source>
+        <translation>Regelungsart:</translation>
+    </message>
+    <message>
+        <source>Cost Savings:</source>
+        <translation>Kosteneinsparung:</translation>
+    </message>
+    <message>
+        <source>Energy Savings:</source>
+        <translation>Energieeinsparung:</translation>
+    </message>
+    <message>
+        <source>(kWH)</source>
+        <translation>(kWh)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide</source>
+        <translation>Kohlendioxid-</translation>
+    </message>
+    <message>
+        <source>Savings:</source>
+        <translation>einsparung:</translation>
+    </message>
+    <message>
+        <source>Payback Time VFD:</source>
+        <translation>Amortisationszeit:</translation>
+    </message>
+    <message>
+        <source>(Includes Incentive)</source>
+        <translation>(inkl. Zuschuss)</translation>
+    </message>
+    <message>
+        <source>&amp;Carbon Footprint Settings</source>
+        <translation>&amp;CO2-Bilanz-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Carbon footprint comparison settings</source>
+        <translation>Einstellungen für den CO2-Vergleich</translation>
+    </message>
+    <message>
+        <source>Payback Time VFD</source>
+        <translation>Amortisationszeit des Umrichters</translation>
+    </message>
+    <message>
+        <source>Payback Time VFD compared to:</source>
+        <translation>Amortisationszeit des Umrichters gegenüber:</translation>
+    </message>
+    <message>
+        <source>Annual Energy Savings VFD Versus:</source>
+        <translation>Jährliche Energieeinsparung des Umrichters gegenüber:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Energy Graphs</source>
+        <translation>Energiediagramme</translation>
+    </message>
+    <message>
+        <source>Step 5.</source>
+        <translation>Schritt 5.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Step 6.</source>
+        <translation>Schritt 6.</translation>
+    </message>
+    <message>
+        <source>Final Report</source>
+        <translation>Abschlussbericht</translation>
+    </message>
+    <message>
+        <source>Include Carbon Footprint</source>
+        <translation>CO2-Bilanz einbeziehen</translation>
+    </message>
+    <message>
+        <source>Save Estimation</source>
+        <translation>Schätzung speichern</translation>
+    </message>
+    <message>
+        <source>Save Energy Estimation</source>
+        <translation>Energieschätzung speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close Energy Estimation</source>
+        <translation>Energieschätzung schließen</translation>
+    </message>
+    <message>
+        <source>, Active Project: Fan Application</source>
+        <comment>IDS_236</comment>
+        <translation>, aktives Projekt: Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source>, Active Project: Pump Application</source>
+        <comment>IDS_237</comment>
+        <translation>, aktives Projekt: Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <comment>IDS_234</comment>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <comment>IDS_235</comment>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Must equal 100%!</source>
+        <comment>IDS_246</comment>
+        <translation>Muss 100% ergeben!</translation>
+    </message>
+    <message>
+        <source>No Speed Control: Energy Cost when the motor is running across the line.</source>
+        <comment>IDS_248</comment>
+        <translation>Ohne Drehzahlregelung: Energiekosten, wenn der Motor direkt am Netz läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Energy Estimation</source>
+        <translation>&amp;Energieschätzung</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Projekt schließen</translation>
+    </message>
+    <message>
+        <source>Program Setup</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Fan Application</source>
+        <translation>Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source>Pump Application</source>
+        <translation>Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Formulas (English Units)</source>
+        <translation>Formeln (angloamerikanische Einheiten)</translation>
+    </message>
+    <message>
+        <source>Formulas (Metric Units)</source>
+        <translation>Formeln (metrische Einheiten)</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Visit us on the web</source>
+        <translation>Besuchen Sie uns im Web</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Active Project</source>
+        <translation>Aktives Projekt</translation>
+    </message>
+    <message>
+        <source> Project: Drive System 0001</source>
+        <translation> Projekt: Antriebssystem 0001</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Not Active</source>
+        <translation>Nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Project Name: </source>
+        <translation>Projektname: </translation>
+    </message>
+    <message>
+        <source>&lt;No Name&gt;</source>
+        <translation>&lt;Kein Name&gt;</translation>
+    </message>
+    <message>
+        <source>Save active project?</source>
+        <translation>Aktives Projekt speichern?</translation>
+    </message>
+    <message>
+        <source>No calculator program was found on this computer.</source>
+        <translation>Auf diesem Computer wurde kein Taschenrechner gefunden.</translation>
+    </message>
+    <message>
+        <source>The calculator %1 could not be started.</source>
+        <translation>Der Taschenrechner %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 Files</source>
+        <translation>%1-Dateien</translation>
+    </message>
+    <message>
+        <source>There is currently no active project. Start a new project by clicking on the &quot;New Project&quot; button.</source>
+        <translation>Zurzeit ist kein Projekt aktiv. Beginnen Sie ein neues Projekt mit der Schaltfläche „Neues Projekt“.</translation>
+    </message>
+    <message>
+        <source>A projecy is already active. To start a new project click on the &quot;New Project&quot; button otherwise click on &quot;Active Project&quot;.</source>
+        <translation>Es ist bereits ein Projekt aktiv. Für ein neues Projekt klicken Sie auf „Neues Projekt“, sonst auf „Aktives Projekt“.</translation>
+    </message>
+    <message>
+        <source>Open %1 File</source>
+        <translation>%1-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>File does not exist!</source>
+        <translation>Die Datei existiert nicht!</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Save %1 File</source>
+        <translation>%1-Datei speichern</translation>
+    </message>
+    <message>
+        <source>The Extension specified does not match the program&apos;s file extension, the program will automatically update the specified extension to the correct extension.</source>
+        <translation>Die angegebene Dateiendung passt nicht zu diesem Programm. Sie wird automatisch durch die richtige Dateiendung ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 already exists!</source>
+        <translation>%1 existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it</source>
+        <translation>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>TGuideIt</name>
+    <message>
+        <source>Kelvadra</source>
+        <translation>Kelvadra</translation>
+    </message>
+    <message>
+        <source>Follow each step to complete your energy savings estimation.</source>
+        <translation>Führen Sie die Schritte der Reihe nach aus, um Ihre Energieschätzung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Enter Customer Information</source>
+        <translation>Kundeninformationen eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Operation, Motor and VFD/Inverter Data</source>
+        <translation>Betriebs-, Motor- und Umrichterdaten eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Duty Cycle Percentages</source>
+        <translation>Lastprofil in Prozent eingeben</translation>
+    </message>
+    <message>
+        <source>Energy Savings Estimation Overview</source>
+        <translation>Übersicht der Energieeinsparung</translation>
+    </message>
+    <message>
+        <source>Energy Savings Estimation and Duty Cycle Graph</source>
+        <translation>Diagramme der Energieeinsparung und des Lastprofils</translation>
+    </message>
+    <message>
+        <source>View and Print Kelvadra report</source>
+        <translation>Kelvadra-Bericht ansehen und drucken</translation>
+    </message>
+    <message>
+        <source>Each step of the estimation is marked by a yellow marker holding the step number:</source>
+        <translation>Jeder Schritt der Schätzung ist mit einer gelben Marke und seiner Nummer gekennzeichnet:</translation>
+    </message>
+    <message>
+        <source>Step X.</source>
+        <translation>Schritt X.</translation>
+    </message>
+    <message>
+        <source>Go back to the main menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Start Estimation</source>
+        <translation>Schätzung beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>TLOADING</name>
+    <message>
+        <source>Energy savings of variable speed drives on fans and pumps</source>
+        <translation>Energieeinsparung durch Frequenzumrichter an Lüftern und Pumpen</translation>
+    </message>
+    <message>
+        <source>Version %1  ·  Starting…</source>
+        <translation>Version %1  ·  Wird gestartet…</translation>
+    </message>
+</context>
+<context>
+    <name>TLink</name>
+    <message>
+        <source>The address %1 could not be opened.</source>
+        <translation>Die Adresse %1 konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -134,6 +1033,206 @@
         <source>Kg</source>
         <translation>Kg</translation>
     </message>
+    <message>
+        <source>Program Setup</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Program Preferences:</source>
+        <translation>Programmoptionen:</translation>
+    </message>
+    <message>
+        <source>Show Customer Information on final report</source>
+        <translation>Kundendaten im Bericht anzeigen</translation>
+    </message>
+    <message>
+        <source>Welcome message</source>
+        <translation>Begrüßung beim Start</translation>
+    </message>
+    <message>
+        <source>Use custom logo</source>
+        <translation>Eigenes Logo verwenden</translation>
+    </message>
+    <message>
+        <source>Use  paper with pre-printed letterhead</source>
+        <translation>Papier mit vorgedrucktem Briefkopf verwenden</translation>
+    </message>
+    <message>
+        <source>Automatic Quote Follow Up Check during start-up</source>
+        <translation>Beim Start offene Angebote zur Nachverfolgung prüfen</translation>
+    </message>
+    <message>
+        <source>Round of prices on final quote (price = $100, instead of $100.41)</source>
+        <translation>Preise im Angebot runden (Preis = 100 $ statt 100,41 $)</translation>
+    </message>
+    <message>
+        <source> Power Units </source>
+        <translation> Leistungseinheit </translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source> Currency </source>
+        <translation> Währung </translation>
+    </message>
+    <message>
+        <source>€, Euro</source>
+        <translation>€, Euro</translation>
+    </message>
+    <message>
+        <source>$, Dollar</source>
+        <translation>$, Dollar</translation>
+    </message>
+    <message>
+        <source>£, Pound Sterling</source>
+        <translation>£, Pfund Sterling</translation>
+    </message>
+    <message>
+        <source>User defined currency</source>
+        <translation>Eigene Währung</translation>
+    </message>
+    <message>
+        <source>Power Units and Currency can only be changed when no project is active.</source>
+        <translation>Leistungseinheit und Währung lassen sich nur ändern, solange kein Projekt geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Efficiency Setup</source>
+        <translation>Wirkungsgrade</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>VFD / Inverter</source>
+        <translation>Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Outlet Damper</source>
+        <translation>Drosselklappe</translation>
+    </message>
+    <message>
+        <source>Inlet Guide Vane</source>
+        <translation>Drallregler</translation>
+    </message>
+    <message>
+        <source>Throttling Valve</source>
+        <translation>Drosselventil</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>Zu&amp;rücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset efficiency values to default.</source>
+        <translation>Wirkungsgrade auf die Standardwerte zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Custom Efficiency</source>
+        <translation>Eigene Kennlinien</translation>
+    </message>
+    <message>
+        <source>Custom Control 1</source>
+        <translation>Eigene Regelung 1</translation>
+    </message>
+    <message>
+        <source>Click here to select custom control method</source>
+        <translation>Hier klicken, um diese eigene Regelung auszuwählen</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Wirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Custom Control 2</source>
+        <translation>Eigene Regelung 2</translation>
+    </message>
+    <message>
+        <source>Carbon Footprint</source>
+        <translation>CO2-Bilanz</translation>
+    </message>
+    <message>
+        <source>Carbon Footprint Calculation</source>
+        <translation>Berechnung der CO2-Bilanz</translation>
+    </message>
+    <message>
+        <source>Calculate Carbon Dioxide (CO2) savings based on electricity produced from:</source>
+        <translation>Kohlendioxid-Einsparung (CO2) berechnen für Strom erzeugt aus:</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>of CO2 produced per kWh</source>
+        <translation>CO2-Ausstoß je kWh</translation>
+    </message>
+    <message>
+        <source>Report Layout</source>
+        <translation>Berichtslayout</translation>
+    </message>
+    <message>
+        <source>Company Address Information</source>
+        <translation>Firmenanschrift</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Titel anzeigen</translation>
+    </message>
+    <message>
+        <source>Custom Logo Filename:</source>
+        <translation>Datei des eigenen Logos:</translation>
+    </message>
+    <message>
+        <source>&amp;View/Select Company Logo</source>
+        <translation>&amp;Firmenlogo anzeigen/auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TSaveDialogMsg</name>
@@ -159,6 +1258,97 @@
     <message>
         <source>Estimation Saved!</source>
         <translation>Schätzung gespeichert!</translation>
+    </message>
+    <message>
+        <source>Application Information is Missing! Unable to load this file.</source>
+        <translation>Angaben zur Anwendung fehlen! Die Datei kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Power Mode Information is Missing! Unable to load this file.</source>
+        <translation>Angaben zur Leistungseinheit fehlen! Die Datei kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Currency Mode Information is Missing! Unable to load this file.</source>
+        <translation>Angaben zur Währung fehlen! Die Datei kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Error in line : %1 !</source>
+        <translation>Fehler in Zeile : %1 !</translation>
+    </message>
+    <message>
+        <source>Line/Parameter # out of range !</source>
+        <translation>Zeilen-/Parameternummer außerhalb des Bereichs !</translation>
+    </message>
+    <message>
+        <source>Parameter %1-%2 out of range !</source>
+        <translation>Parameter %1-%2 außerhalb des Bereichs !</translation>
+    </message>
+    <message>
+        <source>Parameter %1-%2 does not match !</source>
+        <translation>Parameter %1-%2 passt nicht !</translation>
+    </message>
+</context>
+<context>
+    <name>TWelc</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Welcome to the Marvolt Kelvadra</source>
+        <translation>Willkommen bei Marvolt Kelvadra</translation>
+    </message>
+    <message>
+        <source>Welcome to the Kelvadra Program. This program estimates electrical energy consumption for fan and pump applications, comparing a variable frequency drive (VFD / inverter) with constant speed, outlet dampers, inlet vanes, throttling valves and your own control curves. It works out the annual energy cost, the savings, the CO2 savings and the payback time of the drive.</source>
+        <translation>Willkommen bei Kelvadra. Das Programm schätzt den elektrischen Energieverbrauch von Lüfter- und Pumpenanwendungen und vergleicht einen Frequenzumrichter mit konstanter Drehzahl, Drosselklappe, Drallregler, Drosselventil und Ihren eigenen Regelkurven. Es berechnet die jährlichen Energiekosten, die Einsparung, die CO2-Einsparung und die Amortisationszeit des Umrichters.</translation>
+    </message>
+    <message>
+        <source>The Kelvadra software consists of a user friendly interface that guides you step by step: enter the customer information, the operation, motor and drive data and the duty cycle, then review the estimation and the graphs and print, export or e-mail the final report.</source>
+        <translation>Die Bedienoberfläche von Kelvadra führt Sie Schritt für Schritt: Geben Sie die Kundeninformationen, die Betriebs-, Motor- und Umrichterdaten und das Lastprofil ein, prüfen Sie dann die Schätzung und die Diagramme und drucken, exportieren oder versenden Sie den Abschlussbericht.</translation>
+    </message>
+    <message>
+        <source>Click on the &quot;Continue&quot; button to get started.</source>
+        <translation>Klicken Sie auf „Weiter“, um zu beginnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Start a new Fan or Pump Kelvadra Project.</source>
+        <translation>Ein neues Kelvadra-Projekt für einen Lüfter oder eine Pumpe beginnen.</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Open a previously saved Kelvadra Project.</source>
+        <translation>Ein gespeichertes Kelvadra-Projekt öffnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation>Projekt &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>Setup program preferences, company and user information.</source>
+        <translation>Programmeinstellungen, Firmen- und Benutzerdaten festlegen.</translation>
+    </message>
+    <message>
+        <source>&amp;Program Setup</source>
+        <translation>&amp;Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Uncheck to bypass welcome screen during startup of this program</source>
+        <translation>Abwählen, um den Willkommensbildschirm beim Programmstart zu überspringen</translation>
+    </message>
+    <message>
+        <source>Show welcome screen</source>
+        <translation>Willkommensbildschirm anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

@@ -97,7 +97,6 @@ void TForm1::connectWindows()
     connect(m_windows.analysis, &TFANFORM::saveProjectRequested, this, &TForm1::SavefilebuttonClick);
     connect(m_windows.analysis, &TFANFORM::customerTextChanged, this, &TForm1::UpdateStatus);
     connect(m_windows.analysis, &TFANFORM::helpRequested, this, &TForm1::GetHelp);
-    connect(m_windows.overview, &TCALCREP::helpRequested, this, &TForm1::GetHelp);
 }
 
 void TForm1::showEvent(QShowEvent *event)
