@@ -892,9 +892,13 @@ private slots:
         QTest::newRow("first page heading") << "TMULTIP"
                                             << "Label1"
                                             << "Programmoptionen:";
+        // The unit of the computation is the mechanical horsepower (0.7457 kW), so German keeps "HP".
         QTest::newRow("HP") << "TMULTIP"
                             << "HP"
-                            << "PS";
+                            << "HP";
+        QTest::newRow("gas") << "TMULTIP"
+                             << "CFP02"
+                             << "Erdgas";
         QTest::newRow("reset") << "TMULTIP"
                                << "BitBtn20"
                                << "Zu&rücksetzen";
