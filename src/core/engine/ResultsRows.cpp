@@ -11,7 +11,12 @@ namespace {
 
 QString money(const QString &symbol, double v, const Separators &seps)
 {
-    return symbol + u' ' + FormatGrouped(0, v, seps);
+    QString text;
+    text.reserve(symbol.size() + 20);
+    text += symbol;
+    text += u' ';
+    AppendGrouped(text, 0, v, seps);
+    return text;
 }
 
 } // namespace
@@ -49,8 +54,13 @@ QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncenti
     const Payback p = ComputePayback(savings, e.MotorPower, e.Incentive, e.VfdCost, yearlyIncentive);
     *red = p.kind == Payback::Never;
     switch (p.kind) {
-    case Payback::Years:
-        return FormatGrouped(3, p.years, s.seps) + s.texts.years;
+    case Payback::Years: {
+        QString text;
+        text.reserve(24 + s.texts.years.size());
+        AppendGrouped(text, 3, p.years, s.seps);
+        text += s.texts.years;
+        return text;
+    }
     case Payback::Immediately:
         return QStringLiteral("Immediately");
     case Payback::Never:

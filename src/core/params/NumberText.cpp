@@ -128,9 +128,18 @@ double RoundHalfAway(double x, int decimals)
 
 QString FormatGrouped(int decimals, double x, const Separators &seps)
 {
+    QString out;
+    AppendGrouped(out, decimals, x, seps);
+    return out;
+}
+
+void AppendGrouped(QString &target, int decimals, double x, const Separators &seps)
+{
     decimals = std::clamp(decimals, 0, 4);
-    if (!std::isfinite(x))
-        return QStringLiteral("-");
+    if (!std::isfinite(x)) {
+        target += u'-';
+        return;
+    }
     const bool negative = x < 0;
     const double ax = std::fabs(x);
 
@@ -170,7 +179,7 @@ QString FormatGrouped(int decimals, double x, const Separators &seps)
         for (int i = intLen; i < digitCount; ++i)
             out[n++] = static_cast<char16_t>(digitBuf[i]);
     }
-    return QString(reinterpret_cast<const QChar *>(out), n);
+    target.append(reinterpret_cast<const QChar *>(out), n);
 }
 
 namespace {

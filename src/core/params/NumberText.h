@@ -17,6 +17,8 @@ Separators ChooseSeparators(QChar decimal, QChar thousand);
 
 // x with d decimals (0..4), the locale's separators and at most three thousands separators.
 QString FormatGrouped(int decimals, double x, const Separators &seps);
+// The same text appended to target, for labels that put a symbol or unit around the number.
+void AppendGrouped(QString &target, int decimals, double x, const Separators &seps);
 
 // Reads a shown number back. ok is false for an empty text or when characters remain that are no number;
 // the value is then that of the longest leading number (0 when there is none).
