@@ -349,24 +349,7 @@ private:
     {
         m_state.CustomTitle1 = CutText(result.InfoLines[10], 30);
         m_state.CustomTitle2 = CutText(result.InfoLines[11], 30);
-        switch (m_state.CurrencyMode) {
-        case 0:
-            m_state.CurrencySymbol = QStringLiteral(u"\u20AC");
-            m_state.CurrencySubUnit = QStringLiteral("Cents");
-            break;
-        case 1:
-            m_state.CurrencySymbol = QStringLiteral("$");
-            m_state.CurrencySubUnit = QStringLiteral("Cents");
-            break;
-        case 2:
-            m_state.CurrencySymbol = QStringLiteral(u"\u00A3");
-            m_state.CurrencySubUnit = QStringLiteral("Pence");
-            break;
-        default:
-            m_state.CurrencySymbol = CutText(m_state.CustomCurrency, 10);
-            m_state.CurrencySubUnit = CutText(m_state.CustomCurrency + QStringLiteral("/100"), 10);
-            break;
-        }
+        m_state.ApplyCurrencyMode(m_state.CurrencyMode);
         if (!result.incentiveSeen && m_table.ParameterCount() >= 73)
             m_table.setValue(73, 0);
         result.applyUnits = true;

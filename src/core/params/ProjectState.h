@@ -67,6 +67,9 @@ struct ProjectState
     bool StartFileExists = false;
     int WelcomeChoice = 0;
 
+    // CurrencyMode := mode, with the symbol and sub-unit that go with it.
+    void ApplyCurrencyMode(int mode);
+
     static constexpr const char *ProgramVersion = "1.0.4.0";
     static constexpr const char *FileTypeText = "MARVOLT ENERGY FILE";
     static constexpr const char *ProductTitle = "Marvolt Kelvadra";

@@ -102,29 +102,6 @@ void readPowerUnit(AppState &state, const TReg &reg, SetupFields &fields)
 }
 
 // Mode 0 euro, 1 dollar, 2 pound, 3 the user's own currency.
-void applyCurrency(ProjectState &project, int mode)
-{
-    project.CurrencyMode = mode;
-    switch (mode) {
-    case 0:
-        project.CurrencySymbol = QStringLiteral("€");
-        project.CurrencySubUnit = QStringLiteral("Cents");
-        break;
-    case 1:
-        project.CurrencySymbol = QStringLiteral("$");
-        project.CurrencySubUnit = QStringLiteral("Cents");
-        break;
-    case 2:
-        project.CurrencySymbol = QStringLiteral("£");
-        project.CurrencySubUnit = QStringLiteral("Pence");
-        break;
-    default:
-        project.CurrencySymbol = project.CustomCurrency.left(CurrencyTextLength);
-        project.CurrencySubUnit = (project.CustomCurrency + QStringLiteral("/100")).left(CurrencyTextLength);
-        break;
-    }
-}
-
 void readCurrency(AppState &state, TReg &reg, SetupFields &fields)
 {
     const QString custom = ReadStringPref(reg, Pref::CustomCurrency);
@@ -138,7 +115,7 @@ void readCurrency(AppState &state, TReg &reg, SetupFields &fields)
         WriteIntegerPref(reg, Pref::CurrencyMode, mode);
     }
     SetupFields::checkOnly(fields.CUR, mode);
-    applyCurrency(state.project, mode);
+    state.project.ApplyCurrencyMode(mode);
 }
 
 // An out-of-range choice checks the first button and leaves the variable as it was.
@@ -287,7 +264,7 @@ void Save_Opt(AppState &state, TReg &reg, SetupFields &fields)
     // With no choice checked the dollar applies, in the store and in the program alike.
     const int mode = currency < 0 ? 1 : currency;
     WriteIntegerPref(reg, Pref::CurrencyMode, mode);
-    applyCurrency(project, mode);
+    project.ApplyCurrencyMode(mode);
     if (currency == 3)
         project.CurrencySymbol = fields.CURRCUSTOM.left(CurrencyTextLength);
     WriteStringPref(reg, Pref::CustomCurrency, fields.CURRCUSTOM);

@@ -1,0 +1,26 @@
+#include "params/ProjectState.h"
+
+#include "params/ProjectFile.h"
+
+void ProjectState::ApplyCurrencyMode(int mode)
+{
+    CurrencyMode = mode;
+    switch (mode) {
+    case 0:
+        CurrencySymbol = QStringLiteral(u"\u20AC");
+        CurrencySubUnit = QStringLiteral("Cents");
+        break;
+    case 1:
+        CurrencySymbol = QStringLiteral("$");
+        CurrencySubUnit = QStringLiteral("Cents");
+        break;
+    case 2:
+        CurrencySymbol = QStringLiteral(u"\u00A3");
+        CurrencySubUnit = QStringLiteral("Pence");
+        break;
+    default:
+        CurrencySymbol = CutText(CustomCurrency, 10);
+        CurrencySubUnit = CutText(CustomCurrency + QStringLiteral("/100"), 10);
+        break;
+    }
+}
