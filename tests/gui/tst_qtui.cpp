@@ -1,35 +1,17 @@
 #include "app/QtUi.h"
 
+#include "WhenModal.h"
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
 #include <QTimer>
 #include <functional>
 
 Q_DECLARE_METATYPE(MsgIcon)
 Q_DECLARE_METATYPE(MsgButtons)
-
-namespace {
-
-// Acts on the modal window once it is up, and closes it whatever happened so that no test hangs.
-void whenModal(std::function<void(QDialog &)> act, int triesLeft = 100)
-{
-    QTimer::singleShot(0, [act, triesLeft] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (triesLeft > 0)
-                whenModal(act, triesLeft - 1);
-            return;
-        }
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->done(QMessageBox::Cancel);
-    });
-}
-
-} // namespace
 
 class TestQtUi : public QObject
 {
@@ -72,15 +54,17 @@ private slots:
         int seenIcon = -1;
         int seenButtons = -1;
         Qt::TextFormat format = Qt::AutoText;
-        whenModal([&](QDialog &d) {
-            auto &box = static_cast<QMessageBox &>(d);
-            seenCaption = box.windowTitle();
-            seenText = box.text();
-            seenIcon = box.icon();
-            seenButtons = int(box.standardButtons());
-            format = box.textFormat();
-            box.button(QMessageBox::StandardButton(click))->click();
-        });
+        WhenModal(
+            [&](QDialog &d) {
+                auto &box = static_cast<QMessageBox &>(d);
+                seenCaption = box.windowTitle();
+                seenText = box.text();
+                seenIcon = box.icon();
+                seenButtons = int(box.standardButtons());
+                format = box.textFormat();
+                box.button(QMessageBox::StandardButton(click))->click();
+            },
+            QMessageBox::Cancel);
         QCOMPARE(ui.message(icon, QStringLiteral("<i>C:\\x.KVD</i> does not exist!"), buttons), answer);
         QCOMPARE(seenCaption, caption);
         QCOMPARE(seenText, QStringLiteral("<i>C:\\x.KVD</i> does not exist!"));
@@ -92,7 +76,7 @@ private slots:
     void okCancelClosedIsCancel()
     {
         QtUi ui;
-        whenModal([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        WhenModal([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }, QMessageBox::Cancel);
         QCOMPARE(ui.message(MsgIcon::Information, QStringLiteral("go on?"), MsgButtons::OkCancel), int(AnswerCancel));
     }
 
@@ -100,7 +84,7 @@ private slots:
     {
         QtUi ui;
         QDialog dialog;
-        whenModal([](QDialog &d) { d.done(7); });
+        WhenModal([](QDialog &d) { d.done(7); }, QMessageBox::Cancel);
         QCOMPARE(ui.showModal(dialog), 7);
     }
 

@@ -1,32 +1,14 @@
 #include "app/QtUi.h"
 #include "app/TSaveDialogMsg.h"
 
+#include "WhenModal.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
 #include <QTimer>
 #include <functional>
-
-namespace {
-
-// Acts on the modal window once it is up, and closes it whatever happened so that no test hangs.
-void whenModal(std::function<void(QDialog &)> act, int triesLeft = 100)
-{
-    QTimer::singleShot(0, [act, triesLeft] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (triesLeft > 0)
-                whenModal(act, triesLeft - 1);
-            return;
-        }
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
-} // namespace
 
 class TestSaveDialog : public QObject
 {
@@ -55,7 +37,7 @@ private slots:
         QFETCH(int, answer);
         TSaveDialogMsg prompt;
         QString shown;
-        whenModal([&](QDialog &d) {
+        WhenModal([&](QDialog &d) {
             shown = d.findChild<QLabel *>(QStringLiteral("Message1"))->text();
             act(d);
         });
@@ -80,7 +62,7 @@ private slots:
     {
         QtUi ui;
         QString title;
-        whenModal([&](QDialog &d) {
+        WhenModal([&](QDialog &d) {
             title = d.windowTitle();
             d.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
         });
