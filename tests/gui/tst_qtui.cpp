@@ -80,6 +80,16 @@ private slots:
         QCOMPARE(ui.message(MsgIcon::Information, QStringLiteral("go on?"), MsgButtons::OkCancel), int(AnswerCancel));
     }
 
+    void carriageReturnBreaksTheLine()
+    {
+        // The duty-cycle message joins its two lines with a lone carriage return.
+        QtUi ui;
+        QString shown;
+        WhenModal([&](QDialog &d) { shown = static_cast<QMessageBox &>(d).text(); }, QMessageBox::Ok);
+        ui.message(MsgIcon::Error, QStringLiteral("first\rsecond\r\nthird"), MsgButtons::Ok);
+        QCOMPARE(shown, QStringLiteral("first\nsecond\nthird"));
+    }
+
     void showModalReturnsTheDialogsResult()
     {
         QtUi ui;

@@ -108,7 +108,10 @@ int QtUi::message(MsgIcon icon, const QString &text, MsgButtons buttons)
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return AnswerCancel;
     }
-    QMessageBox box(boxIcon(icon), caption(icon), text, boxButtons(buttons), QApplication::activeWindow());
+    // A lone carriage return separates lines in the program's messages; a label breaks only on line feeds.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(boxIcon(icon), caption(icon), shown, boxButtons(buttons), QApplication::activeWindow());
     // Texts come from files and fields too: never read them as markup.
     box.setTextFormat(Qt::PlainText);
     return answerOf(box.exec());
