@@ -259,6 +259,7 @@ double ParseNumber(const QString &text, const Separators &seps, bool *ok)
     }
     return v;
 }
+
 int ParseWholeNumber(const QString &text, const Separators &seps)
 {
     const double v = ParseNumber(text, seps);
