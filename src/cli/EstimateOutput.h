@@ -12,7 +12,7 @@ struct CliEstimate
     EstimateFigures figures;
     ResultsView view;
     QString currencySymbol;
-    QList<ControlMethod> perPointMethods;
+    MethodList perPointMethods;
 };
 
 QString EstimateAsText(const CliEstimate &e, const Separators &seps);

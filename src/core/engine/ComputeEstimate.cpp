@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-QList<ControlMethod> MethodsWithArrays(Application app)
+MethodList MethodsWithArrays(Application app)
 {
-    QList<ControlMethod> list{ControlMethod::VariableSpeedDrive};
+    MethodList list{ControlMethod::VariableSpeedDrive};
     if (app == Application::Fan)
         list << ControlMethod::OutletDamper << ControlMethod::InletVane;
     else
@@ -51,7 +51,7 @@ void ComputeEstimate(EnergyEstimate &estimate, Application app, const EstimateIn
         e.TotalHours += e.HoursAtPoint[k];
     }
 
-    const QList<ControlMethod> methods = MethodsWithArrays(app);
+    const MethodList methods = MethodsWithArrays(app);
     for (ControlMethod m : methods) {
         const int mi = static_cast<int>(m);
         for (int k = 0; k < FlowPointCount; ++k) {
@@ -71,9 +71,8 @@ void ComputeEstimate(EnergyEstimate &estimate, Application app, const EstimateIn
         double sum = 0;
         for (int k = 0; k < FlowPointCount; ++k) {
             const double base = e.PowerAtPoint[mi][k] * powerFactor * e.PricePerKWh;
-            const double raw = m == ControlMethod::VariableSpeedDrive
-                                   ? base / (e.MotorEfficiency * e.DriveEfficiency)
-                                   : base / e.MotorEfficiency;
+            const double raw = m == ControlMethod::VariableSpeedDrive ? base / (e.MotorEfficiency * e.DriveEfficiency)
+                                                                      : base / e.MotorEfficiency;
             e.CostRate[mi][k] = RoundHalfAway(raw, 2);
             e.CostAtPoint[mi][k] = e.CostRate[mi][k] * e.HoursAtPoint[k];
             sum += e.CostAtPoint[mi][k];

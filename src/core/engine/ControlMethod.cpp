@@ -44,9 +44,9 @@ QString MethodDisplayName(ControlMethod m, const QString &customTitle1, const QS
     return {};
 }
 
-QList<ControlMethod> MethodsCompared(Application app, bool custom1Enabled, bool custom2Enabled)
+MethodList MethodsCompared(Application app, bool custom1Enabled, bool custom2Enabled)
 {
-    QList<ControlMethod> list{ControlMethod::NoSpeedControl, ControlMethod::VariableSpeedDrive};
+    MethodList list{ControlMethod::NoSpeedControl, ControlMethod::VariableSpeedDrive};
     if (app == Application::Fan)
         list << ControlMethod::OutletDamper << ControlMethod::InletVane;
     else

@@ -2,8 +2,8 @@
 
 #include "engine/EfficiencyCurves.h"
 
-#include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 enum class ControlMethod {
     NoSpeedControl,
@@ -18,6 +18,9 @@ inline constexpr int ControlMethodCount = 7;
 
 enum class Application { Fan = 1, Pump = 2 };
 
+// A few methods in order, kept on the stack: the engine asks for them on every computation.
+using MethodList = QVarLengthArray<ControlMethod, ControlMethodCount>;
+
 // The identifier other programs see ("VariableSpeedDrive").
 QString MethodIdentifier(ControlMethod m);
 
@@ -25,7 +28,7 @@ QString MethodIdentifier(ControlMethod m);
 QString MethodDisplayName(ControlMethod m, const QString &customTitle1, const QString &customTitle2);
 
 // The methods compared for an application, in the order that also decides ties in the results.
-QList<ControlMethod> MethodsCompared(Application app, bool custom1Enabled, bool custom2Enabled);
+MethodList MethodsCompared(Application app, bool custom1Enabled, bool custom2Enabled);
 
 // Power drawn at point k as a fraction of the motor power.
 double PowerFraction(ControlMethod m, int k, const WorkingCurves &curves);

@@ -24,11 +24,10 @@ DutyCheck CheckDutyCycle(const DutyTexts &texts, const Separators &seps)
     check.total = DutyCycleTotal(texts, seps);
     check.passed = check.total == 100;
     if (!check.passed) {
-        check.message = QCoreApplication::translate("TFANFORM", "Total Duty Cycle Percentages should equal 100%",
-                                                    "IDS_240") +
-                        u'\r' +
-                        QCoreApplication::translate("TFANFORM", "Percentages entered currently equal: ", "IDS_241") +
-                        QString::number(check.total) + u'%';
+        check.message =
+            QCoreApplication::translate("TFANFORM", "Total Duty Cycle Percentages should equal 100%", "IDS_240") +
+            u'\r' + QCoreApplication::translate("TFANFORM", "Percentages entered currently equal: ", "IDS_241") +
+            QString::number(check.total) + u'%';
     }
     return check;
 }

@@ -40,4 +40,4 @@ struct EnergyEstimate
 };
 
 // The methods that carry per-point arrays for an application (custom curves always, shown or not).
-QList<ControlMethod> MethodsWithArrays(Application app);
+MethodList MethodsWithArrays(Application app);

@@ -6,7 +6,9 @@
 
 EstimateInputs EstimateInputs::FromParameters(const ParameterTable &table, const Separators &seps)
 {
-    auto text = [&](int k) { return FormatGrouped(table[k].decimals(), table[k].Value, seps); };
+    auto text = [&](int k) {
+        return FormatGrouped(table[k].decimals(), table[k].Value, seps);
+    };
     EstimateInputs in;
     in.hoursPerDay = text(1);
     in.daysPerWeek = text(2);

@@ -73,7 +73,7 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
 {
     ResultsView view;
     view.flowTitle = app == Application::Fan ? s.texts.fanTitle : s.texts.pumpTitle;
-    const QList<ControlMethod> compared = MethodsCompared(app, s.custom1Enabled, s.custom2Enabled);
+    const MethodList compared = MethodsCompared(app, s.custom1Enabled, s.custom2Enabled);
     auto name = [&](ControlMethod m) {
         if (m == ControlMethod::CustomCurve1)
             return s.customTitle1;
@@ -82,6 +82,7 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
         return s.texts.methodNames[static_cast<int>(m)];
     };
 
+    view.costList.reserve(compared.size());
     for (ControlMethod m : compared)
         view.costList.append({m, name(m), e.annualCost(m), money(s.currencySymbol, e.annualCost(m), s.seps)});
     SelectionSort(
@@ -89,6 +90,7 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
 
     const double vfdCost = e.annualCost(ControlMethod::VariableSpeedDrive);
     QList<SavingsLine> rows;
+    rows.reserve(compared.size());
     for (ControlMethod m : compared) {
         if (m == ControlMethod::VariableSpeedDrive)
             continue;
@@ -130,8 +132,16 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
     view.carbonKnown = haveCarbon;
     if (haveCarbon) {
         const QString source = s.carbonSource == 3 ? s.userFuelTitle : s.texts.fuels[s.carbonSource];
-        view.carbonSentence = s.texts.carbonSentenceStart + u' ' + source + QStringLiteral(" at ") +
-                              FormatGrouped(3, factor, s.seps) + u' ' + weight + QStringLiteral(" of CO2/kWh");
+        QString &sentence = view.carbonSentence;
+        sentence.reserve(s.texts.carbonSentenceStart.size() + source.size() + weight.size() + 40);
+        sentence += s.texts.carbonSentenceStart;
+        sentence += u' ';
+        sentence += source;
+        sentence += QLatin1String(" at ");
+        AppendGrouped(sentence, 3, factor, s.seps);
+        sentence += u' ';
+        sentence += weight;
+        sentence += QLatin1String(" of CO2/kWh");
     }
     return view;
 }

@@ -6,8 +6,7 @@
 // Orders entries by key in place, exactly as the results have always been ordered: for each position,
 // the first strictly better key after it is swapped in. Entries with equal keys therefore do not keep
 // their order (keys 5, 3, 5, 1 ascending give 1, 3, the second 5, the first 5), which a stable sort would.
-template<typename T, typename KeyFn>
-void SelectionSort(QList<T> &list, KeyFn key, bool descending)
+template<typename T, typename KeyFn> void SelectionSort(QList<T> &list, KeyFn key, bool descending)
 {
     const qsizetype n = list.size();
     for (qsizetype i = 0; i < n; ++i) {

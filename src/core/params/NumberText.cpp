@@ -36,11 +36,12 @@ bool roundedUnits(double absValue, int decimals, std::uint64_t &units)
     const double y = absValue * PowersOfTen[decimals];
     if (!(y < 4e15))
         return false;
-    const double whole = std::floor(y);
-    const double frac = y - whole;
+    // y is non-negative and below 2^52: truncation is the floor, without a library call.
+    const auto whole = static_cast<std::uint64_t>(y);
+    const double frac = y - static_cast<double>(whole);
     if (std::fabs(frac - 0.5) <= y * 1e-15 + 1e-12)
         return false;
-    units = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    units = whole + (frac > 0.5 ? 1 : 0);
     return true;
 }
 
