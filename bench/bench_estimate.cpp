@@ -5,16 +5,11 @@
 
 #include "Prompter.h"
 
+#include "QuietPrompter.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct QuietPrompter : Prompter
-{
-    int message(MsgIcon, const QString &, MsgButtons) override { return AnswerOk; }
-    void beep() override {}
-    [[noreturn]] void fatal(MsgIcon, const QString &text, MsgButtons) override { throw FatalError(text); }
-};
 
 void EstimateWithResults(benchmark::State &state)
 {

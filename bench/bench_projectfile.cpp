@@ -7,16 +7,11 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
+#include "QuietPrompter.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct QuietPrompter : Prompter
-{
-    int message(MsgIcon, const QString &, MsgButtons) override { return AnswerOk; }
-    void beep() override {}
-    [[noreturn]] void fatal(MsgIcon, const QString &text, MsgButtons) override { throw FatalError(text); }
-};
 
 // A customer project: every field filled, a name beyond ASCII.
 ProjectInfoTexts customerInfo()

@@ -102,18 +102,8 @@ CliEstimate estimate(AppState &s)
     const EstimateInputs in = EstimateInputs::FromParameters(s.params, p.Seps);
     ComputeEstimate(s.estimate, app, in, s.curves, powerFactor, p.Seps);
 
-    ResultsSettings rs;
-    rs.currencySymbol = p.CurrencySymbol;
-    rs.seps = p.Seps;
-    rs.custom1Enabled = p.Selection.custom1;
-    rs.custom2Enabled = p.Selection.custom2;
-    rs.customTitle1 = p.CustomTitle1;
-    rs.customTitle2 = p.CustomTitle2;
+    ResultsSettings rs = ResultsSettings::FromProject(p);
     rs.yearlyIncentive = in.yearlyIncentive;
-    rs.carbonSource = p.CarbonFootprintMode;
-    rs.factors = p.Carbon;
-    rs.userFuelTitle = p.CarbonFootprintTitle;
-    rs.weightUnit = p.CarbonWeightUnit;
 
     CliEstimate out;
     out.app = app;

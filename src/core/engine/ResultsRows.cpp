@@ -49,6 +49,22 @@ ResultsTexts ResultsTexts::Translated()
     return t;
 }
 
+ResultsSettings ResultsSettings::FromProject(const ProjectState &p)
+{
+    ResultsSettings s;
+    s.currencySymbol = p.CurrencySymbol;
+    s.seps = p.Seps;
+    s.custom1Enabled = p.Selection.custom1;
+    s.custom2Enabled = p.Selection.custom2;
+    s.customTitle1 = p.CustomTitle1;
+    s.customTitle2 = p.CustomTitle2;
+    s.carbonSource = p.CarbonFootprintMode;
+    s.factors = p.Carbon;
+    s.userFuelTitle = p.CarbonFootprintTitle;
+    s.weightUnit = p.CarbonWeightUnit;
+    return s;
+}
+
 QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncentive, const ResultsSettings &s, bool *red)
 {
     const Payback p = ComputePayback(savings, e.MotorPower, e.Incentive, e.VfdCost, yearlyIncentive);

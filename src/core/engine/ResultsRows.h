@@ -39,6 +39,10 @@ struct ResultsSettings
     CarbonFactors factors;
     QString userFuelTitle; // the description of the user-defined fuel
     int weightUnit = 0;    // 0 lbs, 1 kg
+
+    // Currency, separators, custom curves, carbon factors, fuel and weight unit as the project holds them;
+    // the incentive kind is the caller's to set.
+    static ResultsSettings FromProject(const ProjectState &project);
 };
 
 // One position of the annual-cost list.

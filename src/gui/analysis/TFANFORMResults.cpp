@@ -33,19 +33,12 @@ void ShowColoured(QLabel &label, const QString &text, bool red)
 void TFANFORM::ShowEstimation(Application app)
 {
     const ProjectState &project = m_state.project;
-    ResultsSettings settings;
+    // The carbon source is what the setup dialog's fuel buttons show, which may differ from the project's.
+    ResultsSettings settings = ResultsSettings::FromProject(project);
     settings.texts.carbonSentenceStart = m_setup->co2LabelCaption();
-    settings.currencySymbol = project.CurrencySymbol;
-    settings.seps = project.Seps;
-    settings.custom1Enabled = project.Selection.custom1;
-    settings.custom2Enabled = project.Selection.custom2;
-    settings.customTitle1 = project.CustomTitle1;
-    settings.customTitle2 = project.CustomTitle2;
     settings.yearlyIncentive = m_ui->Incentive02->isChecked();
     settings.carbonSource = m_setup->checkedFuel();
-    settings.factors = project.Carbon;
     settings.userFuelTitle = m_setup->fuelDescription();
-    settings.weightUnit = project.CarbonWeightUnit;
     const ResultsView view = BuildResults(m_state.estimate.of(app), app, settings);
 
     m_ui->FLOWM->setText(view.flowTitle);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Prompter.h"
+
+// Answers every question with OK, so a benchmark measures the work and not a dialog.
+struct QuietPrompter : Prompter
+{
+    int message(MsgIcon, const QString &, MsgButtons) override { return AnswerOk; }
+    void beep() override {}
+    [[noreturn]] void fatal(MsgIcon, const QString &text, MsgButtons) override { throw FatalError(text); }
+};
