@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompter.h"
+#include "core/Prompter.h"
 
 // Answers every question with OK, so a benchmark measures the work and not a dialog.
 struct QuietPrompter : Prompter

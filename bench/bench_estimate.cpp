@@ -1,9 +1,9 @@
 // Time of one estimate with its results rows: a fan with both custom curves enabled.
-#include "engine/ComputeEstimate.h"
-#include "engine/ResultsRows.h"
-#include "params/ParameterTable.h"
+#include "core/engine/ComputeEstimate.h"
+#include "core/engine/ResultsRows.h"
+#include "core/params/ParameterTable.h"
 
-#include "Prompter.h"
+#include "core/Prompter.h"
 
 #include "QuietPrompter.h"
 

@@ -1,8 +1,8 @@
 // Time of writing a project file and of reading it back (check pass, then load pass), with every parameter.
-#include "Prompter.h"
-#include "params/ParameterTable.h"
-#include "params/ProjectFile.h"
-#include "params/ProjectState.h"
+#include "core/Prompter.h"
+#include "core/params/ParameterTable.h"
+#include "core/params/ProjectFile.h"
+#include "core/params/ProjectState.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // Time of the analysis window's Recalculate: field texts in, the results page's labels out.
-#include "AppState.h"
-#include "analysis/SetupLink.h"
-#include "analysis/TCALCREP.h"
-#include "analysis/TFANFORM.h"
-#include "app/Ui.h"
-#include "params/ParameterControls.h"
+#include "core/AppState.h"
+#include "gui/analysis/SetupLink.h"
+#include "gui/analysis/TCALCREP.h"
+#include "gui/analysis/TFANFORM.h"
+#include "gui/app/Ui.h"
+#include "core/params/ParameterControls.h"
 
 #include <QApplication>
 #include <QComboBox>

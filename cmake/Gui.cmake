@@ -1,9 +1,7 @@
 # The windows: everything that needs QtWidgets or printing lives in kelvadra_gui.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport LinguistTools)
-
 file(GLOB_RECURSE GUI_SOURCES CONFIGURE_DEPENDS src/gui/*.cpp src/gui/*.h src/gui/*.ui)
 add_library(kelvadra_gui STATIC ${GUI_SOURCES})
-target_include_directories(kelvadra_gui PUBLIC src/gui src)
+target_include_directories(kelvadra_gui PUBLIC src)
 target_link_libraries(kelvadra_gui PUBLIC kelvadra_core Qt6::Widgets Qt6::PrintSupport)
 
 # German texts: compiled at build time and embedded under :/i18n. Qt puts the resource of a static

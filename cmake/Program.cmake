@@ -11,7 +11,5 @@ file(GLOB KELVADRA_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/he
 qt_add_resources(kelvadra_gui kelvadra_help PREFIX /help BASE ${CMAKE_SOURCE_DIR}/resources/help
                  FILES ${KELVADRA_HELP_PAGES})
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/src/main.cpp)
-    add_executable(kelvadra WIN32 src/main.cpp)
-    target_link_libraries(kelvadra PRIVATE kelvadra_gui)
-endif()
+add_executable(kelvadra WIN32 src/main.cpp)
+target_link_libraries(kelvadra PRIVATE kelvadra_gui)

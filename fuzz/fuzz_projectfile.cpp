@@ -1,9 +1,9 @@
 // Feeds any bytes to the project-file reader, both passes. An accepted file is written, read and written again:
 // the two written files must be the same.
-#include "Prompter.h"
-#include "params/ParameterTable.h"
-#include "params/ProjectFile.h"
-#include "params/ProjectState.h"
+#include "core/Prompter.h"
+#include "core/params/ParameterTable.h"
+#include "core/params/ProjectFile.h"
+#include "core/params/ProjectState.h"
 
 #include <QBuffer>
 

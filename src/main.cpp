@@ -1,14 +1,14 @@
 // Marvolt Kelvadra: start-up.
-#include "AppState.h"
-#include "app/KelvadraApplication.h"
-#include "app/ProgramStyle.h"
-#include "app/ProgramWindows.h"
-#include "app/QtUi.h"
-#include "app/TForm1.h"
-#include "app/TLOADING.h"
-#include "app/Translations.h"
-#include "params/NumberText.h"
-#include "setup/TReg.h"
+#include "core/AppState.h"
+#include "gui/app/KelvadraApplication.h"
+#include "gui/app/ProgramStyle.h"
+#include "gui/app/ProgramWindows.h"
+#include "gui/app/QtUi.h"
+#include "gui/app/TForm1.h"
+#include "gui/app/TLOADING.h"
+#include "gui/app/Translations.h"
+#include "core/params/NumberText.h"
+#include "core/setup/TReg.h"
 
 #include <QDir>
 #include <QIcon>

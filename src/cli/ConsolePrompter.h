@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompter.h"
+#include "core/Prompter.h"
 
 // Messages of the core on stderr; every OK / Cancel question is answered OK so a read goes on.
 class ConsolePrompter : public Prompter

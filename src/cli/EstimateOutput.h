@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ResultsRows.h"
+#include "core/engine/ResultsRows.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // kelvadra-cli: the estimate of a project without a window.
-#include "AppState.h"
+#include "core/AppState.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/EstimateOutput.h"
-#include "engine/ComputeEstimate.h"
-#include "params/ProjectFile.h"
+#include "core/engine/ComputeEstimate.h"
+#include "core/params/ProjectFile.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/EfficiencyCurves.h"
-#include "engine/EnergyEstimate.h"
-#include "params/ParameterTable.h"
-#include "params/ProjectState.h"
-#include "setup/Preferences.h"
+#include "core/engine/EfficiencyCurves.h"
+#include "core/engine/EnergyEstimate.h"
+#include "core/params/ParameterTable.h"
+#include "core/params/ProjectState.h"
+#include "core/setup/Preferences.h"
 
 class Prompter;
 

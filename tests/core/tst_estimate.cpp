@@ -1,7 +1,7 @@
 #include "ScriptedPrompter.h"
-#include "engine/ComputeEstimate.h"
-#include "engine/DutyCycle.h"
-#include "params/ParameterTable.h"
+#include "core/engine/ComputeEstimate.h"
+#include "core/engine/DutyCycle.h"
+#include "core/params/ParameterTable.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ScriptedPrompter.h"
-#include "params/ParameterControls.h"
-#include "params/ParameterTable.h"
+#include "core/params/ParameterControls.h"
+#include "core/params/ParameterTable.h"
 
 #include <QTest>
 

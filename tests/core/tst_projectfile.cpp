@@ -1,11 +1,11 @@
 // The project file: the writer's layout and encodings, the reader's sections, parameter lines, messages and
 // its behaviour on files that are broken, huge or no files at all.
 #include "ScriptedPrompter.h"
-#include "engine/EfficiencyCurves.h"
-#include "params/NumberText.h"
-#include "params/ParameterTable.h"
-#include "params/ProjectFile.h"
-#include "params/ProjectState.h"
+#include "core/engine/EfficiencyCurves.h"
+#include "core/params/NumberText.h"
+#include "core/params/ParameterTable.h"
+#include "core/params/ProjectFile.h"
+#include "core/params/ProjectState.h"
 
 #include <QBuffer>
 #include <QDate>

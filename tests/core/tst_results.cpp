@@ -1,9 +1,9 @@
 #include "ScriptedPrompter.h"
-#include "engine/ComputeEstimate.h"
-#include "engine/ResultsRows.h"
-#include "engine/Payback.h"
-#include "engine/SelectionSort.h"
-#include "params/ParameterTable.h"
+#include "core/engine/ComputeEstimate.h"
+#include "core/engine/ResultsRows.h"
+#include "core/engine/Payback.h"
+#include "core/engine/SelectionSort.h"
+#include "core/params/ParameterTable.h"
 
 #include <QTest>
 

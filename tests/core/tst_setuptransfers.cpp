@@ -1,11 +1,11 @@
-#include "AppState.h"
+#include "core/AppState.h"
 #include "ScriptedPrompter.h"
-#include "setup/PreferenceDefaults.h"
-#include "setup/SettingsTransfers.h"
-#include "setup/SetupFieldTransfer.h"
-#include "setup/SetupFields.h"
-#include "setup/SetupShow.h"
-#include "setup/TReg.h"
+#include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsTransfers.h"
+#include "core/setup/SetupFieldTransfer.h"
+#include "core/setup/SetupFields.h"
+#include "core/setup/SetupShow.h"
+#include "core/setup/TReg.h"
 
 #include <QSet>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "setup/PreferenceDefaults.h"
-#include "setup/TReg.h"
+#include "core/setup/PreferenceDefaults.h"
+#include "core/setup/TReg.h"
 
 #include <QDir>
 #include <QFile>

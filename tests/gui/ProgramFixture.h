@@ -2,13 +2,13 @@
 
 // The whole program as start-up builds it, over a scripted door and a settings file of its own.
 
-#include "AppState.h"
+#include "core/AppState.h"
 #include "ScriptedUi.h"
-#include "analysis/TFANFORM.h"
-#include "app/ProgramWindows.h"
-#include "app/TForm1.h"
-#include "app/TLOADING.h"
-#include "setup/TReg.h"
+#include "gui/analysis/TFANFORM.h"
+#include "gui/app/ProgramWindows.h"
+#include "gui/app/TForm1.h"
+#include "gui/app/TLOADING.h"
+#include "core/setup/TReg.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
-#include "app/HelpWindow.h"
-#include "app/MakerSite.h"
-#include "app/RecentProjects.h"
-#include "app/TAboutBox.h"
-#include "app/TLink.h"
+#include "gui/app/HelpWindow.h"
+#include "gui/app/MakerSite.h"
+#include "gui/app/RecentProjects.h"
+#include "gui/app/TAboutBox.h"
+#include "gui/app/TLink.h"
 
 #include <QAction>
 #include <QEnterEvent>

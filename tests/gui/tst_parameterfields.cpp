@@ -1,10 +1,10 @@
-#include "AppState.h"
+#include "core/AppState.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
-#include "params/BoundFieldGuard.h"
-#include "params/FieldRules.h"
-#include "params/ParameterControls.h"
-#include "params/ParameterFields.h"
+#include "gui/params/BoundFieldGuard.h"
+#include "gui/params/FieldRules.h"
+#include "core/params/ParameterControls.h"
+#include "gui/params/ParameterFields.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,10 +3,10 @@
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
-#include "app/TAPPSEL2.h"
-#include "app/TGuideIt.h"
-#include "params/ProjectState.h"
-#include "setup/TMULTIP.h"
+#include "gui/app/TAPPSEL2.h"
+#include "gui/app/TGuideIt.h"
+#include "core/params/ProjectState.h"
+#include "gui/setup/TMULTIP.h"
 
 #include <QLabel>
 

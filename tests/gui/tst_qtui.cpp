@@ -1,4 +1,4 @@
-#include "app/QtUi.h"
+#include "gui/app/QtUi.h"
 
 #include "WhenModal.h"
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/QtUi.h"
-#include "app/TSaveDialogMsg.h"
+#include "gui/app/QtUi.h"
+#include "gui/app/TSaveDialogMsg.h"
 
 #include "WhenModal.h"
 #include <QApplication>

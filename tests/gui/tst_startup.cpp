@@ -3,9 +3,9 @@
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
-#include "app/KelvadraApplication.h"
-#include "app/TAboutBox.h"
-#include "app/TWelc.h"
+#include "gui/app/KelvadraApplication.h"
+#include "gui/app/TAboutBox.h"
+#include "gui/app/TWelc.h"
 
 #include <QAction>
 #include <QCheckBox>

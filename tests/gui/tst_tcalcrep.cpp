@@ -1,8 +1,8 @@
-#include "AppState.h"
+#include "core/AppState.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
-#include "analysis/TCALCREP.h"
-#include "engine/ComputeEstimate.h"
+#include "gui/analysis/TCALCREP.h"
+#include "core/engine/ComputeEstimate.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "AppState.h"
+#include "core/AppState.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
-#include "setup/TCLG.h"
+#include "gui/setup/TCLG.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "AppState.h"
+#include "core/AppState.h"
 #include "ProgramFixture.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
-#include "analysis/SetupLink.h"
-#include "analysis/TCALCREP.h"
-#include "analysis/TFANFORM.h"
-#include "params/ParameterControls.h"
-#include "setup/TMULTIP.h"
+#include "gui/analysis/SetupLink.h"
+#include "gui/analysis/TCALCREP.h"
+#include "gui/analysis/TFANFORM.h"
+#include "core/params/ParameterControls.h"
+#include "gui/setup/TMULTIP.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "AppState.h"
+#include "core/AppState.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
-#include "setup/SetupFieldWidgets.h"
-#include "setup/TCLG.h"
-#include "setup/TMULTIP.h"
-#include "setup/TReg.h"
+#include "gui/setup/SetupFieldWidgets.h"
+#include "gui/setup/TCLG.h"
+#include "gui/setup/TMULTIP.h"
+#include "core/setup/TReg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

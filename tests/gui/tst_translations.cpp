@@ -1,6 +1,6 @@
-#include "app/QtUi.h"
-#include "app/TSaveDialogMsg.h"
-#include "app/Translations.h"
+#include "gui/app/QtUi.h"
+#include "gui/app/TSaveDialogMsg.h"
+#include "gui/app/Translations.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Ui.h"
+#include "gui/app/Ui.h"
 
 #include <QList>
 #include <QString>

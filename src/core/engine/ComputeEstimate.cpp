@@ -1,6 +1,6 @@
-#include "engine/ComputeEstimate.h"
+#include "core/engine/ComputeEstimate.h"
 
-#include "engine/DutyCycle.h"
+#include "core/engine/DutyCycle.h"
 
 #include <algorithm>
 

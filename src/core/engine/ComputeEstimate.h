@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/EnergyEstimate.h"
-#include "engine/EstimateInputs.h"
+#include "core/engine/EnergyEstimate.h"
+#include "core/engine/EstimateInputs.h"
 
 // The hours a year runs for: the product of the three, except that 24 × 7 × 52 is a full year.
 int AnnualHoursFor(int hoursPerDay, int daysPerWeek, int weeksPerYear);

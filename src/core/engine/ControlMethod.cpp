@@ -1,4 +1,4 @@
-#include "engine/ControlMethod.h"
+#include "core/engine/ControlMethod.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/EfficiencyCurves.h"
+#include "core/engine/EfficiencyCurves.h"
 
 #include <QString>
 #include <QVarLengthArray>

@@ -1,4 +1,4 @@
-#include "engine/DutyCycle.h"
+#include "core/engine/DutyCycle.h"
 
 #include <QCoreApplication>
 

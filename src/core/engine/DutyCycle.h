@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/EfficiencyCurves.h"
-#include "params/NumberText.h"
+#include "core/engine/EfficiencyCurves.h"
+#include "core/params/NumberText.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
-#include "engine/EfficiencyCurves.h"
+#include "core/engine/EfficiencyCurves.h"
 
-#include "params/NumberText.h"
+#include "core/params/NumberText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ControlMethod.h"
+#include "core/engine/ControlMethod.h"
 
 #include <array>
 

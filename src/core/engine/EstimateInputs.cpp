@@ -1,6 +1,6 @@
-#include "engine/EstimateInputs.h"
+#include "core/engine/EstimateInputs.h"
 
-#include "params/ParameterTable.h"
+#include "core/params/ParameterTable.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/Payback.h"
+#include "core/engine/Payback.h"
 
 Payback ComputePayback(double savings, double motorPower, double incentive, double vfdCost, bool yearlyIncentive)
 {

@@ -1,7 +1,7 @@
-#include "engine/ResultsRows.h"
+#include "core/engine/ResultsRows.h"
 
-#include "engine/Payback.h"
-#include "engine/SelectionSort.h"
+#include "core/engine/Payback.h"
+#include "core/engine/SelectionSort.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/EnergyEstimate.h"
-#include "params/NumberText.h"
-#include "params/ProjectState.h"
+#include "core/engine/EnergyEstimate.h"
+#include "core/params/NumberText.h"
+#include "core/params/ProjectState.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "params/ParameterControls.h"
+#include "core/params/ParameterControls.h"
 
-#include "engine/EfficiencyCurves.h"
+#include "core/engine/EfficiencyCurves.h"
 
 bool IsAnalysisParameter(int tag)
 {

@@ -1,7 +1,7 @@
-#include "params/ParameterTable.h"
+#include "core/params/ParameterTable.h"
 
-#include "Prompter.h"
-#include "engine/EfficiencyCurves.h"
+#include "core/Prompter.h"
+#include "core/engine/EfficiencyCurves.h"
 
 int ParameterRecord::decimals() const
 {

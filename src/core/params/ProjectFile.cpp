@@ -1,4 +1,4 @@
-#include "params/ProjectFile.h"
+#include "core/params/ProjectFile.h"
 
 #include <QStringEncoder>
 

@@ -1,9 +1,9 @@
-#include "params/ProjectFile.h"
+#include "core/params/ProjectFile.h"
 
-#include "Prompter.h"
-#include "params/NumberText.h"
-#include "params/ParameterTable.h"
-#include "params/ProjectState.h"
+#include "core/Prompter.h"
+#include "core/params/NumberText.h"
+#include "core/params/ParameterTable.h"
+#include "core/params/ProjectState.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "params/ProjectState.h"
+#include "core/params/ProjectState.h"
 
-#include "params/ProjectFile.h"
+#include "core/params/ProjectFile.h"
 
 void ProjectState::ApplyCurrencyMode(int mode)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/NumberText.h"
+#include "core/params/NumberText.h"
 
 #include <QString>
 #include <array>
@@ -70,7 +70,7 @@ struct ProjectState
     // CurrencyMode := mode, with the symbol and sub-unit that go with it.
     void ApplyCurrencyMode(int mode);
 
-    static constexpr const char *ProgramVersion = "1.0.4.0";
+    static constexpr const char *ProgramVersion = KELVADRA_VERSION;
     static constexpr const char *FileTypeText = "MARVOLT ENERGY FILE";
     static constexpr const char *ProductTitle = "Marvolt Kelvadra";
 };

@@ -1,7 +1,7 @@
-#include "setup/PreferenceDefaults.h"
+#include "core/setup/PreferenceDefaults.h"
 
-#include "params/NumberText.h"
-#include "setup/TReg.h"
+#include "core/params/NumberText.h"
+#include "core/setup/TReg.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "setup/SetupFieldTransfer.h"
+#include "core/setup/SetupFieldTransfer.h"
 
-#include "AppState.h"
-#include "Prompter.h"
-#include "params/NumberText.h"
-#include "params/ParameterControls.h"
-#include "setup/SetupFields.h"
+#include "core/AppState.h"
+#include "core/Prompter.h"
+#include "core/params/NumberText.h"
+#include "core/params/ParameterControls.h"
+#include "core/setup/SetupFields.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "setup/SetupFields.h"
+#include "core/setup/SetupFields.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "setup/SetupShow.h"
+#include "core/setup/SetupShow.h"
 
-#include "AppState.h"
-#include "setup/PreferenceDefaults.h"
-#include "setup/SetupFields.h"
-#include "setup/TReg.h"
+#include "core/AppState.h"
+#include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SetupFields.h"
+#include "core/setup/TReg.h"
 
 void ShowCurveFields(const AppState &state, SetupFields &fields)
 {

@@ -1,4 +1,4 @@
-#include "setup/TReg.h"
+#include "core/setup/TReg.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "analysis/AnalysisLook.h"
+#include "gui/analysis/AnalysisLook.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "analysis/AnalysisPictures.h"
+#include "gui/analysis/AnalysisPictures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

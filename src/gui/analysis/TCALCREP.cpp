@@ -1,8 +1,8 @@
-#include "analysis/TCALCREP.h"
+#include "gui/analysis/TCALCREP.h"
 
-#include "AppState.h"
-#include "analysis/AnalysisLook.h"
-#include "app/Ui.h"
+#include "core/AppState.h"
+#include "gui/analysis/AnalysisLook.h"
+#include "gui/app/Ui.h"
 #include "ui_TCALCREP.h"
 
 #include <QShowEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DutyCycle.h"
+#include "core/engine/DutyCycle.h"
 
 #include <QDialog>
 #include <memory>

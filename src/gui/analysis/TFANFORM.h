@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/ControlMethod.h"
-#include "engine/DutyCycle.h"
-#include "engine/EstimateInputs.h"
+#include "core/engine/ControlMethod.h"
+#include "core/engine/DutyCycle.h"
+#include "core/engine/EstimateInputs.h"
 
-#include "Prompter.h"
+#include "core/Prompter.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,9 +1,9 @@
 // The customer and system data pages of the analysis window.
-#include "analysis/TFANFORM.h"
+#include "gui/analysis/TFANFORM.h"
 
-#include "AppState.h"
-#include "analysis/AnalysisLook.h"
-#include "analysis/SetupLink.h"
+#include "core/AppState.h"
+#include "gui/analysis/AnalysisLook.h"
+#include "gui/analysis/SetupLink.h"
 #include "ui_TFANFORM.h"
 
 #include <algorithm>

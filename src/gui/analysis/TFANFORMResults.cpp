@@ -1,12 +1,12 @@
 // The results page of the analysis window: the cost list, the savings rows and the method buttons.
-#include "analysis/TFANFORM.h"
+#include "gui/analysis/TFANFORM.h"
 
-#include "AppState.h"
-#include "analysis/AnalysisLook.h"
-#include "analysis/SetupLink.h"
-#include "analysis/TCALCREP.h"
-#include "engine/ComputeEstimate.h"
-#include "engine/ResultsRows.h"
+#include "core/AppState.h"
+#include "gui/analysis/AnalysisLook.h"
+#include "gui/analysis/SetupLink.h"
+#include "gui/analysis/TCALCREP.h"
+#include "core/engine/ComputeEstimate.h"
+#include "core/engine/ResultsRows.h"
 #include "ui_TFANFORM.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The analysis window over the program's own setup dialog.
-#include "analysis/SetupLink.h"
-#include "analysis/TFANFORM.h"
+#include "gui/analysis/SetupLink.h"
+#include "gui/analysis/TFANFORM.h"
 
-#include "setup/TMULTIP.h"
+#include "gui/setup/TMULTIP.h"
 #include "ui_TFANFORM.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Calculator.h"
+#include "gui/app/Calculator.h"
 
 #include <QStandardPaths>
 

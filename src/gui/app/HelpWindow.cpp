@@ -1,6 +1,6 @@
-#include "app/HelpWindow.h"
+#include "gui/app/HelpWindow.h"
 
-#include "params/ProjectState.h"
+#include "core/params/ProjectState.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

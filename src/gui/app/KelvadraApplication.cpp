@@ -1,4 +1,4 @@
-#include "app/KelvadraApplication.h"
+#include "gui/app/KelvadraApplication.h"
 
 #include <exception>
 

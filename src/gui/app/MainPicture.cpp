@@ -1,9 +1,9 @@
-#include "app/MainPicture.h"
+#include "gui/app/MainPicture.h"
 
-#include "app/ProductArt.h"
-#include "app/ProgramStyle.h"
-#include "app/TLink.h"
-#include "params/ProjectState.h"
+#include "gui/app/ProductArt.h"
+#include "gui/app/ProgramStyle.h"
+#include "gui/app/TLink.h"
+#include "core/params/ProjectState.h"
 
 #include <QCommandLinkButton>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "app/ProductArt.h"
+#include "gui/app/ProductArt.h"
 
-#include "app/ProgramStyle.h"
+#include "gui/app/ProgramStyle.h"
 
 #include <QLinearGradient>
 #include <QPainter>

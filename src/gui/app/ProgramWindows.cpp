@@ -1,14 +1,14 @@
-#include "app/ProgramWindows.h"
+#include "gui/app/ProgramWindows.h"
 
-#include "analysis/TCALCREP.h"
-#include "analysis/TFANFORM.h"
-#include "app/TAPPSEL2.h"
-#include "app/TAboutBox.h"
-#include "app/TForm1.h"
-#include "app/TGuideIt.h"
-#include "app/TWelc.h"
-#include "setup/TCLG.h"
-#include "setup/TMULTIP.h"
+#include "gui/analysis/TCALCREP.h"
+#include "gui/analysis/TFANFORM.h"
+#include "gui/app/TAPPSEL2.h"
+#include "gui/app/TAboutBox.h"
+#include "gui/app/TForm1.h"
+#include "gui/app/TGuideIt.h"
+#include "gui/app/TWelc.h"
+#include "gui/setup/TCLG.h"
+#include "gui/setup/TMULTIP.h"
 
 ProgramWindows::ProgramWindows(AppState &state, UiDoor &ui, TReg &reg)
     : m_main(std::make_unique<TForm1>(state, ui, reg, *this))

@@ -1,6 +1,6 @@
-#include "app/QtUi.h"
+#include "gui/app/QtUi.h"
 
-#include "app/TSaveDialogMsg.h"
+#include "gui/app/TSaveDialogMsg.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "app/TAPPSEL2.h"
+#include "gui/app/TAPPSEL2.h"
 
 #include "ui_TAPPSEL2.h"
 

@@ -1,11 +1,11 @@
-#include "app/TAboutBox.h"
+#include "gui/app/TAboutBox.h"
 
-#include "AppState.h"
-#include "app/KelvadraApplication.h"
-#include "app/MakerSite.h"
-#include "app/ProductArt.h"
-#include "app/ProgramStyle.h"
-#include "app/Ui.h"
+#include "core/AppState.h"
+#include "gui/app/KelvadraApplication.h"
+#include "gui/app/MakerSite.h"
+#include "gui/app/ProductArt.h"
+#include "gui/app/ProgramStyle.h"
+#include "gui/app/Ui.h"
 #include "ui_TAboutBox.h"
 
 #include <QShowEvent>

@@ -1,17 +1,17 @@
 // The project commands of the main window: new, fan or pump, open, save, save as, close, the active
 // project, the program setup and the recent-project list.
-#include "app/TForm1.h"
+#include "gui/app/TForm1.h"
 
-#include "AppState.h"
-#include "analysis/TFANFORM.h"
-#include "app/ProgramWindows.h"
-#include "app/RecentProjects.h"
-#include "app/TAPPSEL2.h"
-#include "app/TGuideIt.h"
-#include "app/Ui.h"
-#include "params/ProjectFile.h"
-#include "setup/TMULTIP.h"
-#include "setup/TReg.h"
+#include "core/AppState.h"
+#include "gui/analysis/TFANFORM.h"
+#include "gui/app/ProgramWindows.h"
+#include "gui/app/RecentProjects.h"
+#include "gui/app/TAPPSEL2.h"
+#include "gui/app/TGuideIt.h"
+#include "gui/app/Ui.h"
+#include "core/params/ProjectFile.h"
+#include "gui/setup/TMULTIP.h"
+#include "core/setup/TReg.h"
 #include "ui_TForm1.h"
 
 #include <QDir>

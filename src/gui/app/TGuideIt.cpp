@@ -1,6 +1,6 @@
-#include "app/TGuideIt.h"
+#include "gui/app/TGuideIt.h"
 
-#include "app/ProgramStyle.h"
+#include "gui/app/ProgramStyle.h"
 #include "ui_TGuideIt.h"
 
 #include <QPainter>

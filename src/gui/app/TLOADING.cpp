@@ -1,7 +1,7 @@
-#include "app/TLOADING.h"
+#include "gui/app/TLOADING.h"
 
-#include "app/ProductArt.h"
-#include "params/ProjectState.h"
+#include "gui/app/ProductArt.h"
+#include "core/params/ProjectState.h"
 
 #include <QApplication>
 #include <QFileInfo>

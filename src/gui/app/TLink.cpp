@@ -1,7 +1,7 @@
-#include "app/TLink.h"
+#include "gui/app/TLink.h"
 
-#include "app/ProgramStyle.h"
-#include "app/Ui.h"
+#include "gui/app/ProgramStyle.h"
+#include "gui/app/Ui.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

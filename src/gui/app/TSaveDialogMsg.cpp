@@ -1,6 +1,6 @@
-#include "app/TSaveDialogMsg.h"
+#include "gui/app/TSaveDialogMsg.h"
 
-#include "Prompter.h"
+#include "core/Prompter.h"
 #include "ui_TSaveDialogMsg.h"
 
 #include <QStyle>

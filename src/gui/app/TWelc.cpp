@@ -1,9 +1,9 @@
-#include "app/TWelc.h"
+#include "gui/app/TWelc.h"
 
-#include "AppState.h"
-#include "app/ProductArt.h"
-#include "app/ProgramStyle.h"
-#include "setup/TReg.h"
+#include "core/AppState.h"
+#include "gui/app/ProductArt.h"
+#include "gui/app/ProgramStyle.h"
+#include "core/setup/TReg.h"
 #include "ui_TWelc.h"
 
 #include <QIcon>

@@ -1,10 +1,10 @@
-#include "params/BoundFieldGuard.h"
+#include "gui/params/BoundFieldGuard.h"
 
-#include "AppState.h"
-#include "Prompter.h"
-#include "params/FieldRules.h"
-#include "params/ParameterControls.h"
-#include "params/ParameterFields.h"
+#include "core/AppState.h"
+#include "core/Prompter.h"
+#include "gui/params/FieldRules.h"
+#include "core/params/ParameterControls.h"
+#include "gui/params/ParameterFields.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>

@@ -1,6 +1,6 @@
-#include "params/FieldRules.h"
+#include "gui/params/FieldRules.h"
 
-#include "params/ParameterTable.h"
+#include "core/params/ParameterTable.h"
 
 #include <cfloat>
 #include <limits>

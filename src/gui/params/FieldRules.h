@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/NumberText.h"
+#include "core/params/NumberText.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "params/ParameterFields.h"
+#include "gui/params/ParameterFields.h"
 
-#include "AppState.h"
-#include "Prompter.h"
-#include "params/ParameterControls.h"
+#include "core/AppState.h"
+#include "core/Prompter.h"
+#include "core/params/ParameterControls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "setup/LimitedEdit.h"
+#include "gui/setup/LimitedEdit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "setup/LimitedMemo.h"
+#include "gui/setup/LimitedMemo.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "setup/LogoPicture.h"
+#include "gui/setup/LogoPicture.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "setup/SetupFieldWidgets.h"
+#include "gui/setup/SetupFieldWidgets.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

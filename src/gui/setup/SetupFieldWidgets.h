@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/SetupFields.h"
+#include "core/setup/SetupFields.h"
 
 #include <QList>
 #include <QPair>

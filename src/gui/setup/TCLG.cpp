@@ -1,8 +1,8 @@
-#include "setup/TCLG.h"
+#include "gui/setup/TCLG.h"
 
-#include "AppState.h"
-#include "app/Ui.h"
-#include "setup/LogoPicture.h"
+#include "core/AppState.h"
+#include "gui/app/Ui.h"
+#include "gui/setup/LogoPicture.h"
 #include "ui_TCLG.h"
 
 #include <QFileInfo>
