@@ -158,7 +158,7 @@ bool valueOf(const QString &valueText, float *value)
     const auto res = std::from_chars(latin.constData(), end, v);
     if (res.ec != std::errc() || res.ptr != end)
         return false;
-    *value = static_cast<float>(v);
+    *value = ToParameterFloat(v);
     return true;
 }
 

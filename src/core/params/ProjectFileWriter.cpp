@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QLocale>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,7 +26,8 @@ QString oneLine(const QString &text)
 // "P001=A1-01=24;" and its padding: the value field to 15 characters, the unit to 7, then the caption.
 QString parameterLine(int position, const ParameterRecord &r)
 {
-    const double v = r.Value;
+    // Kept within the limits the reader checks, so a file this writes always reads back.
+    const double v = std::isnan(r.Value) ? r.Min : std::clamp<double>(r.Value, r.Min, r.Max);
     const QString value = (v < 0 ? QStringLiteral("-") : QString()) + PlainDecimalText(v, r.decimals());
     return u'P' + QString::number(position).rightJustified(3, u'0') + u'=' + r.prefixText() + u'-' +
            QString::number(r.Tag).rightJustified(2, u'0') + u'=' + (value + u';').leftJustified(15, u' ') +

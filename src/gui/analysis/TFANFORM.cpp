@@ -1,14 +1,15 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
+#include "core/engine/ComputeEstimate.h"
 #include "gui/analysis/AnalysisLook.h"
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/app/Ui.h"
-#include "core/engine/ComputeEstimate.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
+#include "gui/params/TypingValidator.h"
 #include "ui_TFANFORM.h"
 
 #include <QKeyEvent>
@@ -84,8 +85,10 @@ void TFANFORM::build()
     connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::followPage);
 
     // Customer and system data pages.
-    for (QLineEdit *field : customerFieldsInFileOrder())
+    for (QLineEdit *field : customerFieldsInFileOrder()) {
+        TypingValidator::install(*field, nullptr);
         connect(field, &QLineEdit::textChanged, this, &TFANFORM::TEXTChange);
+    }
     connect(m_ui->ResetStep1, &QPushButton::clicked, this, &TFANFORM::ResetStep1Click);
     connect(m_ui->ReportLayoutStep1, &QPushButton::clicked, this, &TFANFORM::ReportLayoutClick);
     connect(m_ui->Incentive01, &QRadioButton::toggled, this, &TFANFORM::Incentive01Click);
@@ -158,6 +161,7 @@ void TFANFORM::FormActivate()
 
 void TFANFORM::FormDeactivate()
 {
+    CheckFocusedField(m_state, *this, EmptyField::Check);
     set_fields(1);
 }
 

@@ -2,11 +2,11 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
+#include "core/engine/ComputeEstimate.h"
+#include "core/engine/ResultsRows.h"
 #include "gui/analysis/AnalysisLook.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
-#include "core/engine/ComputeEstimate.h"
-#include "core/engine/ResultsRows.h"
 #include "ui_TFANFORM.h"
 
 namespace {
