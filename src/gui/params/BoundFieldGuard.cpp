@@ -85,9 +85,9 @@ void BoundFieldGuard::guard(QLineEdit &field)
     field.installEventFilter(this);
     // Pasted and dropped text obeys the key filter too; the length limit holds for the user only.
     TypingValidator::install(field, &m_app.project.Seps);
-    // A text the program sets (setText leaves nothing to undo) is the new starting point of the field.
+    // A text the program sets (setText clears the modified flag) is the new starting point of the field.
     connect(&field, &QLineEdit::textChanged, &field, [&field] {
-        if (!field.isUndoAvailable())
+        if (!field.isModified())
             field.setProperty(TextOnEntryProperty, field.text());
     });
 }
