@@ -673,8 +673,8 @@ private slots:
         QCOMPARE(st.project.CurrencySymbol, QStringLiteral("€"));
         QCOMPARE(st.project.CarbonFootprintMode, 3);
         QCOMPARE(st.project.CarbonWeightUnit, 1);
-        // The user fuel's description takes effect at the next load.
-        QCOMPARE(st.project.CarbonFootprintTitle, QString());
+        // The user fuel's description takes effect at once, so the next save writes what the results show.
+        QCOMPARE(st.project.CarbonFootprintTitle, QStringLiteral("Peat"));
         QCOMPARE(st.project.Carbon.user, 1.234);
         QVERIFY(st.prefs.UseCustomLogo && !st.prefs.ShowWelcome);
         QCOMPARE(st.prefs.LogoFileName, QStringLiteral("/logos/new.png"));

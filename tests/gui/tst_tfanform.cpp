@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/session/ProjectSession.h"
 #include "ProgramFixture.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
@@ -724,7 +725,7 @@ void TstTfanform::captions()
     QCOMPARE(a.text(QStringLiteral("CompanyIncentiveLabel")), incentiveUnit);
     QCOMPARE(a.text(QStringLiteral("Currency_label")), symbol);
     QCOMPARE(a.text(QStringLiteral("Currency_label2")), subUnit);
-    QCOMPARE(a.state.project.PowerFactor, powerFactor);
+    QCOMPARE(PowerFactorFor(a.state.project.PowerInKW), powerFactor);
     QVERIFY(a.text(QStringLiteral("VAL1")).startsWith(symbol + u' '));
 }
 

@@ -1,7 +1,7 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
-#include "core/engine/ComputeEstimate.h"
+#include "core/session/ProjectSession.h"
 #include "gui/analysis/AnalysisLook.h"
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/SetupLink.h"
@@ -134,8 +134,7 @@ void TFANFORM::FormShow()
         setWindowTitle(QString::fromLatin1(ProjectState::ProductTitle) +
                        (app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
                                                 : tr(", Active Project: Pump Application", "IDS_237")));
-        ComputeEstimate(m_state.estimate, app, estimateInputs(), m_state.curves, m_state.project.PowerFactor,
-                        m_state.project.Seps);
+        ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
     }
     // Charts: the graph list's first entry, the chart of GraphType, the 3D bar, the cost graph, then the
@@ -240,7 +239,7 @@ void TFANFORM::set_fields(int direction)
 
 Application TFANFORM::application() const
 {
-    return m_state.project.ApplicationType == 2 ? Application::Pump : Application::Fan;
+    return ApplicationOf(m_state.project);
 }
 
 QPushButton *TFANFORM::continueButton(int page) const
@@ -306,8 +305,7 @@ void TFANFORM::Recalculate()
 {
     if (CheckDutyCycle()) {
         const Application app = application();
-        ComputeEstimate(m_state.estimate, app, estimateInputs(), m_state.curves, m_state.project.PowerFactor,
-                        m_state.project.Seps);
+        ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
     }
     // Charts: after a computation the graphs of the data kind chosen on the Energy Graphs page are rebuilt;

@@ -84,8 +84,6 @@ void TFANFORM::ApplyPowerCaptions()
 {
     const bool kw = m_state.project.PowerInKW;
     m_ui->Power_Label->setText(kw ? tr("kW", "IDS_234") : tr("HP", "IDS_235"));
-    // The only place the power factor is set; the engine reads it.
-    m_state.project.PowerFactor = kw ? 1.0 : 0.7457;
 }
 
 void TFANFORM::ApplyCurrencyCaptions()
