@@ -1,7 +1,7 @@
 // kelvadra-cli: the estimate of a project without a window.
-#include "core/AppState.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/EstimateOutput.h"
+#include "core/AppState.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"

@@ -68,6 +68,9 @@ struct ProjectReadResult
     bool powerSeen = false;
     bool currencySeen = false;
     bool incentiveSeen = false;
+    bool carbonModeSeen = false;
+    bool carbonWeightSeen = false;
+    bool carbonTitleSeen = false;
 
     // Set by an accepted load pass: the project's units become the program's. The caller stores PowerInKW,
     // CurrencyMode and CustomCurrency as PS, CS and CC of section PROGRAM and checks the setup dialog's

@@ -184,6 +184,11 @@ public:
             for (const Header &h : Headers) {
                 if (key == QLatin1String(h.key)) {
                     m_section = h.section;
+                    // The section itself says the project has a title, if only an empty one.
+                    if (m_section == Section::CarbonTitle) {
+                        m_state.CarbonFootprintTitle.clear();
+                        result.carbonTitleSeen = true;
+                    }
                     return;
                 }
             }
@@ -215,12 +220,16 @@ public:
             }
             break;
         case Section::CarbonMode:
-            if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3')
+            if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3') {
                 m_state.CarbonFootprintMode = key[0].unicode() - u'0';
+                result.carbonModeSeen = true;
+            }
             break;
         case Section::CarbonWeight:
-            if (key == u"0" || key == u"1")
+            if (key == u"0" || key == u"1") {
                 m_state.CarbonWeightUnit = key[0].unicode() - u'0';
+                result.carbonWeightSeen = true;
+            }
             break;
         case Section::CarbonTitle:
             if (!key.isEmpty())
@@ -352,6 +361,14 @@ private:
         m_state.ApplyCurrencyMode(m_state.CurrencyMode);
         if (!result.incentiveSeen && m_table.ParameterCount() >= 73)
             m_table.setValue(73, 0);
+        // Carbon settings belong to the project: what a file leaves out is the default, never what the
+        // previous project or the user's preferences held.
+        if (!result.carbonModeSeen)
+            m_state.CarbonFootprintMode = 0;
+        if (!result.carbonWeightSeen)
+            m_state.CarbonWeightUnit = 0;
+        if (!result.carbonTitleSeen)
+            m_state.CarbonFootprintTitle.clear();
         result.applyUnits = true;
     }
 

@@ -128,18 +128,7 @@ void TFANFORM::FormShow()
     activateWindow();
     set_fields(0);
     m_ui->DRIVEEFF->setText(FormatGrouped(2, m_state.curves.driveEfficiency() * 100, m_state.project.Seps));
-    ShowDutyCycleTotal();
-    if (CheckDutyCycle()) {
-        const Application app = application();
-        setWindowTitle(QString::fromLatin1(ProjectState::ProductTitle) +
-                       (app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
-                                                : tr(", Active Project: Pump Application", "IDS_237")));
-        ComputeProjectEstimate(m_state, estimateInputs(), app);
-        ShowEstimation(app);
-    }
-    // Charts: the graph list's first entry, the chart of GraphType, the 3D bar, the cost graph, then the
-    // zoom, projection and rotation of the six charts.
-
+    // The incentive kind before the first estimate, so that its payback is right from the start.
     // Setting a radio button runs its handler, which writes A173 back.
     for (QRadioButton *kind : {m_ui->Incentive01, m_ui->Incentive02}) {
         kind->setAutoExclusive(false);
@@ -151,6 +140,17 @@ void TFANFORM::FormShow()
     else
         m_ui->Incentive02->setChecked(true);
     m_ui->CBFP_SELECT->setChecked(std::lround(m_state.params.value(75)) > 0);
+    ShowDutyCycleTotal();
+    if (CheckDutyCycle()) {
+        const Application app = application();
+        setWindowTitle(QString::fromLatin1(ProjectState::ProductTitle) +
+                       (app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
+                                                : tr(", Active Project: Pump Application", "IDS_237")));
+        ComputeProjectEstimate(m_state, estimateInputs(), app);
+        ShowEstimation(app);
+    }
+    // Charts: the graph list's first entry, the chart of GraphType, the 3D bar, the cost graph, then the
+    // zoom, projection and rotation of the six charts.
 }
 
 void TFANFORM::FormActivate()
