@@ -32,6 +32,7 @@ bool openProject(AppState &s, const QString &path)
 {
     if (!ReadProjectFile(path, ReadPass::Check, s.params, s.project, s.prompter))
         return false;
+    StartFromDefaults(s);
     const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, s.params, s.project, s.prompter);
     if (!loaded)
         return false;

@@ -78,10 +78,17 @@ void ParameterTable::DefineParameter(int number, char prefixLetter, char prefixD
     record->Caption = caption.left(38);
     record->Unit = unit.left(10);
     record->Value = ToParameterFloat(defaultValue);
+    record->Default = record->Value;
     record->Min = ToParameterFloat(min);
     record->Max = ToParameterFloat(max);
     record->RangeStep = ToParameterFloat(rangeStep);
     record->EditType = static_cast<std::uint8_t>(editType);
+}
+
+void ParameterTable::ResetToDefaults()
+{
+    for (ParameterRecord &r : m_records)
+        r.Value = r.Default;
 }
 
 void ParameterTable::DefineAllParameters()

@@ -20,6 +20,7 @@ struct ParameterRecord
     QString Caption; // at most 38 characters
     QString Unit;    // at most 10 characters
     float Value = 0;
+    float Default = 0;
     float Min = 0;
     float Max = 0;
     float RangeStep = 1;
@@ -44,6 +45,8 @@ public:
                          int editType);
     // The 78 parameters of the program.
     void DefineAllParameters();
+    // Every parameter back to the value it was defined with.
+    void ResetToDefaults();
 
     int ParameterCount() const { return m_count; }
     // 1-based; k must be a defined parameter.

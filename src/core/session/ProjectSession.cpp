@@ -40,6 +40,14 @@ void ApplyStartupDefaults(AppState &s)
     s.project.CarbonFootprintTitle = PreferenceDefault(Pref::CarbonTitle).defaultText;
 }
 
+void StartFromDefaults(AppState &s)
+{
+    s.params.ResetToDefaults();
+    ApplyStartupDefaults(s);
+    s.project.CarbonFootprintMode = PreferenceDefault(Pref::CarbonMode).defaultText.toInt();
+    s.project.CarbonWeightUnit = PreferenceDefault(Pref::CarbonWeightUnit).defaultText.toInt();
+}
+
 void TakeSettingsFromParameters(AppState &s)
 {
     const ParameterTable &t = s.params;

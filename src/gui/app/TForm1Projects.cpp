@@ -166,6 +166,7 @@ bool TForm1::openProject(const QString &path, bool withCheckPass)
 {
     if (withCheckPass && !ReadProjectFile(path, ReadPass::Check, m_state.params, m_state.project, m_door))
         return false;
+    StartFromDefaults(m_state);
     const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, m_state.params, m_state.project, m_door);
     if (!loaded)
         return false;
