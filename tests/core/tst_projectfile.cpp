@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -881,9 +883,41 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
-        QVERIFY(!s.prompter.messages[0].text.isEmpty());
+        // The system's reason for the short write, not "Unknown error".
+        QCOMPARE(s.prompter.messages[0].text, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(contents(path), old);
         QCOMPARE(QDir(m_dir.path()).entryList({"old.KVD*"}, QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void savingOverWhatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link to fifo";
+        QTest::newRow("link to /dev/null") << "link to device";
+    }
+
+    void savingOverWhatIsNoFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QString path = fifo;
+        if (kind != u"fifo") {
+            path = dir.filePath("p.KVD");
+            QVERIFY(QFile::link(kind == u"link to fifo" ? fifo : QStringLiteral("/dev/null"), path));
+        }
+        Session s;
+        s.prompter.expect(AnswerOk);
+        QVERIFY(!WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
+        QCOMPARE(s.prompter.messages.size(), 1);
+        QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
+        QCOMPARE(s.prompter.messages[0].text, QString::fromLocal8Bit(std::strerror(EPERM)));
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QVERIFY(!QFileInfo(fifo).isFile());
+        if (kind != u"fifo")
+            QVERIFY(QFileInfo(path).isSymLink());
     }
 
     void readOnlyFolder()
@@ -900,9 +934,22 @@ private slots:
         s.prompter.expect(AnswerOk);
         const bool written = WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!written);
-        QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
-        QCOMPARE(contents(path), old);
+        // The file itself may be written, so it is, in place.
+        QVERIFY(written);
+        QCOMPARE(s.prompter.messages[0].text, QStringLiteral("Estimation Saved!"));
+        QVERIFY(contents(path) != old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        // A read-only file there stays as it was.
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QByteArray kept = contents(path);
+        s.prompter.expect(AnswerOk);
+        const bool again = WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("later"));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!again);
+        QCOMPARE(s.prompter.messages.last().icon, MsgIcon::Warning);
+        QCOMPARE(contents(path), kept);
     }
 #endif
 

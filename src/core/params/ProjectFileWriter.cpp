@@ -1,6 +1,7 @@
 #include "core/params/ProjectFile.h"
 
 #include "core/Prompter.h"
+#include "core/files/AtomicFileWriter.h"
 #include "core/params/NumberText.h"
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectState.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -88,17 +88,8 @@ bool WriteProjectFile(const QString &path, const ParameterTable &table, const Pr
                       const ProjectInfoTexts &info, Prompter &prompter, const QString &dateText)
 {
     const QByteArray bytes = ProjectFileBytes(table, state, info, dateText);
-    // The new content goes to a temporary file beside the old one and replaces it only when complete.
-    // Unbuffered, so a short write (a full disk) shows in the count: a buffered one can pass commit().
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    if (!ok) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!WriteFileAtomically(path, bytes, &reason)) {
         prompter.message(MsgIcon::Warning, reason, MsgButtons::Ok);
         return false;
     }

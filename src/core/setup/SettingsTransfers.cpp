@@ -30,6 +30,7 @@ constexpr int ClosingLineLength = 80;
 constexpr int CustomCurrencyLength = 5;
 constexpr int CurrencyTextLength = 10;
 
+constexpr int VfdParameter = 20;
 constexpr int Custom1Parameter = 71;
 constexpr int Custom2Parameter = 72;
 constexpr int CarbonUserParameter = 74;
@@ -37,21 +38,29 @@ constexpr int CarbonCoalParameter = 76;
 constexpr int CarbonNaturalGasParameter = 77;
 constexpr int CarbonOilParameter = 78;
 
+// A stored number that a parameter takes: outside the parameter's limits it is repaired like an invalid text.
+double readForParameter(TReg &reg, const PreferenceEntry &e, const ParameterRecord &r)
+{
+    return ReadNumberSetting(reg, e.section, e.name, e.defaultText, r.Min, r.Max);
+}
+
 // The stored curves into the working curves (invalid texts are repaired), and the carbon factors.
 void readCurvesAndCarbon(AppState &state, TReg &reg)
 {
+    const ParameterTable &params = state.params;
     for (int c = 0; c < CurveCount; ++c) {
         const CurveId id = static_cast<CurveId>(c);
         for (int k = 0; k < FlowPointCount; ++k) {
-            const PreferenceEntry e = CurveSetting(id, k);
-            state.curves[id][k] = ReadNumberSetting(reg, e.section, e.name, e.defaultText);
+            // Every curve point has the limits of the curve parameters (0 … 1).
+            state.curves[id][k] = readForParameter(reg, CurveSetting(id, k), params[VfdParameter]);
         }
     }
     CarbonFactors &carbon = state.project.Carbon;
-    carbon.user = ReadNumberPref(reg, Pref::CarbonUser);
-    carbon.coal = ReadNumberPref(reg, Pref::CarbonCoal);
-    carbon.naturalGas = ReadNumberPref(reg, Pref::CarbonNaturalGas);
-    carbon.oil = ReadNumberPref(reg, Pref::CarbonOil);
+    carbon.user = readForParameter(reg, PreferenceDefault(Pref::CarbonUser), params[CarbonUserParameter]);
+    carbon.coal = readForParameter(reg, PreferenceDefault(Pref::CarbonCoal), params[CarbonCoalParameter]);
+    carbon.naturalGas =
+        readForParameter(reg, PreferenceDefault(Pref::CarbonNaturalGas), params[CarbonNaturalGasParameter]);
+    carbon.oil = readForParameter(reg, PreferenceDefault(Pref::CarbonOil), params[CarbonOilParameter]);
 }
 
 void readSelection(AppState &state, const TReg &reg, SetupFields &fields)
