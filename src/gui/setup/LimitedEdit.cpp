@@ -12,7 +12,7 @@ LimitedEdit::LimitedEdit(QWidget *parent)
 
 void LimitedEdit::limitEdit(const QString &text)
 {
-    if (text.size() <= m_limit || text.size() <= m_before.size())
+    if (!m_accepts && (text.size() <= m_limit || text.size() <= m_before.size()))
         return;
     // What the edit inserted lies between the parts it left as they were.
     qsizetype prefix = 0;
@@ -22,8 +22,15 @@ void LimitedEdit::limitEdit(const QString &text)
     while (suffix < text.size() - prefix && suffix < m_before.size() - prefix &&
            text[text.size() - 1 - suffix] == m_before[m_before.size() - 1 - suffix])
         ++suffix;
-    const qsizetype room = std::max<qsizetype>(0, m_limit - prefix - suffix);
-    const QString inserted = text.mid(prefix, text.size() - prefix - suffix).left(room);
-    setText(text.left(prefix) + inserted + text.right(suffix));
-    setCursorPosition(static_cast<int>(prefix + inserted.size()));
+    const QString inserted = text.mid(prefix, text.size() - prefix - suffix);
+    QString kept = inserted;
+    if (m_accepts)
+        kept.removeIf([this](QChar c) { return !m_accepts(c); });
+    const qsizetype size = prefix + kept.size() + suffix;
+    if (size > m_limit && size > m_before.size())
+        kept.truncate(std::max<qsizetype>(0, m_limit - prefix - suffix));
+    if (kept == inserted)
+        return;
+    setText(text.left(prefix) + kept + text.right(suffix));
+    setCursorPosition(static_cast<int>(prefix + kept.size()));
 }
