@@ -26,12 +26,16 @@ QStringList LayoutFaults(QWidget &window)
                               .arg(w->sizeHint().width())
                               .arg(w->sizeHint().height());
             leaves << w;
+        } else if (qobject_cast<QComboBox *>(w)) {
+            // A list shows its longest entry at its size hint. Its minimum size hint is no measure: the
+            // list keeps the one it worked out while it had no entries yet.
+            if (w->width() < w->sizeHint().width() || w->height() < w->sizeHint().height())
+                faults << QStringLiteral("%1 cut off").arg(w->objectName());
+            leaves << w;
         } else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
-                   qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QComboBox *>(w)) {
-            // Buttons and lists show their whole text only at their size hint.
-            const bool wholeText = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w);
+                   qobject_cast<QPlainTextEdit *>(w)) {
             if (w->width() < w->minimumSizeHint().width() || w->height() < w->minimumSizeHint().height() ||
-                (wholeText && w->width() < w->sizeHint().width()))
+                (qobject_cast<QAbstractButton *>(w) && w->width() < w->sizeHint().width()))
                 faults << QStringLiteral("%1 cut off").arg(w->objectName());
             leaves << w;
         } else if (auto *box = qobject_cast<QGroupBox *>(w)) {

@@ -49,7 +49,7 @@ FormulaWindow::FormulaWindow(AppState &state, UiDoor &ui, const FormulaUnits &un
     // A list is never narrower than its longest entry.
     for (QComboBox *list : {m_form->PRESSURE1, m_form->PRESSURE2, m_form->SELAC}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        list->setMinimumWidth(list->sizeHint().width());
+        list->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
 
     // Wide enough for the longest value six typed characters can become ("999,999.00").
