@@ -235,6 +235,9 @@ private slots:
             control<QLineEdit>(w, QStringLiteral("AMPS"))->setText(QStringLiteral("4"));
             QTest::keyClick(control(w, QStringLiteral("AMPS")), Qt::Key_Return);
             QCOMPARE(result(w, QStringLiteral("O1")), QStringLiteral("6.00  Ohm(s)"));
+            control<QLineEdit>(w, QStringLiteral("AMPS"))->setText(QStringLiteral("3"));
+            QTest::keyClick(control(w, QStringLiteral("AMPS")), Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(result(w, QStringLiteral("O1")), QStringLiteral("8.00  Ohm(s)"));
             QVERIFY(control(w, QStringLiteral("AMPS"))->hasFocus());
             QVERIFY(w.isVisible());
         });

@@ -8,7 +8,6 @@
 #include "gui/setup/LimitedEdit.h"
 #include "ui_FormulaWindow.h"
 
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -218,7 +217,8 @@ bool FormulaWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         const auto &key = *static_cast<QKeyEvent *>(event);
         // Enter calculates the field's section where it stands.
-        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && key.modifiers() == Qt::NoModifier) {
+        const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && plain) {
             FieldExit(field);
             m_fields[index]->selectAll();
             return true;
