@@ -21,6 +21,7 @@ public:
 
     int limit() const { return m_limit; }
     void setLimit(int limit) { m_limit = limit; }
+    void setNumberSeparators(const Separators *seps) { m_seps = seps; }
 
     // Installs a validator on field with its maxLength as the typing limit (maxLength itself is lifted, so
     // that a longer text the program sets is not cut). Returns the validator; a second call updates it.

@@ -18,3 +18,8 @@ void LimitedEdit::setTypingLimit(int limit)
 {
     m_validator->setLimit(limit);
 }
+
+void LimitedEdit::setNumberSeparators(const Separators *seps)
+{
+    m_validator->setNumberSeparators(seps);
+}
