@@ -696,6 +696,109 @@ private slots:
         QCOMPARE(s.state.CustomTitle2, QStringLiteral("line 12"));
     }
 
+    // The format has no escape: a text that would read as a section header is written with round brackets
+    // and named once; every other text reads back exactly, and so does everything after it.
+    void textsThatLookLikeHeaders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack"); // null: the text itself
+        QTest::newRow("[Info]") << "[Info]"
+                                << "(Info)";
+        QTest::newRow(" [POWER] ") << " [POWER] "
+                                   << " (POWER) ";
+        QTest::newRow("[data energy saver]") << "[data energy saver]"
+                                             << "(data energy saver)";
+        QTest::newRow("[CARBON FOOTPRINT TITLE]") << "[CARBON FOOTPRINT TITLE]"
+                                                  << "(CARBON FOOTPRINT TITLE)";
+        QTest::newRow("unknown header") << "[Plant A]" << QString();
+        QTest::newRow("bracket inside") << "Hall [INFO]" << QString();
+        QTest::newRow("half a header") << "[INFO" << QString();
+        QTest::newRow("parameter line") << "P001=A1-01=5;" << QString();
+        QTest::newRow("spaces") << "  two  " << QString();
+        QTest::newRow("umlauts") << "Müller & Söhne €" << QString();
+    }
+
+    void textsThatLookLikeHeaders()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+        const bool adjusted = !readBack.isNull();
+        if (!adjusted)
+            readBack = text;
+        // The parameters as a file without such texts gives them.
+        Session plain;
+        plain.prompter.expect(AnswerOk);
+        const QString plainPath = m_dir.filePath("plain.KVD");
+        QVERIFY(WriteProjectFile(plainPath, plain.table, plain.state, {}, plain.prompter, QStringLiteral("d")));
+        Session reference;
+        QVERIFY(readExpecting(reference, plainPath, ReadPass::Load, {}).accepted);
+        for (int slot = 0; slot < ProjectInfoTextCount; ++slot) {
+            Session s;
+            s.state.CarbonFootprintTitle = text;
+            ProjectInfoTexts info;
+            for (int i = 0; i < ProjectInfoTextCount; ++i)
+                info[i] = QStringLiteral("line %1").arg(i + 1);
+            info[slot] = text;
+            const QString path = m_dir.filePath("header.KVD");
+            if (adjusted)
+                s.prompter.expect(AnswerOk, text);
+            s.prompter.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+            QVERIFY(WriteProjectFile(path, s.table, s.state, info, s.prompter, QStringLiteral("d")));
+            QCOMPARE(s.prompter.messages.size(), adjusted ? 2 : 1);
+
+            Session r;
+            const ProjectReadResult read = readExpecting(r, path, ReadPass::Load, {});
+            QVERIFY(read.accepted);
+            QCOMPARE(read.infoLinesRead, ProjectInfoTextCount);
+            for (int i = 0; i < ProjectInfoTextCount; ++i)
+                QCOMPARE(read.InfoLines[i], i == slot ? readBack : info[i]);
+            QCOMPARE(r.state.CarbonFootprintTitle, readBack.trimmed().isEmpty() ? QString() : readBack);
+            QCOMPARE(r.values(), reference.values());
+        }
+    }
+
+    // Whatever a parameter holds, the file written from it reads back without a question.
+    void everyParameterValueReadsBack_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("minimum") << "min";
+        QTest::newRow("maximum") << "max";
+        QTest::newRow("most digits") << "digits";
+        QTest::newRow("beyond the limits") << "beyond";
+        QTest::newRow("not finite") << "inf";
+    }
+
+    void everyParameterValueReadsBack()
+    {
+        QFETCH(QString, which);
+        Session s;
+        for (int k = 1; k <= s.table.ParameterCount(); ++k) {
+            ParameterRecord &r = s.table[k];
+            const double step = std::pow(10.0, -r.decimals());
+            const double v = which == u"min"      ? r.Min
+                             : which == u"max"    ? r.Max
+                             : which == u"digits" ? r.Max - step
+                             : which == u"beyond" ? (k % 2 ? r.Max * 10 + 1 : r.Min - 1)
+                                                  : (k % 3 ? std::numeric_limits<double>::infinity()
+                                                           : std::numeric_limits<double>::quiet_NaN());
+            r.Value = ToParameterFloat(v);
+            if (which == u"inf")
+                r.Value = static_cast<float>(v);
+        }
+        const QString path = m_dir.filePath("values.KVD");
+        s.prompter.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+        QVERIFY(WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
+        Session r;
+        QVERIFY(readExpecting(r, path, ReadPass::Check, {}).accepted);
+        QVERIFY(readExpecting(r, path, ReadPass::Load, {}).accepted);
+        for (int k = 1; k <= s.table.ParameterCount(); ++k) {
+            const ParameterRecord &w = s.table[k];
+            const float inRange = std::isnan(w.Value) ? w.Min : std::clamp(w.Value, w.Min, w.Max);
+            QVERIFY2(std::fabs(r.table.value(k) - inRange) <= 0.5001 * std::pow(10.0, -w.decimals()),
+                     qPrintable(QStringLiteral("P%1: %2 read back as %3").arg(k).arg(w.Value).arg(r.table.value(k))));
+        }
+    }
+
     void cuttingKeepsSurrogatePairs()
     {
         const QString text = QString(59, u'a') + QString::fromUtf8("🌀") + QStringLiteral("b");

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringList>
 #include <array>
 
 class ParameterTable;
@@ -28,12 +29,18 @@ inline constexpr std::array<const char *, 10> CustomerFieldNames = {
 // Today's date in the system's short date format, as line 4 of a project file shows it.
 QString ProjectFileDateText();
 
+// Whether a line would be read as one of the file's section headers ("[INFO]", " [power] " …).
+bool ReadsAsSectionHeader(const QString &line);
+
 // The whole project file: every line in its fixed order, each ending in CR LF, encoded for the file.
+// A text that would read back as a section header is written with round brackets instead of square ones;
+// each such text is added to adjusted as it was.
 QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &state, const ProjectInfoTexts &info,
-                            const QString &dateText);
+                            const QString &dateText, QStringList *adjusted = nullptr);
 
 // Creates or replaces the file through a save file, so a failed write leaves the old file whole and shows the
-// system's text as a warning; on success shows "Estimation Saved!". Returns whether the file was written.
+// system's text as a warning; on success says which texts were adjusted, if any, then "Estimation Saved!".
+// Returns whether the file was written.
 bool WriteProjectFile(const QString &path, const ParameterTable &table, const ProjectState &state,
                       const ProjectInfoTexts &info, Prompter &prompter,
                       const QString &dateText = ProjectFileDateText());

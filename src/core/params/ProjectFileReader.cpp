@@ -131,6 +131,17 @@ QString keyOf(const QString &raw)
     return key;
 }
 
+} // namespace
+
+bool ReadsAsSectionHeader(const QString &line)
+{
+    const QString key = keyOf(line);
+    return key.startsWith(u'[') && std::any_of(std::begin(Headers), std::end(Headers),
+                                               [&key](const Header &h) { return key == QLatin1String(h.key); });
+}
+
+namespace {
+
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
