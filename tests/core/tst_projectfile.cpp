@@ -6,12 +6,14 @@
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectFile.h"
 #include "core/params/ProjectState.h"
+#include "core/params/Windows1252.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -797,6 +799,24 @@ private slots:
             QVERIFY2(std::fabs(r.table.value(k) - inRange) <= 0.5001 * std::pow(10.0, -w.decimals()),
                      qPrintable(QStringLiteral("P%1: %2 read back as %3").arg(k).arg(w.Value).arg(r.table.value(k))));
         }
+    }
+
+    // Our table of the code page gives what Qt's own converter gives, for every byte and back.
+    void windows1252TableMatchesQt()
+    {
+        QStringDecoder qt("windows-1252");
+        if (!qt.isValid())
+            QSKIP("this Qt has no Windows-1252 converter");
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = static_cast<char>(b);
+        const QString decoded = DecodeWindows1252(all);
+        QCOMPARE(decoded, qt.decode(all));
+        bool ok = false;
+        QCOMPARE(EncodeWindows1252(decoded, &ok), all);
+        QVERIFY(ok);
+        EncodeWindows1252(QStringLiteral("Łódź"), &ok);
+        QVERIFY(!ok);
     }
 
     void cuttingKeepsSurrogatePairs()

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 #include <array>
 
@@ -132,7 +131,6 @@ public:
 
 private:
     bool m_utf8;
-    QStringDecoder m_windows1252;
 };
 
 // At most n characters of text, never splitting a surrogate pair.
