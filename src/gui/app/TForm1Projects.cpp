@@ -235,8 +235,7 @@ void TForm1::SaveAsLargeButton1Click()
         showNoActiveProject();
         return;
     }
-    const QString proposed = project.ProjectFileName.isEmpty() ? QStringLiteral("Brisel_Project")
-                                                               : QFileInfo(project.ProjectFileName).completeBaseName();
+    const QString proposed = ProjectBaseName(project);
     const QString title = tr("Save %1 File").arg(QLatin1String(ProjectState::ProductTitle));
     QString name = m_door.saveFileName(this, title, projectFileFilter(), QDir(dialogFolder()).filePath(proposed));
     if (name.isEmpty())
