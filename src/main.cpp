@@ -1,5 +1,7 @@
 // Marvolt Kelvadra: start-up.
 #include "core/AppState.h"
+#include "core/params/NumberText.h"
+#include "core/setup/TReg.h"
 #include "gui/app/KelvadraApplication.h"
 #include "gui/app/ProgramStyle.h"
 #include "gui/app/ProgramWindows.h"
@@ -7,8 +9,6 @@
 #include "gui/app/TForm1.h"
 #include "gui/app/TLOADING.h"
 #include "gui/app/Translations.h"
-#include "core/params/NumberText.h"
-#include "core/setup/TReg.h"
 
 #include <QDir>
 #include <QIcon>
@@ -16,9 +16,27 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace {
+
+int run(KelvadraApplication &app);
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     KelvadraApplication app(argc, argv);
+    try {
+        return run(app);
+    } catch (const FatalError &) {
+        // The message was shown; the windows are gone by now.
+        return 1;
+    }
+}
+
+namespace {
+
+int run(KelvadraApplication &app)
+{
     QCoreApplication::setOrganizationName(QStringLiteral("Marvolt"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvadra"));
     QCoreApplication::setApplicationVersion(QLatin1String(ProjectState::ProgramVersion));
@@ -49,3 +67,5 @@ int main(int argc, char **argv)
     main.show();
     return QApplication::exec();
 }
+
+} // namespace

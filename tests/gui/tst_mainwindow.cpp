@@ -54,6 +54,7 @@ private slots:
     void statusFollowsProjectName();
     void help_data();
     void help();
+    void helpOutlivesATemporaryModalWindow();
     void helpMissingTopicShowsNothing();
     void helpOverModalWindow();
     void calculator_data();
@@ -187,6 +188,22 @@ void TstMainWindow::help()
     QVERIFY(text->toPlainText().size() > 300);
     QVERIFY(!text->documentTitle().isEmpty());
     help->close();
+}
+
+void TstMainWindow::helpOutlivesATemporaryModalWindow()
+{
+    ProgramFixture fx;
+    auto *temporary = new QDialog(&fx.main());
+    temporary->setWindowModality(Qt::ApplicationModal);
+    temporary->show();
+    fx.main().GetHelp(QStringLiteral("HLP_CONTENTS"));
+    QVERIFY(fx.main().helpWindow());
+    // The help window was the temporary window's child and goes with it; nothing dangles.
+    delete temporary;
+    QVERIFY(!fx.main().helpWindow());
+    fx.main().GetHelp(QStringLiteral("HLP_CONTENTS"));
+    QVERIFY(fx.main().helpWindow() && fx.main().helpWindow()->isVisible());
+    fx.main().helpWindow()->close();
 }
 
 void TstMainWindow::helpMissingTopicShowsNothing()

@@ -1,5 +1,7 @@
 #include "gui/app/KelvadraApplication.h"
 
+#include "core/Prompter.h"
+
 #include <exception>
 
 KelvadraApplication::KelvadraApplication(int &argc, char **argv)
@@ -14,14 +16,24 @@ void KelvadraApplication::setExceptionHandler(ExceptionHandler handler)
 
 bool KelvadraApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (!m_handler)
-        return QApplication::notify(receiver, event);
+    // A fatal end unwinds to here and leaves every event loop, so the windows close in order in main
+    // instead of the process ending under them.
     try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        m_handler(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        m_handler(tr("Unknown error"));
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const FatalError &) {
+            throw;
+        } catch (const std::exception &e) {
+            if (!m_handler)
+                throw;
+            m_handler(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            if (!m_handler)
+                throw;
+            m_handler(tr("Unknown error"));
+        }
+    } catch (const FatalError &) {
+        QCoreApplication::exit(1);
     }
     return false;
 }

@@ -128,7 +128,8 @@ void QtUi::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
         message(icon, text, buttons);
     else
         std::fprintf(stderr, "%s\n", qPrintable(text));
-    std::exit(1);
+    // Unwound to the event loop (or to main before it runs), which then ends the program with 1.
+    throw FatalError(text);
 }
 
 int QtUi::saveDialog(const QString &message)

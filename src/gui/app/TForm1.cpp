@@ -242,6 +242,11 @@ void TForm1::HelpLargeButton1Click()
     GetHelp(QStringLiteral("HLP_CONTENTS"));
 }
 
+HelpWindow *TForm1::helpWindow() const
+{
+    return m_help;
+}
+
 void TForm1::GetHelp(const QString &topic)
 {
     const QUrl page = HelpPageUrl(topic);

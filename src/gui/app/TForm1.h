@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -67,7 +68,7 @@ public:
     void UpdateStatus();
 
     // The help window, once a page has been shown.
-    HelpWindow *helpWindow() const { return m_help; }
+    HelpWindow *helpWindow() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -97,7 +98,7 @@ private:
     QLabel *m_statusPanel1;
     QLabel *m_statusPanel3;
     QTimer m_timer;
-    HelpWindow *m_help = nullptr;
+    QPointer<HelpWindow> m_help; // may be deleted with a temporary modal window that owned it
     bool m_formShowQueued = false;
     bool m_formShown = false;
 };
