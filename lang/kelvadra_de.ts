@@ -1768,6 +1768,10 @@
         <source>Parameter %1-%2 does not match !</source>
         <translation>Parameter %1-%2 passt nicht !</translation>
     </message>
+    <message>
+        <source>These texts would read as section headings of the project file, so they were saved with ( ) instead of [ ]:</source>
+        <translation>Diese Texte würden in der Projektdatei als Abschnittsüberschriften gelesen und wurden daher mit ( ) statt [ ] gespeichert:</translation>
+    </message>
 </context>
 <context>
     <name>TWelc</name>
