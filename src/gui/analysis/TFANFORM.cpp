@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/session/ProjectSession.h"
-#include "gui/analysis/AnalysisLook.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
@@ -33,7 +33,6 @@ TFANFORM::~TFANFORM() = default;
 
 void TFANFORM::build()
 {
-    setFont(WindowFont());
     m_ui->setupUi(this);
     setFixedSize(1010, 710);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

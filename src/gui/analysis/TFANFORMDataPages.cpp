@@ -2,7 +2,7 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
-#include "gui/analysis/AnalysisLook.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/analysis/SetupLink.h"
 #include "ui_TFANFORM.h"
 
