@@ -6,6 +6,7 @@
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/app/Ui.h"
+#include "gui/charts/AnalysisCharts.h"
 #include "core/engine/ComputeEstimate.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
@@ -101,6 +102,7 @@ void TFANFORM::build()
         connect(m_positionButtons[p], &QPushButton::clicked, this, [this, p] { positionClicked(p); });
     connect(m_ui->CFPButton, &QPushButton::clicked, this, &TFANFORM::CarbonFootPrintSetupClick);
 
+    m_charts = new AnalysisCharts(m_state, m_door, *m_ui->GraphArea, *m_ui->DutyChartArea, *this);
     FormCreate();
 }
 
@@ -110,16 +112,17 @@ void TFANFORM::FormCreate()
     FormActivate();
     m_windowReady = true;
     m_state.GraphType = 5;
-    // Charts: the six charts to 3D view, their 3D scroll bars enabled.
+    m_charts->FormCreate();
     followPage();
 }
 
 void TFANFORM::FormShow()
 {
-    // Charts and report: the duty chart's captions, then the export format list's first entry.
+    m_charts->SetDutyCaptions(m_ui->HDR04A->text());
+    // Report: the export format list's first entry.
     ApplyPowerCaptions();
     ApplyCurrencyCaptions();
-    // Charts: their hints off.
+    m_charts->HideChartHints();
     ApplyNoteRule();
     m_ui->PageControl1->setCurrentIndex(0);
     activateWindow();
@@ -135,8 +138,7 @@ void TFANFORM::FormShow()
                         m_state.project.Seps);
         ShowEstimation(app);
     }
-    // Charts: the graph list's first entry, the chart of GraphType, the 3D bar, the cost graph, then the
-    // zoom, projection and rotation of the six charts.
+    m_charts->FormShow();
 
     // Setting a radio button runs its handler, which writes A173 back.
     for (QRadioButton *kind : {m_ui->Incentive01, m_ui->Incentive02}) {
@@ -305,9 +307,9 @@ void TFANFORM::Recalculate()
         ComputeEstimate(m_state.estimate, app, estimateInputs(), m_state.curves, m_state.project.PowerFactor,
                         m_state.project.Seps);
         ShowEstimation(app);
+        m_charts->BuildSelectedGraph();
     }
-    // Charts: after a computation the graphs of the data kind chosen on the Energy Graphs page are rebuilt;
-    // the duty chart is refreshed in every case, in dutyBarColour().
+    m_charts->RefreshDutyChart();
 }
 
 void TFANFORM::CONTINUECLICK()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/charts/ChartPainter.h"
+
+#include <QSize>
+#include <QString>
+#include <optional>
+
+enum class PictureFormat { Svg, Png, Pdf };
+
+// The format a file name asks for by its extension (.svg, .png, .pdf, any case); none for others.
+std::optional<PictureFormat> PictureFormatOf(const QString &path);
+
+// Writes the chart, laid out at size, to path in one go: a failure leaves no partial file and an older
+// file whole. error receives the system's reason.
+bool WriteChartPicture(const QString &path, PictureFormat format, const ChartModel &model, const ChartView &view,
+                       QSize size, QString *error = nullptr, const QFont &font = ChartFont());
