@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/charts/ChartView.h"
 #include "core/params/NumberText.h"
 
 #include <QColor>
@@ -45,7 +46,10 @@ struct ChartModel
     bool decorated = true;
     Separators seps;
 
-    const QString &valueAxisTitleOf(int kind) const { return kind == 4 ? pointValueAxisTitle : valueAxisTitle; }
+    const QString &valueAxisTitleOf(int kind) const
+    {
+        return kind == PointChart ? pointValueAxisTitle : valueAxisTitle;
+    }
 };
 
 // The colour of slot 1 … 5: lime green, red, blue, green, yellow.
