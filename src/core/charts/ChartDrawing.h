@@ -58,6 +58,7 @@ private:
     QList<const ChartSeries *> m_shown;
     QList<const ChartSeries *> m_legend;
     AxisRange m_flow;
+    double m_category = 10; // flow between neighbouring points
     AxisTicks m_values;
     QList<double> m_flowLabels;
     QRectF m_titleRect, m_legendRect, m_plot;

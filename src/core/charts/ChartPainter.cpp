@@ -125,11 +125,22 @@ void ChartDrawing::layout()
     }
     if (flowMax <= 0)
         flowMax = 100;
+    // A bar's slot: the closest two flows of a series.
+    m_category = 0;
+    for (const ChartSeries *s : m_shown) {
+        for (qsizetype i = 1; i < s->points.size(); ++i) {
+            const double gap = std::abs(s->points[i].x() - s->points[i - 1].x());
+            if (gap > 0 && (m_category == 0 || gap < m_category))
+                m_category = gap;
+        }
+    }
+    if (m_category == 0)
+        m_category = 10;
     if (m_model.flowRange) {
         m_flow = *m_model.flowRange;
     } else {
-        const double pad = m_view.kind == BarChart || m_view.kind == HorizontalBarChart ? 5
-                           : m_view.kind == PointChart                                  ? 2.5
+        const double pad = m_view.kind == BarChart || m_view.kind == HorizontalBarChart ? m_category / 2
+                           : m_view.kind == PointChart                                  ? m_category / 4
                                                                                         : 0;
         m_flow = AxisRange{-pad, flowMax + pad};
     }
@@ -308,7 +319,24 @@ void ChartDrawing::drawAxes()
         else
             leftLabel(valueCoord(v), text);
     }
+    // Flow labels every 10 %, or every 20 % or 50 % where they would run into each other.
+    double room = fm.height() + 2;
+    if (!m_flowVertical) {
+        for (double f : m_flowLabels)
+            room = std::max(room, fm.horizontalAdvance(FormatGrouped(0, f, m_model.seps)) + 8);
+    }
+    const QPointF tenth = m_flowVertical ? m_proj.map(0, flowCoord(10), 0) - m_proj.map(0, flowCoord(0), 0)
+                                         : m_proj.map(flowCoord(10), 0, 0) - m_proj.map(flowCoord(0), 0, 0);
+    const double apart = std::hypot(tenth.x(), tenth.y());
+    int stride = 1;
+    for (int s : {2, 5, 10}) {
+        if (stride * apart >= room)
+            break;
+        stride = s;
+    }
     for (double f : m_flowLabels) {
+        if (std::lround(f / 10) % stride != 0)
+            continue;
         const QString text = FormatGrouped(0, f, m_model.seps);
         if (m_flowVertical)
             leftLabel(flowCoord(f), text);

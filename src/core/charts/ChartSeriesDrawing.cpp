@@ -82,7 +82,7 @@ void ChartDrawing::drawSeries()
 
 void ChartDrawing::drawBars(const ChartSeries &s, double z0, double z1, int sideIndex, int sideCount)
 {
-    const double category = flowCoord(10) - flowCoord(0);
+    const double category = flowCoord(m_category) - flowCoord(0);
     double width = 0.62 * category;
     double offset = 0;
     if (sideCount > 1) {

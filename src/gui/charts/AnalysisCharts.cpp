@@ -161,6 +161,8 @@ void AnalysisCharts::buildDutyChart(QWidget &area)
 {
     auto *layout = new QVBoxLayout(&area);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Taller than the page's spare room would make it: the bars need the height more than the gap below.
+    area.setMinimumHeight(340);
     m_dutyChart = new ChartWidget(&area);
     m_dutyChart->setObjectName(QStringLiteral("DutyChart"));
     ChartView flat;
