@@ -3,6 +3,7 @@
 #include "WidgetActions.h"
 #include "core/charts/ChartPicture.h"
 #include "gui/analysis/TCALCREP.h"
+#include "gui/app/Translations.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/charts/ChartWidget.h"
 #include "gui/setup/TMULTIP.h"
@@ -534,6 +535,21 @@ private slots:
         QCOMPARE(g.fx.ui.messages[0].icon, MsgIcon::Error);
         // The action ends at once: the charts keep the data of the picture that failed.
         CheckOneModel(g, lastTitle);
+    }
+
+    // Last: the German tables stay installed.
+    void inGerman()
+    {
+        QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
+        Graphs g;
+        QCOMPARE(g.label6A(), QStringLiteral("3D-Ansicht  15 %"));
+        QCOMPARE(g.get<QPushButton>(QStringLiteral("BitBtn17")).text(), QStringLiteral("Diagramm dr&ucken"));
+        const ChartModel &m = g.chart(5).model();
+        QCOMPARE(m.title, QStringLiteral("Jährliche Betriebskosten / Ventilatoranwendung"));
+        QCOMPARE(m.valueAxisTitle, QStringLiteral("Betriebskosten in $"));
+        QCOMPARE(m.flowAxisTitle, QStringLiteral("Volumenstrom (%)"));
+        QCOMPARE(m.series[0].name, QStringLiteral("Frequenzumrichter"));
+        QCOMPARE(g.get<ChartWidget>(QStringLiteral("DutyChart")).model().title, QStringLiteral("   Lastprofil"));
     }
 };
 

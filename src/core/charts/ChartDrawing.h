@@ -29,6 +29,9 @@ private:
     void drawTitles();
     void drawLegend();
     void drawSwatch(const QRectF &box, const ChartSeries &s);
+    void card(const QRectF &r, const QColor &fill); // a rounded panel with a thin border
+    void hairline(QPointF a, QPointF b, const QColor &colour);
+    QPointF upright(QPointF p) const;
 
     // Series (ChartSeriesDrawing.cpp).
     void drawSeries();

@@ -199,12 +199,38 @@ void ChartDrawing::layout()
 
 void ChartDrawing::drawBackground()
 {
-    m_p.setPen(m_model.decorated ? QPen(FrameLine, 1) : Qt::NoPen);
-    m_p.setBrush(m_model.background);
     if (m_model.decorated)
-        m_p.drawRoundedRect(m_area.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        card(m_area, m_model.background);
     else
-        m_p.drawRect(m_area);
+        m_p.fillRect(m_area, m_model.background);
+}
+
+void ChartDrawing::card(const QRectF &r, const QColor &fill)
+{
+    // The border as a filled ring: stroking a long outline costs many times more on raster devices.
+    constexpr double Radius = 6;
+    m_p.setPen(Qt::NoPen);
+    m_p.setBrush(fill);
+    m_p.drawRoundedRect(r, Radius, Radius);
+    QPainterPath ring;
+    ring.addRoundedRect(r, Radius, Radius);
+    ring.addRoundedRect(r.adjusted(1, 1, -1, -1), Radius - 1, Radius - 1);
+    m_p.fillPath(ring, FrameLine);
+}
+
+void ChartDrawing::hairline(QPointF a, QPointF b, const QColor &colour)
+{
+    // Level and upright lines on whole pixels are filled rectangles: sharp, and cheap to draw.
+    if (a.y() == b.y() && a.y() - std::floor(a.y()) == 0.5) {
+        m_p.fillRect(QRectF(std::min(a.x(), b.x()), a.y() - 0.5, std::abs(b.x() - a.x()), 1), colour);
+        return;
+    }
+    if (a.x() == b.x() && a.x() - std::floor(a.x()) == 0.5) {
+        m_p.fillRect(QRectF(a.x() - 0.5, std::min(a.y(), b.y()), 1, std::abs(b.y() - a.y())), colour);
+        return;
+    }
+    m_p.setPen(QPen(colour, 1));
+    m_p.drawLine(a, b);
 }
 
 void ChartDrawing::drawWalls()
@@ -224,33 +250,49 @@ void ChartDrawing::drawWalls()
     const QPolygonF leftWall = quad({0, 0, 0}, {0, float(h), 0}, {0, float(h), float(d)}, {0, 0, float(d)});
     const QPolygonF floor = quad({0, 0, 0}, {float(w), 0, 0}, {float(w), 0, float(d)}, {0, 0, float(d)});
 
-    QLinearGradient backFill(m_proj.map(0, h, d), m_proj.map(0, 0, d));
+    QLinearGradient backFill(QPointF(0, m_proj.map(0, h, d).y()), QPointF(0, m_proj.map(0, 0, d).y()));
     backFill.setColorAt(0, Qt::white);
     backFill.setColorAt(1, back.darker(102));
-    m_p.setPen(QPen(WallEdge, 1));
+    m_p.setPen(Qt::NoPen);
     m_p.setBrush(backFill);
     m_p.drawPolygon(backWall);
 
-    // The silver left wall, lit from the front.
-    QLinearGradient silver(m_proj.map(0, h / 2, 0), m_proj.map(0, h / 2, d));
+    // The silver left wall, lit from the front. Gradients run level or upright: those are filled fastest.
+    QLinearGradient silver(QPointF(m_proj.map(0, 0, 0).x(), 0), QPointF(m_proj.map(0, 0, d).x(), 0));
     silver.setColorAt(0, QColor(0xDD, 0xE2, 0xE9));
     silver.setColorAt(1, QColor(0xC8, 0xCF, 0xD9));
     m_p.setBrush(silver);
     m_p.drawPolygon(leftWall);
 
-    QLinearGradient floorFill(m_proj.map(w / 2, 0, 0), m_proj.map(w / 2, 0, d));
+    QLinearGradient floorFill(QPointF(0, m_proj.map(0, 0, 0).y()), QPointF(0, m_proj.map(0, 0, d).y()));
     floorFill.setColorAt(0, QColor(0xE6, 0xEA, 0xF0));
     floorFill.setColorAt(1, QColor(0xD6, 0xDC, 0xE4));
     m_p.setBrush(floorFill);
     m_p.drawPolygon(floor);
+
+    // The edges that part the walls from the page.
+    auto point = [&](double x, double y, double z) {
+        return upright(m_proj.map(x, y, z));
+    };
+    hairline(point(0, h, 0), point(0, h, d), WallEdge);
+    hairline(point(0, h, d), point(w, h, d), WallEdge);
+    hairline(point(w, h, d), point(w, 0, d), WallEdge);
+    hairline(point(w, 0, d), point(w, 0, 0), WallEdge);
+}
+
+QPointF ChartDrawing::upright(QPointF p) const
+{
+    // In the orthogonal and flat views, level and upright lines fall on pixel centres.
+    if (m_view.view3D && !m_view.orthogonal)
+        return p;
+    return QPointF(Crisp(p.x()), Crisp(p.y()));
 }
 
 void ChartDrawing::drawGrid()
 {
     const double d = m_proj.depth();
     const double valueEnd = valueLength();
-    QPen pen(d > 0 ? QColor(0xCF, 0xD6, 0xDF) : GridLine, 1);
-    m_p.setPen(pen);
+    const QColor colour = d > 0 ? QColor(0xCF, 0xD6, 0xDF) : GridLine;
     for (double v : m_values.values()) {
         if (v == m_values.min)
             continue; // the axis itself
@@ -259,19 +301,16 @@ void ChartDrawing::drawGrid()
             continue;
         if (m_flowVertical) {
             // Values along the bottom: lines up the back wall and across the floor.
-            QPointF top = m_proj.map(c, m_proj.height(), d), base = m_proj.map(c, 0, d);
-            if (m_view.orthogonal || !m_view.view3D)
-                top.setX(Crisp(top.x())), base.setX(Crisp(base.x()));
-            m_p.drawLine(base, top);
+            const QPointF base = upright(m_proj.map(c, 0, d));
+            hairline(base, QPointF(base.x(), upright(m_proj.map(c, m_proj.height(), d)).y()), colour);
             if (d > 0)
-                m_p.drawLine(m_proj.map(c, 0, 0), base);
+                hairline(m_proj.map(c, 0, 0), base, colour);
         } else {
-            QPointF left = m_proj.map(0, c, d), right = m_proj.map(m_proj.width(), c, d);
-            if (m_view.orthogonal || !m_view.view3D)
-                left.setY(Crisp(left.y())), right.setY(Crisp(right.y()));
-            m_p.drawLine(left, right);
+            const QPointF left = upright(m_proj.map(0, c, d));
+            const QPointF right = upright(m_proj.map(m_proj.width(), c, d));
+            hairline(left, m_view.view3D && !m_view.orthogonal ? right : QPointF(right.x(), left.y()), colour);
             if (d > 0)
-                m_p.drawLine(m_proj.map(0, c, 0), left);
+                hairline(m_proj.map(0, c, 0), left, colour);
         }
     }
 }
@@ -279,35 +318,26 @@ void ChartDrawing::drawGrid()
 void ChartDrawing::drawAxes()
 {
     const double w = m_proj.width(), h = m_proj.height();
-    const bool upright = m_view.orthogonal || !m_view.view3D;
-    QPointF origin = m_proj.map(0, 0, 0), left = m_proj.map(0, h, 0), right = m_proj.map(w, 0, 0);
-    if (upright) {
-        origin = QPointF(Crisp(origin.x()), Crisp(origin.y()));
-        left.setX(origin.x());
-        right.setY(origin.y());
-    }
-    m_p.setPen(QPen(AxisLine, 1));
-    m_p.drawLine(origin, left);
-    m_p.drawLine(origin, right);
+    const bool level = !m_view.view3D || m_view.orthogonal;
+    const QPointF origin = upright(m_proj.map(0, 0, 0));
+    const QPointF top = upright(m_proj.map(0, h, 0)), end = upright(m_proj.map(w, 0, 0));
+    hairline(origin, level ? QPointF(origin.x(), top.y()) : top, AxisLine);
+    hairline(origin, level ? QPointF(end.x(), origin.y()) : end, AxisLine);
     if (!m_model.decorated)
         return;
 
     m_p.setFont(m_labelFont);
     const QFontMetricsF fm(m_labelFont);
     auto leftLabel = [&](double worldY, const QString &text) {
-        const QPointF at = m_proj.map(0, worldY, 0);
-        m_p.setPen(QPen(AxisLine, 1));
-        m_p.drawLine(QPointF(at.x() - 4, upright ? Crisp(at.y()) : at.y()),
-                     QPointF(at.x(), upright ? Crisp(at.y()) : at.y()));
+        const QPointF at = upright(m_proj.map(0, worldY, 0));
+        hairline(QPointF(at.x() - 4, at.y()), at, AxisLine);
         m_p.setPen(LabelText);
         const double tw = fm.horizontalAdvance(text);
         m_p.drawText(QPointF(at.x() - 8 - tw, at.y() + fm.ascent() / 2 - 1), text);
     };
     auto bottomLabel = [&](double worldX, const QString &text) {
-        const QPointF at = m_proj.map(worldX, 0, 0);
-        m_p.setPen(QPen(AxisLine, 1));
-        m_p.drawLine(QPointF(upright ? Crisp(at.x()) : at.x(), at.y()),
-                     QPointF(upright ? Crisp(at.x()) : at.x(), at.y() + 4));
+        const QPointF at = upright(m_proj.map(worldX, 0, 0));
+        hairline(at, QPointF(at.x(), at.y() + 4), AxisLine);
         m_p.setPen(LabelText);
         const double tw = fm.horizontalAdvance(text);
         m_p.drawText(QPointF(at.x() - tw / 2, at.y() + 6 + fm.ascent()), text);
@@ -379,18 +409,15 @@ void ChartDrawing::drawLegend()
 {
     if (!m_model.decorated || m_legendRect.isNull())
         return;
-    m_p.setPen(QPen(FrameLine, 1));
-    m_p.setBrush(Qt::white);
-    m_p.drawRoundedRect(m_legendRect.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    card(m_legendRect, Qt::white);
     const QFontMetricsF fm(m_legendFont);
     m_p.setFont(m_legendFont);
     const double rowHeight = m_legendRect.height() / m_legend.size();
     for (int i = 0; i < m_legend.size(); ++i) {
         const double top = m_legendRect.top() + i * rowHeight;
         if (i > 0) {
-            m_p.setPen(QPen(GridLine, 1));
             const double y = Crisp(top);
-            m_p.drawLine(QPointF(m_legendRect.left() + 8, y), QPointF(m_legendRect.right() - 8, y));
+            hairline(QPointF(Crisp(m_legendRect.left() + 8), y), QPointF(Crisp(m_legendRect.right() - 8), y), GridLine);
         }
         const QRectF swatch(m_legendRect.left() + 12, top + (rowHeight - 14) / 2, 16, 14);
         drawSwatch(swatch, *m_legend[i]);

@@ -151,7 +151,8 @@ void ChartDrawing::drawBox(double x0, double x1, double y0, double y1, double z0
 void ChartDrawing::fillFace(const QPolygonF &face, const QBrush &fill, const QColor &edge, const ChartSeries *hatchOf)
 {
     if (!hatchOf) {
-        m_p.setPen(QPen(edge, 0.8));
+        // The faces' shades part them; outlines would cost more than everything else together.
+        m_p.setPen(Qt::NoPen);
         m_p.setBrush(fill);
         m_p.drawPolygon(face);
         return;
@@ -195,16 +196,20 @@ void ChartDrawing::drawArea(const ChartSeries &s, double z0, double z1)
         highest = std::max(highest, double(p.y()));
     }
     front.append(m_proj.map(top.last().x(), base, z0));
-    QLinearGradient fill(m_proj.map(0, highest, z0), m_proj.map(0, base, z0));
+    QLinearGradient fill(QPointF(0, m_proj.map(0, highest, z0).y()), QPointF(0, m_proj.map(0, base, z0).y()));
     fill.setColorAt(0, c);
     fill.setColorAt(1, c.lighter(135));
     m_p.setPen(Qt::NoPen);
+    if (z1 <= z0) {
+        // Flat: the upper edge is the area itself in a darker shade, showing above the fill moved down.
+        m_p.setBrush(edge);
+        m_p.drawPolygon(front);
+        front.translate(0, 1.6);
+        front.first().ry() -= 1.6;
+        front.last().ry() -= 1.6;
+    }
     m_p.setBrush(fill);
     m_p.drawPolygon(front);
-    // The upper edge drawn stronger than the fill.
-    m_p.setPen(QPen(edge, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    m_p.setBrush(Qt::NoBrush);
-    m_p.drawPolyline(front.mid(1, front.size() - 2));
 }
 
 void ChartDrawing::drawLine(const ChartSeries &s, double z0, double z1)
@@ -223,6 +228,16 @@ void ChartDrawing::drawLine(const ChartSeries &s, double z0, double z1)
             const QColor face = b.y() >= a.y() ? c : c.lighter(122);
             fillFace(quad(a, b, {b.x(), b.y(), back}, {a.x(), a.y(), back}), face, c.darker(140), nullptr);
         }
+        // The ribbon's front edge has some thickness, so that it stays a line where a strip is seen edge-on.
+        constexpr float Thickness = 3;
+        QPolygonF edge;
+        for (const QVector3D &p : pts)
+            edge.append(m_proj.map(p.x(), p.y(), p.z()));
+        for (qsizetype i = pts.size() - 1; i >= 0; --i)
+            edge.append(m_proj.map(pts[i].x(), pts[i].y() - Thickness, pts[i].z()));
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(c.darker(112));
+        m_p.drawPolygon(edge);
         return;
     }
     QPolygonF line;
