@@ -17,7 +17,6 @@ const QColor LabelText(0x5A, 0x67, 0x7A);
 const QColor AxisLine(0x9A, 0xA5, 0xB4);
 const QColor GridLine(0xE1, 0xE6, 0xED);
 const QColor FrameLine(0xD6, 0xDE, 0xE9);
-const QColor WallEdge(0xC3, 0xCA, 0xD4);
 
 constexpr double HatchSpacingMm = 1.6;
 constexpr double LayoutDpi = 96; // a layout pixel is a screen pixel at 96 dpi
@@ -251,8 +250,9 @@ void ChartDrawing::drawWalls()
     const QPolygonF floor = quad({0, 0, 0}, {float(w), 0, 0}, {float(w), 0, float(d)}, {0, 0, float(d)});
 
     QLinearGradient backFill(QPointF(0, m_proj.map(0, h, d).y()), QPointF(0, m_proj.map(0, 0, d).y()));
-    backFill.setColorAt(0, Qt::white);
-    backFill.setColorAt(1, back.darker(102));
+    // A shade darker than the page, so the wall shows without an outline.
+    backFill.setColorAt(0, QColor(0xF6, 0xF8, 0xFB));
+    backFill.setColorAt(1, QColor(0xEC, 0xF0, 0xF5));
     m_p.setPen(Qt::NoPen);
     m_p.setBrush(backFill);
     m_p.drawPolygon(backWall);
@@ -269,15 +269,6 @@ void ChartDrawing::drawWalls()
     floorFill.setColorAt(1, QColor(0xD6, 0xDC, 0xE4));
     m_p.setBrush(floorFill);
     m_p.drawPolygon(floor);
-
-    // The edges that part the walls from the page.
-    auto point = [&](double x, double y, double z) {
-        return upright(m_proj.map(x, y, z));
-    };
-    hairline(point(0, h, 0), point(0, h, d), WallEdge);
-    hairline(point(0, h, d), point(w, h, d), WallEdge);
-    hairline(point(w, h, d), point(w, 0, d), WallEdge);
-    hairline(point(w, 0, d), point(w, 0, 0), WallEdge);
 }
 
 QPointF ChartDrawing::upright(QPointF p) const
