@@ -71,7 +71,7 @@ void TGRSEL::drawPictures()
         view.kind = kind;
         view.depthPercent = 30;
         QPainter painter(&pixmap);
-        PaintChart(painter, QRectF(QPointF(0, 0), size), sample, view, font());
+        PaintChart(painter, QRectF(QPointF(0, 0), size), sample, view);
         painter.end();
         picture->setIcon(QIcon(pixmap));
     }

@@ -290,7 +290,7 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
             continue; // no chart to take a picture of; the report uses the pictures already there
         const ChartWidget &shown = chart(m_state.GraphType);
         if (!WriteChartPicture(folder.filePath(QLatin1String(names[i])), PictureFormat::Svg, shown.model(),
-                               shown.view(), shown.size(), nullptr, shown.font())) {
+                               shown.view(), shown.size())) {
             const QString text =
                 i == 2 && action == PicturesFor::Mail
                     ? QCoreApplication::translate("TFANFORM", "An error occurred building the graph estimation report!",
@@ -386,5 +386,5 @@ void AnalysisCharts::PrintGraphClick()
     if (!IsChartKind(m_state.GraphType))
         return;
     const ChartWidget &shown = chart(m_state.GraphType);
-    PrintChart(*m_printer, shown.model(), shown.view(), shown.size(), shown.font());
+    PrintChart(*m_printer, shown.model(), shown.view(), shown.size());
 }

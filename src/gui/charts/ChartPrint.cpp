@@ -27,7 +27,7 @@ private:
 
 } // namespace
 
-bool PrintChart(QPrinter &printer, const ChartModel &model, const ChartView &view, QSize layoutSize, const QFont &font)
+bool PrintChart(QPrinter &printer, const ChartModel &model, const ChartView &view, QSize layoutSize)
 {
     OrientationKeeper keeper(printer);
     printer.setPageOrientation(QPageLayout::Landscape);
@@ -35,6 +35,6 @@ bool PrintChart(QPrinter &printer, const ChartModel &model, const ChartView &vie
     if (!painter.begin(&printer))
         return false;
     const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    PaintChartScaled(painter, page, layoutSize, model, view, font);
+    PaintChartScaled(painter, page, layoutSize, model, view);
     return painter.end();
 }

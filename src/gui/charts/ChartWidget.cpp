@@ -29,5 +29,5 @@ void ChartWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // The card's rounded corners show the page behind them.
     painter.fillRect(rect(), palette().window());
-    PaintChart(painter, QRectF(rect()), *m_model, m_view, font());
+    PaintChart(painter, QRectF(rect()), *m_model, m_view);
 }
