@@ -28,24 +28,26 @@ void ChartDrawing::drawSeries()
     if (depth > 0) {
         // One depth row per shown series, slot 1 in front; drawn from the back.
         const double row = depth / n;
+        // Rows are parted by a gap; a lone series fills the depth.
+        const double gap = n > 1 ? 0.15 * row : 0.04 * row;
         for (int r = n - 1; r >= 0; --r) {
             const ChartSeries &s = *m_shown[r];
             const double z0 = r * row, z1 = (r + 1) * row;
             switch (m_view.kind) {
             case AreaChart:
-                drawArea(s, z0 + 0.06 * row, z1 - 0.06 * row);
+                drawArea(s, z0 + 0.4 * gap, z1 - 0.4 * gap);
                 break;
             case LineChart:
-                drawLine(s, z0 + 0.15 * row, z1 - 0.15 * row);
+                drawLine(s, z0 + gap, z1 - gap);
                 break;
             case PointChart:
-                drawPoints(s, z0, z1);
+                drawPoints(s, z0 + gap, z1 - gap);
                 break;
             case FastLineChart:
-                drawFastLine(s, z0 + 0.15 * row);
+                drawFastLine(s, z0 + gap);
                 break;
             default:
-                drawBars(s, z0 + 0.15 * row, z1 - 0.15 * row, 0, 1);
+                drawBars(s, z0 + gap, z1 - gap, 0, 1);
                 break;
             }
         }
@@ -59,8 +61,8 @@ void ChartDrawing::drawSeries()
             drawBars(*m_shown[i], 0, 0, i, n);
         break;
     case AreaChart: {
-        // The largest area at the back, so every area keeps a visible band.
-        QList<const ChartSeries *> order = m_shown;
+        // The largest area at the back, so every area keeps a visible band; of equal ones slot 1 in front.
+        QList<const ChartSeries *> order(m_shown.rbegin(), m_shown.rend());
         std::stable_sort(order.begin(), order.end(),
                          [](const ChartSeries *a, const ChartSeries *b) { return SumOfValues(*a) > SumOfValues(*b); });
         for (const ChartSeries *s : order)
@@ -106,11 +108,12 @@ void ChartDrawing::drawBars(const ChartSeries &s, double z0, double z1, int side
 
 void ChartDrawing::drawPoints(const ChartSeries &s, double z0, double z1)
 {
+    // Small cubes at the front of their row, where the axes read them best.
     const double half = 4.5;
-    const double zc = (z0 + z1) / 2, zh = std::min(half, (z1 - z0) / 2);
+    const double back = std::min(z1, z0 + 2 * half);
     for (const QPointF &pt : s.points) {
         const double x = flowCoord(pt.x()), y = valueCoord(pt.y());
-        drawBox(x - half, x + half, y - half, y + half, zc - zh, zc + zh, s, false);
+        drawBox(x - half, x + half, y - half, y + half, z0, back, s, false);
     }
 }
 
