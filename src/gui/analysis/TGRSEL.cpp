@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/charts/ChartPainter.h"
 #include "gui/analysis/AnalysisLook.h"
+#include "gui/app/ProgramStyle.h"
 #include "ui_TGRSEL.h"
 
 #include <QPainter>
@@ -41,7 +42,7 @@ TGRSEL::TGRSEL(AppState &state, QWidget *parent)
     m_ui->setupUi(this);
     setFixedSize(360, 283);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    PaintBand(*m_ui->BottomBar, BadgeBackground().lighter(104));
+    PaintBand(*m_ui->BottomBar, ProgramColours::lightBlue());
     for (QFrame *frame : {m_ui->Shape1, m_ui->Shape2, m_ui->Shape3, m_ui->Shape4, m_ui->Shape5, m_ui->Shape6})
         frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #2B63B0; border-radius: 4px; }"));
     const std::pair<QToolButton *, int> pictures[] = {{m_ui->Image1, 1}, {m_ui->Image2, 2}, {m_ui->Image5, 3},
