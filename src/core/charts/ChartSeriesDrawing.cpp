@@ -2,6 +2,7 @@
 #include "core/charts/ChartDrawing.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -164,7 +165,14 @@ void ChartDrawing::fillFace(const QPolygonF &face, const QBrush &fill, const QCo
     m_p.setBrush(fill);
     m_p.drawPolygon(face);
     m_p.setPen(QPen(hatchOf->colour.darker(175), 0.9));
-    m_p.drawLines(HatchLines(face, SlotHatch(hatchOf->slot), m_hatchSpacing));
+    // One path per face: a picture then holds one element for the hatch, not one per line.
+    QPainterPath hatch;
+    for (const QLineF &l : HatchLines(face, SlotHatch(hatchOf->slot), m_hatchSpacing)) {
+        hatch.moveTo(l.p1());
+        hatch.lineTo(l.p2());
+    }
+    m_p.setBrush(Qt::NoBrush);
+    m_p.drawPath(hatch);
     m_p.setPen(QPen(edge, 1));
     m_p.setBrush(Qt::NoBrush);
     m_p.drawPolygon(face);
