@@ -29,17 +29,6 @@ ProjectInfoTexts infoOf(const ProjectReadResult &r, const ProjectState &s)
     return info;
 }
 
-// A text that could read as a section header changes the meaning of the file it is written into; the format
-// has no escape for it, so such inputs are left out of the comparison.
-bool mayBeHeader(const ProjectInfoTexts &info, const ProjectState &s)
-{
-    for (const QString &t : info) {
-        if (t.contains(u'['))
-            return true;
-    }
-    return s.CarbonFootprintTitle.contains(u'[') || s.CustomCurrency.contains(u'[');
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -56,9 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!loaded.accepted)
         return 0;
 
+    // Texts that look like section headers are written adjusted, so they take part too.
     const ProjectInfoTexts info = infoOf(loaded, state);
-    if (mayBeHeader(info, state))
-        return 0;
     QByteArray first = ProjectFileBytes(table, state, info, QStringLiteral("1/15/25"));
     ParameterTable again(prompter);
     again.DefineAllParameters();

@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FormulaWindow</name>
+    <message>
+        <source>Go back one page</source>
+        <translation>Eine Seite zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go to next page</source>
+        <translation>Zur nächsten Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Fan and Blower Motor Applications:</source>
+        <translation>Motoren für Ventilatoren und Gebläse:</translation>
+    </message>
+    <message>
+        <source>Flow:</source>
+        <translation>Volumenstrom:</translation>
+    </message>
+    <message>
+        <source>Pressure:</source>
+        <translation>Druck:</translation>
+    </message>
+    <message>
+        <source>Fan Efficiency:</source>
+        <translation>Ventilatorwirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Click here to calculate</source>
+        <translation>Klicken Sie hier, um zu berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Pump Motor Applications:</source>
+        <translation>Motoren für Pumpen:</translation>
+    </message>
+    <message>
+        <source>Specific Gravity:</source>
+        <translation>Relative Dichte:</translation>
+    </message>
+    <message>
+        <source>Weight Liquid / Water</source>
+        <translation>Dichte Flüssigkeit / Wasser</translation>
+    </message>
+    <message>
+        <source>Pump Efficiency:</source>
+        <translation>Pumpenwirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Rotating objects:</source>
+        <translation>Rotierende Körper:</translation>
+    </message>
+    <message>
+        <source>Torque:</source>
+        <translation>Drehmoment:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Objects in Linear Motion:</source>
+        <translation>Körper in linearer Bewegung:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Kraft:</translation>
+    </message>
+    <message>
+        <source>Velocity:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>Drehmoment</translation>
+    </message>
+    <message>
+        <source>Torque Calculation</source>
+        <translation>Drehmoment berechnen</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Leistung:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Average Acceleration Torque</source>
+        <translation>Mittleres Beschleunigungsmoment</translation>
+    </message>
+    <message>
+        <source>Full Load Torque:</source>
+        <translation>Nennmoment:</translation>
+    </message>
+    <message>
+        <source>Breakdown Torque:</source>
+        <translation>Kippmoment:</translation>
+    </message>
+    <message>
+        <source>Locked-Rotor Torque:</source>
+        <translation>Anzugsmoment:</translation>
+    </message>
+    <message>
+        <source>AC Motor</source>
+        <translation>Drehstrommotor</translation>
+    </message>
+    <message>
+        <source>Synchronous Speed</source>
+        <translation>Synchrondrehzahl</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenz:</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Number of Motor Poles:</source>
+        <translation>Polzahl des Motors:</translation>
+    </message>
+    <message>
+        <source>Motor Slip</source>
+        <translation>Schlupf des Motors</translation>
+    </message>
+    <message>
+        <source>Synchronous Speed:</source>
+        <translation>Synchrondrehzahl:</translation>
+    </message>
+    <message>
+        <source>Full Load Speed:</source>
+        <translation>Nenndrehzahl:</translation>
+    </message>
+    <message>
+        <source>Ohms Law</source>
+        <translation>Ohmsches Gesetz</translation>
+    </message>
+    <message>
+        <source>Calculate Resistance</source>
+        <translation>Widerstand berechnen</translation>
+    </message>
+    <message>
+        <source>Voltage:</source>
+        <translation>Spannung:</translation>
+    </message>
+    <message>
+        <source>V.</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation>Strom:</translation>
+    </message>
+    <message>
+        <source>A.</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Calculate Current (Amps)</source>
+        <translation>Strom berechnen (A)</translation>
+    </message>
+    <message>
+        <source>Resistance:</source>
+        <translation>Widerstand:</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Calculate Voltage (V)</source>
+        <translation>Spannung berechnen (V)</translation>
+    </message>
+    <message>
+        <source>Power AC</source>
+        <translation>Drehstromleistung</translation>
+    </message>
+    <message>
+        <source>Three Phase AC Calculations</source>
+        <translation>Drehstromberechnungen</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Power Factor:</source>
+        <translation>Leistungsfaktor:</translation>
+    </message>
+    <message>
+        <source>Efficiency:</source>
+        <translation>Wirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Select Calculation</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Select calculation</source>
+        <translation>Wählen Sie die Berechnung</translation>
+    </message>
+    <message>
+        <source>Amperes</source>
+        <translation>Strom (A)</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Wirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Power Factor</source>
+        <translation>Leistungsfaktor</translation>
+    </message>
+    <message>
+        <source>Horse Power</source>
+        <translation>Leistung (HP)</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>Leistung (kW)</translation>
+    </message>
+    <message>
+        <source>Volt-Amperes</source>
+        <translation>Scheinleistung (kVA)</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -964,6 +1219,232 @@
         <source>%1%</source>
         <comment>Label6A position</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TFM</name>
+    <message>
+        <source>CFM</source>
+        <translation>CFM</translation>
+    </message>
+    <message>
+        <source>GPM (US)</source>
+        <translation>GPM (US)</translation>
+    </message>
+    <message>
+        <source>Ft.Lbs</source>
+        <translation>lb·ft</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <translation>lbf</translation>
+    </message>
+    <message>
+        <source>ft/min</source>
+        <translation>ft/min</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Ft.</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>PSFt</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>PSI</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>in. wg.</source>
+        <translation>in WS</translation>
+    </message>
+    <message>
+        <source>Water Head in feet</source>
+        <translation>Förderhöhe in ft</translation>
+    </message>
+    <message>
+        <source>Useful Formulas (English Units)</source>
+        <translation>Nützliche Formeln (angloamerikanische Einheiten)</translation>
+    </message>
+    <message>
+        <source>Horse Power</source>
+        <translation>Leistung (HP)</translation>
+    </message>
+    <message>
+        <source> HP</source>
+        <comment>IDS_0</comment>
+        <translation> HP</translation>
+    </message>
+    <message>
+        <source> kW</source>
+        <comment>IDS_30</comment>
+        <translation> kW</translation>
+    </message>
+    <message>
+        <source> LbFt</source>
+        <comment>IDS_7</comment>
+        <translation> lb·ft</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <comment>IDS_8</comment>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>IDS_10</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source> RPM</source>
+        <comment>IDS_13</comment>
+        <translation> 1/min</translation>
+    </message>
+    <message>
+        <source>Synchronous Speed must to be greater or equal to Full Load RPM!</source>
+        <comment>IDS_15</comment>
+        <translation>Die Synchrondrehzahl muss größer oder gleich der Nenndrehzahl sein!</translation>
+    </message>
+    <message>
+        <source> Ohm(s)</source>
+        <comment>IDS_18</comment>
+        <translation> Ohm</translation>
+    </message>
+    <message>
+        <source> Amp(s)</source>
+        <comment>IDS_20</comment>
+        <translation> A</translation>
+    </message>
+    <message>
+        <source> Volt(s)</source>
+        <comment>IDS_22</comment>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source> A.</source>
+        <comment>IDS_24</comment>
+        <translation> A</translation>
+    </message>
+    <message>
+        <source> KVA</source>
+        <comment>IDS_32</comment>
+        <translation> kVA</translation>
+    </message>
+</context>
+<context>
+    <name>TFM2</name>
+    <message>
+        <source>M^3/Min.</source>
+        <translation>m³/min</translation>
+    </message>
+    <message>
+        <source>Nm</source>
+        <translation>Nm</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Mtr/Min.</source>
+        <translation>m/min</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>Mtr.</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>cm wg</source>
+        <translation>cm WS</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>mBar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Useful Formulas (Metric Units)</source>
+        <translation>Nützliche Formeln (metrische Einheiten)</translation>
+    </message>
+    <message>
+        <source>Power (kW)</source>
+        <translation>Leistung (kW)</translation>
+    </message>
+    <message>
+        <source> HP</source>
+        <comment>IDS_31</comment>
+        <translation> HP</translation>
+    </message>
+    <message>
+        <source> kW</source>
+        <comment>IDS_0</comment>
+        <translation> kW</translation>
+    </message>
+    <message>
+        <source> Nm</source>
+        <comment>IDS_10</comment>
+        <translation> Nm</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <comment>IDS_11</comment>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>IDS_13</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source> RPM</source>
+        <comment>IDS_16</comment>
+        <translation> 1/min</translation>
+    </message>
+    <message>
+        <source>Synchronous Speed must to be greater or equal to Full Load RPM!</source>
+        <comment>IDS_18</comment>
+        <translation>Die Synchrondrehzahl muss größer oder gleich der Nenndrehzahl sein!</translation>
+    </message>
+    <message>
+        <source> Ohm(s)</source>
+        <comment>IDS_21</comment>
+        <translation> Ohm</translation>
+    </message>
+    <message>
+        <source> Amp(s)</source>
+        <comment>IDS_23</comment>
+        <translation> A</translation>
+    </message>
+    <message>
+        <source> Volt(s)</source>
+        <comment>IDS_25</comment>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source> A.</source>
+        <comment>IDS_27</comment>
+        <translation> A</translation>
+    </message>
+    <message>
+        <source> KVA</source>
+        <comment>IDS_35</comment>
+        <translation> kVA</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,15 @@
 // kelvadra-cli: the estimate of a project without a window.
-#include "core/AppState.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/EstimateOutput.h"
-#include "core/engine/ComputeEstimate.h"
+#include "core/AppState.h"
+#include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
+#include "core/session/ProjectSession.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -29,80 +29,30 @@ int usage()
     return 2;
 }
 
-// The state a first start leaves: every preference at its default, curves and factors read back at 3 decimals
-// and copied into parameters 20-78 as the setup fields show them.
-void applyStartupDefaults(AppState &s)
-{
-    for (int k = 20; k <= 78; ++k) {
-        const ParameterRecord &r = s.params[k];
-        s.params.setValue(k, RoundHalfAway(r.Value, r.decimals()));
-    }
-    s.curves = WorkingCurves::AfterStartup();
-    s.project.Carbon = CarbonFactors{1.0, 0.705, 0.419, 0.55};
-    s.params.setValue(20, s.curves.driveEfficiency());
-    int number = 21;
-    for (CurveId id : {CurveId::Damper, CurveId::Vane, CurveId::Valve, CurveId::Custom1, CurveId::Custom2}) {
-        for (double v : s.curves[id])
-            s.params.setValue(number++, v);
-    }
-    s.project.CustomTitle1 = QStringLiteral("Custom Control 1");
-    s.project.CustomTitle2 = QStringLiteral("Custom Control 2");
-    s.project.CarbonFootprintTitle.clear();
-}
-
-// The engine's working copies as the program takes them from the parameters once a project is open.
-void takeSettingsFromParameters(AppState &s)
-{
-    const ParameterTable &t = s.params;
-    auto curve = [&](CurveId id, int first) {
-        for (int k = 0; k < FlowPointCount; ++k)
-            s.curves[id][k] = static_cast<double>(t.value(first + k));
-    };
-    for (int k = 0; k < FlowPointCount; ++k)
-        s.curves[CurveId::Vfd][k] = static_cast<double>(t.value(20));
-    curve(CurveId::Damper, 21);
-    curve(CurveId::Vane, 31);
-    curve(CurveId::Valve, 41);
-    curve(CurveId::Custom1, 51);
-    curve(CurveId::Custom2, 61);
-    s.project.Carbon = CarbonFactors{t.value(74), t.value(76), t.value(77), t.value(78)};
-    s.project.Selection.custom1 = std::lround(t.value(71)) > 0;
-    s.project.Selection.custom2 = std::lround(t.value(72)) > 0;
-}
-
 // Opens a project as the program's open command does: the check pass, then the load pass.
 bool openProject(AppState &s, const QString &path)
 {
     if (!ReadProjectFile(path, ReadPass::Check, s.params, s.project, s.prompter))
         return false;
+    StartFromDefaults(s);
     const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, s.params, s.project, s.prompter);
     if (!loaded)
         return false;
-    switch (loaded.LoadedApplication) {
-    case 1:
-        s.project.ApplicationType = 1;
-        s.project.ApplicationName = QStringLiteral("FAN");
-        break;
-    case 2:
-        s.project.ApplicationType = 2;
-        s.project.ApplicationName = QStringLiteral("PUMP");
-        break;
-    default:
+    if (!SetLoadedApplication(s.project, loaded.LoadedApplication)) {
         s.prompter.message(MsgIcon::Error, QStringLiteral("Only fan and pump projects have an estimate."),
                            MsgButtons::Ok);
         return false;
     }
-    takeSettingsFromParameters(s);
+    TakeSettingsFromParameters(s);
     return true;
 }
 
 CliEstimate estimate(AppState &s)
 {
     const ProjectState &p = s.project;
-    const Application app = p.ApplicationType == 2 ? Application::Pump : Application::Fan;
-    const double powerFactor = p.PowerInKW ? 1.0 : 0.7457;
+    const Application app = ApplicationOf(p);
     const EstimateInputs in = EstimateInputs::FromParameters(s.params, p.Seps);
-    ComputeEstimate(s.estimate, app, in, s.curves, powerFactor, p.Seps);
+    ComputeProjectEstimate(s, in);
 
     ResultsSettings rs = ResultsSettings::FromProject(p);
     rs.yearlyIncentive = in.yearlyIncentive;
@@ -111,7 +61,7 @@ CliEstimate estimate(AppState &s)
     out.app = app;
     out.powerInKW = p.PowerInKW;
     out.figures = s.estimate.of(app);
-    out.view = BuildResults(out.figures, app, rs);
+    out.view = ProjectResults(s, rs);
     out.currencySymbol = p.CurrencySymbol;
     out.perPointMethods = MethodsWithArrays(app);
     return out;
@@ -122,7 +72,7 @@ bool openAndEstimate(AppState &state, const QString &file)
 {
     state.params.DefineAllParameters();
     state.project.Seps = ChooseSeparators(QLocale::system());
-    applyStartupDefaults(state);
+    ApplyStartupDefaults(state);
     if (!openProject(state, file))
         return false;
     estimate(state);
@@ -159,13 +109,12 @@ int main(int argc, char *argv[])
     AppState state(prompter);
     state.params.DefineAllParameters();
     state.project.Seps = ChooseSeparators(QLocale::system());
-    applyStartupDefaults(state);
+    ApplyStartupDefaults(state);
     if (!file.isEmpty()) {
         if (!openProject(state, file))
             return 1;
     } else if (pump) {
-        state.project.ApplicationType = 2;
-        state.project.ApplicationName = QStringLiteral("PUMP");
+        SetLoadedApplication(state.project, 2);
     }
     const CliEstimate e = estimate(state);
     const QString text = json ? EstimateAsJson(e) : EstimateAsText(e, state.project.Seps);

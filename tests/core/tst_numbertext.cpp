@@ -42,9 +42,15 @@ private slots:
                                                << "3";
         QTest::newRow("negative half") << 0 << -2.5 << "-3"
                                        << "-3";
-        // The sign is kept although the value rounds to zero.
-        QTest::newRow("negative to zero") << 0 << -0.4 << "-0"
-                                          << "-0";
+        // A value that rounds to zero shows no sign.
+        QTest::newRow("negative to zero") << 0 << -0.4 << "0"
+                                          << "0";
+        QTest::newRow("negative to zero, decimals") << 2 << -0.004 << "0.00"
+                                                    << "0,00";
+        QTest::newRow("negative zero") << 1 << -0.0 << "0.0"
+                                       << "0,0";
+        QTest::newRow("negative just past half") << 0 << -0.5 << "-1"
+                                                 << "-1";
         // Groups are decided on the unrounded value.
         QTest::newRow("rounds up to 1000") << 2 << 999.996 << "1000.00"
                                            << "1000,00";

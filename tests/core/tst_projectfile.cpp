@@ -6,16 +6,20 @@
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectFile.h"
 #include "core/params/ProjectState.h"
+#include "core/params/Windows1252.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -694,6 +698,127 @@ private slots:
         QCOMPARE(s.state.CustomTitle2, QStringLiteral("line 12"));
     }
 
+    // The format has no escape: a text that would read as a section header is written with round brackets
+    // and named once; every other text reads back exactly, and so does everything after it.
+    void textsThatLookLikeHeaders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack"); // null: the text itself
+        QTest::newRow("[Info]") << "[Info]"
+                                << "(Info)";
+        QTest::newRow(" [POWER] ") << " [POWER] "
+                                   << " (POWER) ";
+        QTest::newRow("[data energy saver]") << "[data energy saver]"
+                                             << "(data energy saver)";
+        QTest::newRow("[CARBON FOOTPRINT TITLE]") << "[CARBON FOOTPRINT TITLE]"
+                                                  << "(CARBON FOOTPRINT TITLE)";
+        QTest::newRow("unknown header") << "[Plant A]" << QString();
+        QTest::newRow("bracket inside") << "Hall [INFO]" << QString();
+        QTest::newRow("half a header") << "[INFO" << QString();
+        QTest::newRow("parameter line") << "P001=A1-01=5;" << QString();
+        QTest::newRow("spaces") << "  two  " << QString();
+        QTest::newRow("umlauts") << "Müller & Söhne €" << QString();
+    }
+
+    void textsThatLookLikeHeaders()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+        const bool adjusted = !readBack.isNull();
+        if (!adjusted)
+            readBack = text;
+        // The parameters as a file without such texts gives them.
+        Session plain;
+        plain.prompter.expect(AnswerOk);
+        const QString plainPath = m_dir.filePath("plain.KVD");
+        QVERIFY(WriteProjectFile(plainPath, plain.table, plain.state, {}, plain.prompter, QStringLiteral("d")));
+        Session reference;
+        QVERIFY(readExpecting(reference, plainPath, ReadPass::Load, {}).accepted);
+        for (int slot = 0; slot < ProjectInfoTextCount; ++slot) {
+            Session s;
+            s.state.CarbonFootprintTitle = text;
+            ProjectInfoTexts info;
+            for (int i = 0; i < ProjectInfoTextCount; ++i)
+                info[i] = QStringLiteral("line %1").arg(i + 1);
+            info[slot] = text;
+            const QString path = m_dir.filePath("header.KVD");
+            if (adjusted)
+                s.prompter.expect(AnswerOk, text);
+            s.prompter.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+            QVERIFY(WriteProjectFile(path, s.table, s.state, info, s.prompter, QStringLiteral("d")));
+            QCOMPARE(s.prompter.messages.size(), adjusted ? 2 : 1);
+
+            Session r;
+            const ProjectReadResult read = readExpecting(r, path, ReadPass::Load, {});
+            QVERIFY(read.accepted);
+            QCOMPARE(read.infoLinesRead, ProjectInfoTextCount);
+            for (int i = 0; i < ProjectInfoTextCount; ++i)
+                QCOMPARE(read.InfoLines[i], i == slot ? readBack : info[i]);
+            QCOMPARE(r.state.CarbonFootprintTitle, readBack.trimmed().isEmpty() ? QString() : readBack);
+            QCOMPARE(r.values(), reference.values());
+        }
+    }
+
+    // Whatever a parameter holds, the file written from it reads back without a question.
+    void everyParameterValueReadsBack_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("minimum") << "min";
+        QTest::newRow("maximum") << "max";
+        QTest::newRow("most digits") << "digits";
+        QTest::newRow("beyond the limits") << "beyond";
+        QTest::newRow("not finite") << "inf";
+    }
+
+    void everyParameterValueReadsBack()
+    {
+        QFETCH(QString, which);
+        Session s;
+        for (int k = 1; k <= s.table.ParameterCount(); ++k) {
+            ParameterRecord &r = s.table[k];
+            const double step = std::pow(10.0, -r.decimals());
+            const double v = which == u"min"      ? r.Min
+                             : which == u"max"    ? r.Max
+                             : which == u"digits" ? r.Max - step
+                             : which == u"beyond" ? (k % 2 ? r.Max * 10 + 1 : r.Min - 1)
+                                                  : (k % 3 ? std::numeric_limits<double>::infinity()
+                                                           : std::numeric_limits<double>::quiet_NaN());
+            r.Value = ToParameterFloat(v);
+            if (which == u"inf")
+                r.Value = static_cast<float>(v);
+        }
+        const QString path = m_dir.filePath("values.KVD");
+        s.prompter.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+        QVERIFY(WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
+        Session r;
+        QVERIFY(readExpecting(r, path, ReadPass::Check, {}).accepted);
+        QVERIFY(readExpecting(r, path, ReadPass::Load, {}).accepted);
+        for (int k = 1; k <= s.table.ParameterCount(); ++k) {
+            const ParameterRecord &w = s.table[k];
+            const float inRange = std::isnan(w.Value) ? w.Min : std::clamp(w.Value, w.Min, w.Max);
+            QVERIFY2(std::fabs(r.table.value(k) - inRange) <= 0.5001 * std::pow(10.0, -w.decimals()),
+                     qPrintable(QStringLiteral("P%1: %2 read back as %3").arg(k).arg(w.Value).arg(r.table.value(k))));
+        }
+    }
+
+    // Our table of the code page gives what Qt's own converter gives, for every byte and back.
+    void windows1252TableMatchesQt()
+    {
+        QStringDecoder qt("windows-1252");
+        if (!qt.isValid())
+            QSKIP("this Qt has no Windows-1252 converter");
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = static_cast<char>(b);
+        const QString decoded = DecodeWindows1252(all);
+        QCOMPARE(decoded, qt.decode(all));
+        bool ok = false;
+        QCOMPARE(EncodeWindows1252(decoded, &ok), all);
+        QVERIFY(ok);
+        EncodeWindows1252(QStringLiteral("Łódź"), &ok);
+        QVERIFY(!ok);
+    }
+
     void cuttingKeepsSurrogatePairs()
     {
         const QString text = QString(59, u'a') + QString::fromUtf8("🌀") + QStringLiteral("b");
@@ -881,9 +1006,41 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
-        QVERIFY(!s.prompter.messages[0].text.isEmpty());
+        // The system's reason for the short write, not "Unknown error".
+        QCOMPARE(s.prompter.messages[0].text, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(contents(path), old);
         QCOMPARE(QDir(m_dir.path()).entryList({"old.KVD*"}, QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void savingOverWhatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link to fifo";
+        QTest::newRow("link to /dev/null") << "link to device";
+    }
+
+    void savingOverWhatIsNoFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QString path = fifo;
+        if (kind != u"fifo") {
+            path = dir.filePath("p.KVD");
+            QVERIFY(QFile::link(kind == u"link to fifo" ? fifo : QStringLiteral("/dev/null"), path));
+        }
+        Session s;
+        s.prompter.expect(AnswerOk);
+        QVERIFY(!WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
+        QCOMPARE(s.prompter.messages.size(), 1);
+        QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
+        QCOMPARE(s.prompter.messages[0].text, QString::fromLocal8Bit(std::strerror(EPERM)));
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QVERIFY(!QFileInfo(fifo).isFile());
+        if (kind != u"fifo")
+            QVERIFY(QFileInfo(path).isSymLink());
     }
 
     void readOnlyFolder()
@@ -900,9 +1057,22 @@ private slots:
         s.prompter.expect(AnswerOk);
         const bool written = WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!written);
-        QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
-        QCOMPARE(contents(path), old);
+        // The file itself may be written, so it is, in place.
+        QVERIFY(written);
+        QCOMPARE(s.prompter.messages[0].text, QStringLiteral("Estimation Saved!"));
+        QVERIFY(contents(path) != old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        // A read-only file there stays as it was.
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QByteArray kept = contents(path);
+        s.prompter.expect(AnswerOk);
+        const bool again = WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("later"));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!again);
+        QCOMPARE(s.prompter.messages.last().icon, MsgIcon::Warning);
+        QCOMPARE(contents(path), kept);
     }
 #endif
 

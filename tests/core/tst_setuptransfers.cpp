@@ -1,5 +1,6 @@
-#include "core/AppState.h"
 #include "ScriptedPrompter.h"
+#include "core/AppState.h"
+#include "core/params/ParameterControls.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFieldTransfer.h"
@@ -371,6 +372,47 @@ private slots:
         }
     }
 
+    // A number outside its parameter's limits is repaired like a text that is no number, so that no project
+    // saved afterwards carries it.
+    void outOfRangeNumberIsRepaired_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("curve point 2.0") << "EFF/DE50"
+                                         << "2.0"
+                                         << "DE50";
+        QTest::newRow("curve point -0.5") << "EFF/C1E40"
+                                          << "-0.5"
+                                          << "C1E40";
+        QTest::newRow("factor 1e38") << "CARBONFP/CBFPCONV"
+                                     << "1e38"
+                                     << "CFPLBS";
+        QTest::newRow("factor 1e308") << "CARBONFP/CBFPCONV1"
+                                      << "1e308"
+                                      << "CFPLBS1";
+    }
+
+    void outOfRangeNumberIsRepaired()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, control);
+        const QString path = freshPath();
+        seed(path, {{key, stored}});
+        Program p(path);
+        Load_OPT2(p.state, p.reg, p.fields);
+        int parameter = 0;
+        for (int k = 1; k <= p.state.params.ParameterCount(); ++k) {
+            if (ParameterControlName(p.state.params[k].Tag) == control)
+                parameter = k;
+        }
+        const ParameterRecord &r = p.state.params[parameter];
+        // The default as the field shows it, with its decimals.
+        QCOMPARE(r.Value, float(RoundHalfAway(r.Default, r.decimals())));
+        QCOMPARE(ParseNumber(storeContent(path)[key], {}), double(RoundHalfAway(r.Default, r.decimals())));
+    }
+
     // A choice out of range checks the first button and leaves the variable alone.
     void carbonChoiceFromStore_data()
     {
@@ -511,13 +553,13 @@ private slots:
                                      << "0.85"
                                      << "0.850";
         QTest::newRow("comma grouped factor") << QChar(u',') << QChar(u'.') << "CFPLBS3"
-                                              << "1.000,5"
-                                              << "1000.5"
-                                              << "1.000,500";
+                                              << "1.000"
+                                              << "1000"
+                                              << "1.000,000";
         QTest::newRow("point grouped factor") << QChar(u'.') << QChar(u',') << "CFPLBS3"
-                                              << "1,000.5"
-                                              << "1000.5"
-                                              << "1,000.500";
+                                              << "1,000"
+                                              << "1000"
+                                              << "1,000.000";
         QTest::newRow("blank thousands") << QChar(u',') << QChar(u' ') << "CFPLBS"
                                          << "2,5"
                                          << "2.5"
@@ -673,8 +715,8 @@ private slots:
         QCOMPARE(st.project.CurrencySymbol, QStringLiteral("€"));
         QCOMPARE(st.project.CarbonFootprintMode, 3);
         QCOMPARE(st.project.CarbonWeightUnit, 1);
-        // The user fuel's description takes effect at the next load.
-        QCOMPARE(st.project.CarbonFootprintTitle, QString());
+        // The user fuel's description takes effect at once, so the next save writes what the results show.
+        QCOMPARE(st.project.CarbonFootprintTitle, QStringLiteral("Peat"));
         QCOMPARE(st.project.Carbon.user, 1.234);
         QVERIFY(st.prefs.UseCustomLogo && !st.prefs.ShowWelcome);
         QCOMPARE(st.prefs.LogoFileName, QStringLiteral("/logos/new.png"));

@@ -3,11 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 class TstTReg : public QObject
 {
@@ -198,6 +202,24 @@ private slots:
         QCOMPARE(reg.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("CC"), QStringLiteral("-")),
                  QStringLiteral("-"));
     }
+
+#ifdef Q_OS_UNIX
+    // A FIFO in the store's place neither blocks the start nor is replaced by a plain file.
+    void fifoStoreGivesDefaultsAndStaysAFifo()
+    {
+        const QString path = freshPath();
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        {
+            TReg reg(path);
+            QCOMPARE(reg.ReadInteger(QStringLiteral("PROGRAM"), QStringLiteral("CS"), 1), 1);
+            reg.WriteString(QStringLiteral("USER"), QStringLiteral("PREP"), QStringLiteral("x"));
+            // Values written during the run are there for the run.
+            QCOMPARE(reg.ReadString(QStringLiteral("USER"), QStringLiteral("PREP"), QString()), QStringLiteral("x"));
+        }
+        const QFileInfo after(path);
+        QVERIFY(after.exists() && !after.isFile());
+    }
+#endif
 
     void userStoreLivesInTheConfigFolder()
     {

@@ -92,11 +92,9 @@ void TstMainWindow::menus()
     QCOMPARE(menu("HelpMenu"), (QStringList{"HelpLargeButton1=Help Contents", "-", "btnHomePage=Visit us on the web",
                                             "-", "About1=About"}));
 
-    // No recent project yet; the formula windows are not part of this program yet.
+    // No recent project yet.
     for (const char *name : {"HIS1", "HIS2", "HIS3", "HIS4"})
         QVERIFY(!fx.main().findChild<QAction *>(QLatin1String(name))->isVisible());
-    QVERIFY(!fx.main().findChild<QAction *>(QStringLiteral("Formular"))->isEnabled());
-    QVERIFY(!fx.main().findChild<QAction *>(QStringLiteral("formulas2"))->isEnabled());
 }
 
 void TstMainWindow::toolbar()

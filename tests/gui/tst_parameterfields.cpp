@@ -311,12 +311,13 @@ private slots:
         QTest::newRow("pasted letters only") << PointComma << "A105"
                                              << "abc"
                                              << "0.2" << true;
+        // Pasted text is filtered as typed text is: the sign and the exponent's letter do not get in.
         QTest::newRow("pasted minus") << PointComma << "A104"
                                       << "-5"
-                                      << "0.00" << true;
+                                      << "5.00" << false;
         QTest::newRow("pasted huge exponent") << PointComma << "A109"
                                               << "1e60"
-                                              << "1,000,000" << true;
+                                              << "160" << false;
         QTest::newRow("duty percentage") << PointComma << "A110"
                                          << "101"
                                          << "100" << true;
@@ -458,13 +459,13 @@ private slots:
         QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("23"));
 
-        // Pasted text is not filtered; leaving the field reads its leading number.
+        // Pasted text keeps only what could be typed.
         QApplication::clipboard()->setText(QStringLiteral("7x9"));
         QTest::keyClick(&field, Qt::Key_End);
         QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field.text(), QStringLiteral("237x9"));
+        QCOMPARE(field.text(), QStringLiteral("2379"));
         field.clearFocus();
-        QCOMPARE(field.text(), QStringLiteral("237"));
+        QCOMPARE(field.text(), QStringLiteral("2,379"));
         QCOMPARE(w.ui.beeps, 0);
     }
 

@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/session/ProjectSession.h"
 #include "ProgramFixture.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
@@ -724,7 +725,7 @@ void TstTfanform::captions()
     QCOMPARE(a.text(QStringLiteral("CompanyIncentiveLabel")), incentiveUnit);
     QCOMPARE(a.text(QStringLiteral("Currency_label")), symbol);
     QCOMPARE(a.text(QStringLiteral("Currency_label2")), subUnit);
-    QCOMPARE(a.state.project.PowerFactor, powerFactor);
+    QCOMPARE(PowerFactorFor(a.state.project.PowerInKW), powerFactor);
     QVERIFY(a.text(QStringLiteral("VAL1")).startsWith(symbol + u' '));
 }
 
@@ -859,8 +860,14 @@ void TstTfanform::customerTexts()
     QCOMPARE(a.form.projectName(), QStringLiteral("text 9"));
     QCOMPARE(a.text(QStringLiteral("EmailFor")), QStringLiteral("text 8"));
     // Typing limits stay: 60 characters, 35 for the telephone and fax numbers.
-    QCOMPARE(a.get<QLineEdit>(QStringLiteral("Companyfor")).maxLength(), 60);
-    QCOMPARE(a.get<QLineEdit>(QStringLiteral("Telfor")).maxLength(), 35);
+    a.show();
+    for (const auto &[name, limit] : {std::pair{QStringLiteral("Companyfor"), 60}, {QStringLiteral("Telfor"), 35}}) {
+        auto &field = a.get<QLineEdit>(name);
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, QString(70, u'x'));
+        QCOMPARE(field.text().size(), limit);
+    }
 }
 
 void TstTfanform::incentiveKindSurvivesReopening()

@@ -1,10 +1,12 @@
-#include "core/AppState.h"
+#include "GermanTable.h"
+#include "LayoutFaults.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
+#include "core/AppState.h"
+#include "core/setup/TReg.h"
 #include "gui/setup/SetupFieldWidgets.h"
 #include "gui/setup/TCLG.h"
 #include "gui/setup/TMULTIP.h"
-#include "core/setup/TReg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,7 +24,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -104,78 +104,6 @@ void typeKeys(Program &p, const QString &name, const QString &keys)
     auto *field = p.control<QLineEdit>(name);
     field->selectAll();
     QTest::keyClicks(field, keys);
-}
-
-// Installs a translator for as long as it lives.
-class ScopedTranslator
-{
-public:
-    bool load(const QString &path)
-    {
-        if (!m_translator.load(path))
-            return false;
-        QCoreApplication::installTranslator(&m_translator);
-        m_installed = true;
-        return true;
-    }
-    ~ScopedTranslator()
-    {
-        if (m_installed)
-            QCoreApplication::removeTranslator(&m_translator);
-    }
-
-private:
-    QTranslator m_translator;
-    bool m_installed = false;
-};
-
-// The compiled German table: the program's own, or one named by KELVADRA_DE_QM.
-QString germanTable()
-{
-    const QString own = qEnvironmentVariable("KELVADRA_DE_QM");
-    return own.isEmpty() ? QStringLiteral(":/i18n/kelvadra_de.qm") : own;
-}
-
-// Visible controls whose text does not fit, and pairs of visible controls that overlap, on the shown page.
-QStringList layoutFaults(QWidget &dialog)
-{
-    QStringList faults;
-    QList<QWidget *> leaves;
-    for (QWidget *w : dialog.findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(&dialog) || w->objectName().startsWith(QLatin1String("qt_")) || w->objectName().isEmpty())
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
-                                                : label->width() >= label->sizeHint().width() &&
-                                                      label->height() >= label->sizeHint().height();
-            if (!fits)
-                faults << QStringLiteral("%1 cut off (%2 x %3 for %4 x %5)")
-                              .arg(w->objectName())
-                              .arg(w->width())
-                              .arg(w->height())
-                              .arg(w->sizeHint().width())
-                              .arg(w->sizeHint().height());
-            leaves << w;
-        } else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
-                   qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QComboBox *>(w)) {
-            if (w->width() < w->minimumSizeHint().width() || w->height() < w->minimumSizeHint().height() ||
-                (qobject_cast<QAbstractButton *>(w) && w->width() < w->sizeHint().width()))
-                faults << QStringLiteral("%1 cut off").arg(w->objectName());
-            leaves << w;
-        } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
-            if (box->width() < box->minimumSizeHint().width())
-                faults << QStringLiteral("%1 cut off").arg(w->objectName());
-        }
-    }
-    for (int i = 0; i < leaves.size(); ++i) {
-        const QRect a(leaves[i]->mapTo(&dialog, QPoint(0, 0)), leaves[i]->size());
-        for (int j = i + 1; j < leaves.size(); ++j) {
-            const QRect b(leaves[j]->mapTo(&dialog, QPoint(0, 0)), leaves[j]->size());
-            if (a.intersects(b))
-                faults << QStringLiteral("%1 overlaps %2").arg(leaves[i]->objectName(), leaves[j]->objectName());
-        }
-    }
-    return faults;
 }
 
 } // namespace
@@ -852,7 +780,7 @@ private slots:
         QFETCH(QString, language);
         ScopedTranslator german;
         if (language == u"de")
-            QVERIFY2(german.load(germanTable()), qPrintable(germanTable()));
+            QVERIFY2(german.load(GermanTable()), qPrintable(GermanTable()));
         Program p(freshStore());
         if (language == u"de")
             QVERIFY2(p.dialog->windowTitle() != u"Program Setup",
@@ -867,13 +795,13 @@ private slots:
                 QVERIFY2(p.control(QLatin1String(name))->isHidden(), name);
             for (int page = 0; page < 5; ++page) {
                 p.dialog->selectPage(page);
-                const QStringList faults = layoutFaults(*p.dialog);
+                const QStringList faults = LayoutFaults(*p.dialog);
                 QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page + 1) + faults.join(u"; ")));
             }
             clickButton(*p.dialog, QStringLiteral("cancel_button"));
         });
         p.ui.expectModal([&](QDialog &) {
-            const QStringList faults = layoutFaults(p.logo);
+            const QStringList faults = LayoutFaults(p.logo);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
             clickButton(p.logo, QStringLiteral("SpeedButton2"));
         });
@@ -928,7 +856,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, german);
         ScopedTranslator translator;
-        QVERIFY2(translator.load(germanTable()), qPrintable(germanTable()));
+        QVERIFY2(translator.load(GermanTable()), qPrintable(GermanTable()));
         Program p(freshStore());
         QWidget *root = window == u"TCLG" ? static_cast<QWidget *>(&p.logo) : p.dialog.get();
         QString shown;

@@ -167,7 +167,8 @@ void AppendGrouped(QString &target, int decimals, double x, const Separators &se
 
     char16_t out[sizeof digitBuf + 8];
     int n = 0;
-    if (negative)
+    // A figure that rounds to zero has no sign: a saving of -0.3 shows as "0", not "-0".
+    if (negative && std::any_of(digitBuf, digitBuf + digitCount, [](char c) { return c != '0'; }))
         out[n++] = u'-';
     for (int i = 0; i < intLen; ++i) {
         const int fromRight = intLen - i;

@@ -3,6 +3,18 @@
 #include "core/Prompter.h"
 #include "core/engine/EfficiencyCurves.h"
 
+#include <QtGlobal>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+float ToParameterFloat(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return static_cast<float>(std::clamp(v, -double(FLT_MAX), double(FLT_MAX)));
+}
+
 int ParameterRecord::decimals() const
 {
     if (RangeStep > 1000)
@@ -18,7 +30,17 @@ int ParameterRecord::decimals() const
 
 ParameterTable::ParameterTable(Prompter &prompter)
     : m_prompter(prompter)
-{}
+{
+}
+
+std::size_t ParameterTable::checkedIndex(int k) const
+{
+    // A wrong number is a fault in the program, never in its input: stop at once instead of reading
+    // past the table.
+    if (k < 1 || k > static_cast<int>(m_records.size()) || m_records[static_cast<std::size_t>(k - 1)].Number == 0)
+        qFatal("parameter %d is not defined", k);
+    return static_cast<std::size_t>(k - 1);
+}
 
 void ParameterTable::DefineParameter(int number, char prefixLetter, char prefixDigit, int tag, const QString &caption,
                                      const QString &unit, double defaultValue, double min, double max, double rangeStep,
@@ -45,19 +67,28 @@ void ParameterTable::DefineParameter(int number, char prefixLetter, char prefixD
     if (editType != 0 && editType != 1)
         fail("EDIT TYPE is not 0/1 LIST NO :");
 
-    auto record = std::make_unique<ParameterRecord>();
+    if (m_records.size() < static_cast<std::size_t>(number))
+        m_records.resize(static_cast<std::size_t>(number));
+    ParameterRecord *record = &m_records[static_cast<std::size_t>(number - 1)];
+    *record = ParameterRecord();
     record->Number = static_cast<std::uint16_t>(number);
     record->Prefix[0] = prefixLetter;
     record->Prefix[1] = prefixDigit;
     record->Tag = static_cast<std::uint16_t>(tag);
     record->Caption = caption.left(38);
     record->Unit = unit.left(10);
-    record->Value = static_cast<float>(defaultValue);
-    record->Min = static_cast<float>(min);
-    record->Max = static_cast<float>(max);
-    record->RangeStep = static_cast<float>(rangeStep);
+    record->Value = ToParameterFloat(defaultValue);
+    record->Default = record->Value;
+    record->Min = ToParameterFloat(min);
+    record->Max = ToParameterFloat(max);
+    record->RangeStep = ToParameterFloat(rangeStep);
     record->EditType = static_cast<std::uint8_t>(editType);
-    m_records[number - 1] = std::move(record);
+}
+
+void ParameterTable::ResetToDefaults()
+{
+    for (ParameterRecord &r : m_records)
+        r.Value = r.Default;
 }
 
 void ParameterTable::DefineAllParameters()

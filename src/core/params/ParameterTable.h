@@ -3,9 +3,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 class Prompter;
+
+// v as a parameter's float: beyond the float range it stops at the largest float, and NaN reads as 0, so
+// no value anywhere is an infinity or depends on a conversion the language leaves undefined.
+float ToParameterFloat(double v);
 
 // One numbered parameter: limits, precision and the current value.
 struct ParameterRecord
@@ -16,6 +20,7 @@ struct ParameterRecord
     QString Caption; // at most 38 characters
     QString Unit;    // at most 10 characters
     float Value = 0;
+    float Default = 0;
     float Min = 0;
     float Max = 0;
     float RangeStep = 1;
@@ -40,20 +45,24 @@ public:
                          int editType);
     // The 78 parameters of the program.
     void DefineAllParameters();
+    // Every parameter back to the value it was defined with.
+    void ResetToDefaults();
 
     int ParameterCount() const { return m_count; }
-    // 1-based; k must lie in 1..ParameterCount().
-    ParameterRecord &operator[](int k) { return *m_records[k - 1]; }
-    const ParameterRecord &operator[](int k) const { return *m_records[k - 1]; }
+    // 1-based; k must be a defined parameter.
+    ParameterRecord &operator[](int k) { return m_records[checkedIndex(k)]; }
+    const ParameterRecord &operator[](int k) const { return m_records[checkedIndex(k)]; }
     float value(int k) const { return (*this)[k].Value; }
-    void setValue(int k, double v) { (*this)[k].Value = static_cast<float>(v); }
+    void setValue(int k, double v) { (*this)[k].Value = ToParameterFloat(v); }
 
 private:
+    std::size_t checkedIndex(int k) const;
+
     Prompter &m_prompter;
     int m_count = 0;
-    std::array<std::unique_ptr<ParameterRecord>, Capacity> m_records;
+    std::vector<ParameterRecord> m_records; // entry k - 1 holds parameter k; Number 0 where none is defined
 };
 
 // Defaults of the parameters that a new project resets (1..19), in parameter order.
-inline constexpr std::array<double, 19> ProjectParameterDefaults = {24, 7,  52, 10, 150, 95, 97, 0,  12000, 1,
-                                                                    2,  9,  17, 24, 17,  13, 11, 6,  0};
+inline constexpr std::array<double, 19> ProjectParameterDefaults = {24, 7, 52, 10, 150, 95, 97, 0, 12000, 1,
+                                                                    2,  9, 17, 24, 17,  13, 11, 6, 0};

@@ -1,15 +1,8 @@
 #include "core/params/ProjectFile.h"
 
-#include <QStringEncoder>
+#include "core/params/Windows1252.h"
 
 #include <algorithm>
-
-namespace {
-
-// Qt converts this code page through ICU; a Qt built without ICU lacks it (see the fallbacks below).
-constexpr char Windows1252[] = "windows-1252";
-
-} // namespace
 
 void Utf8Validator::feed(QByteArrayView bytes)
 {
@@ -65,30 +58,23 @@ QByteArray EncodeProjectText(const QString &text)
     // Plain ASCII is the same in both encodings; most projects are, and need no converter.
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.toLatin1();
-    QStringEncoder encoder(Windows1252);
-    if (encoder.isValid()) {
-        const QByteArray bytes = encoder.encode(text);
-        // Every character must come back unchanged (no substitute, no best fit); and bytes that are valid
-        // UTF-8 would be read back as UTF-8, so those (beyond plain ASCII) are written as UTF-8 instead.
-        if (!encoder.hasError() && QStringDecoder(Windows1252).decode(bytes) == text && !IsValidUtf8(bytes))
-            return bytes;
-    }
+    // Bytes that are valid UTF-8 would be read back as UTF-8, so those (beyond plain ASCII) are written as
+    // UTF-8 instead.
+    bool fits = false;
+    const QByteArray bytes = EncodeWindows1252(text, &fits);
+    if (fits && !IsValidUtf8(bytes))
+        return bytes;
     return text.toUtf8();
 }
 
 ProjectLineDecoder::ProjectLineDecoder(bool utf8)
     : m_utf8(utf8)
-    , m_windows1252(utf8 ? QStringDecoder() : QStringDecoder(Windows1252))
 {
 }
 
 QString ProjectLineDecoder::decode(QByteArrayView line)
 {
-    if (m_utf8)
-        return QString::fromUtf8(line);
-    if (m_windows1252.isValid())
-        return m_windows1252.decode(line);
-    return QString::fromLatin1(line);
+    return m_utf8 ? QString::fromUtf8(line) : DecodeWindows1252(line);
 }
 
 QString CutText(const QString &text, qsizetype n)

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
+#include <QStringList>
 #include <array>
 
 class ParameterTable;
@@ -28,12 +28,18 @@ inline constexpr std::array<const char *, 10> CustomerFieldNames = {
 // Today's date in the system's short date format, as line 4 of a project file shows it.
 QString ProjectFileDateText();
 
+// Whether a line would be read as one of the file's section headers ("[INFO]", " [power] " …).
+bool ReadsAsSectionHeader(const QString &line);
+
 // The whole project file: every line in its fixed order, each ending in CR LF, encoded for the file.
+// A text that would read back as a section header is written with round brackets instead of square ones;
+// each such text is added to adjusted as it was.
 QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &state, const ProjectInfoTexts &info,
-                            const QString &dateText);
+                            const QString &dateText, QStringList *adjusted = nullptr);
 
 // Creates or replaces the file through a save file, so a failed write leaves the old file whole and shows the
-// system's text as a warning; on success shows "Estimation Saved!". Returns whether the file was written.
+// system's text as a warning; on success says which texts were adjusted, if any, then "Estimation Saved!".
+// Returns whether the file was written.
 bool WriteProjectFile(const QString &path, const ParameterTable &table, const ProjectState &state,
                       const ProjectInfoTexts &info, Prompter &prompter,
                       const QString &dateText = ProjectFileDateText());
@@ -68,6 +74,9 @@ struct ProjectReadResult
     bool powerSeen = false;
     bool currencySeen = false;
     bool incentiveSeen = false;
+    bool carbonModeSeen = false;
+    bool carbonWeightSeen = false;
+    bool carbonTitleSeen = false;
 
     // Set by an accepted load pass: the project's units become the program's. The caller stores PowerInKW,
     // CurrencyMode and CustomCurrency as PS, CS and CC of section PROGRAM and checks the setup dialog's
@@ -122,7 +131,6 @@ public:
 
 private:
     bool m_utf8;
-    QStringDecoder m_windows1252;
 };
 
 // At most n characters of text, never splitting a surrogate pair.

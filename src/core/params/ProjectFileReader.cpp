@@ -131,6 +131,17 @@ QString keyOf(const QString &raw)
     return key;
 }
 
+} // namespace
+
+bool ReadsAsSectionHeader(const QString &line)
+{
+    const QString key = keyOf(line);
+    return key.startsWith(u'[') && std::any_of(std::begin(Headers), std::end(Headers),
+                                               [&key](const Header &h) { return key == QLatin1String(h.key); });
+}
+
+namespace {
+
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -158,7 +169,7 @@ bool valueOf(const QString &valueText, float *value)
     const auto res = std::from_chars(latin.constData(), end, v);
     if (res.ec != std::errc() || res.ptr != end)
         return false;
-    *value = static_cast<float>(v);
+    *value = ToParameterFloat(v);
     return true;
 }
 
@@ -184,6 +195,11 @@ public:
             for (const Header &h : Headers) {
                 if (key == QLatin1String(h.key)) {
                     m_section = h.section;
+                    // The section itself says the project has a title, if only an empty one.
+                    if (m_section == Section::CarbonTitle) {
+                        m_state.CarbonFootprintTitle.clear();
+                        result.carbonTitleSeen = true;
+                    }
                     return;
                 }
             }
@@ -215,12 +231,16 @@ public:
             }
             break;
         case Section::CarbonMode:
-            if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3')
+            if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3') {
                 m_state.CarbonFootprintMode = key[0].unicode() - u'0';
+                result.carbonModeSeen = true;
+            }
             break;
         case Section::CarbonWeight:
-            if (key == u"0" || key == u"1")
+            if (key == u"0" || key == u"1") {
                 m_state.CarbonWeightUnit = key[0].unicode() - u'0';
+                result.carbonWeightSeen = true;
+            }
             break;
         case Section::CarbonTitle:
             if (!key.isEmpty())
@@ -352,6 +372,14 @@ private:
         m_state.ApplyCurrencyMode(m_state.CurrencyMode);
         if (!result.incentiveSeen && m_table.ParameterCount() >= 73)
             m_table.setValue(73, 0);
+        // Carbon settings belong to the project: what a file leaves out is the default, never what the
+        // previous project or the user's preferences held.
+        if (!result.carbonModeSeen)
+            m_state.CarbonFootprintMode = 0;
+        if (!result.carbonWeightSeen)
+            m_state.CarbonWeightUnit = 0;
+        if (!result.carbonTitleSeen)
+            m_state.CarbonFootprintTitle.clear();
         result.applyUnits = true;
     }
 

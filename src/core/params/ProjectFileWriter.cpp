@@ -1,6 +1,7 @@
 #include "core/params/ProjectFile.h"
 
 #include "core/Prompter.h"
+#include "core/files/AtomicFileWriter.h"
 #include "core/params/NumberText.h"
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectState.h"
@@ -8,7 +9,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
-#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,10 +23,25 @@ QString oneLine(const QString &text)
     return t;
 }
 
+// A text line that reads back as itself: the format has no escape, so a text that looks like a section
+// header gets round brackets and is noted in adjusted.
+QString textLine(const QString &text, QStringList *adjusted)
+{
+    QString t = oneLine(text);
+    if (!ReadsAsSectionHeader(t))
+        return t;
+    if (adjusted)
+        adjusted->append(text);
+    t.replace(u'[', u'(');
+    t.replace(u']', u')');
+    return t;
+}
+
 // "P001=A1-01=24;" and its padding: the value field to 15 characters, the unit to 7, then the caption.
 QString parameterLine(int position, const ParameterRecord &r)
 {
-    const double v = r.Value;
+    // Kept within the limits the reader checks, so a file this writes always reads back.
+    const double v = std::isnan(r.Value) ? r.Min : std::clamp<double>(r.Value, r.Min, r.Max);
     const QString value = (v < 0 ? QStringLiteral("-") : QString()) + PlainDecimalText(v, r.decimals());
     return u'P' + QString::number(position).rightJustified(3, u'0') + u'=' + r.prefixText() + u'-' +
            QString::number(r.Tag).rightJustified(2, u'0') + u'=' + (value + u';').leftJustified(15, u' ') +
@@ -39,7 +56,7 @@ QString ProjectFileDateText()
 }
 
 QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &state, const ProjectInfoTexts &info,
-                            const QString &dateText)
+                            const QString &dateText, QStringList *adjusted)
 {
     QString text;
     text.reserve(8192);
@@ -61,13 +78,13 @@ QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &sta
              .left(69));
     line(QLatin1String("DATE       : ") + oneLine(dateText));
     line(QString());
-    section("[APPLICATION]", oneLine(state.ApplicationName));
+    section("[APPLICATION]", textLine(state.ApplicationName, adjusted));
     section("[POWER]", state.PowerInKW ? QStringLiteral("KW") : QStringLiteral("HP"));
     section("[CURRENCY MODE]", QString::number(state.CurrencyMode));
-    section("[CUSTOM CURRENCY]", CutText(oneLine(state.CustomCurrency), 5));
+    section("[CUSTOM CURRENCY]", textLine(CutText(state.CustomCurrency, 5), adjusted));
     section("[CARBON FOOTPRINT MODE]", QString::number(state.CarbonFootprintMode));
     section("[CARBON FOOTPRINT WEIGHT]", QString::number(state.CarbonWeightUnit));
-    section("[CARBON FOOTPRINT TITLE]", oneLine(state.CarbonFootprintTitle));
+    section("[CARBON FOOTPRINT TITLE]", textLine(state.CarbonFootprintTitle, adjusted));
     line(QStringLiteral("[INCENTIVE]"));
     line(QString());
     line(QStringLiteral("[DATA ENERGY SAVER]"));
@@ -77,27 +94,27 @@ QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &sta
     line(QString());
     line(QStringLiteral("[INFO]"));
     for (const QString &t : info)
-        line(oneLine(t));
+        line(textLine(t, adjusted));
     return EncodeProjectText(text);
 }
 
 bool WriteProjectFile(const QString &path, const ParameterTable &table, const ProjectState &state,
                       const ProjectInfoTexts &info, Prompter &prompter, const QString &dateText)
 {
-    const QByteArray bytes = ProjectFileBytes(table, state, info, dateText);
-    // The new content goes to a temporary file beside the old one and replaces it only when complete.
-    // Unbuffered, so a short write (a full disk) shows in the count: a buffered one can pass commit().
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    if (!ok) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QStringList adjusted;
+    const QByteArray bytes = ProjectFileBytes(table, state, info, dateText, &adjusted);
+    QString reason;
+    if (!WriteFileAtomically(path, bytes, &reason)) {
         prompter.message(MsgIcon::Warning, reason, MsgButtons::Ok);
         return false;
+    }
+    if (!adjusted.isEmpty()) {
+        prompter.message(MsgIcon::Information,
+                         QCoreApplication::translate("TTranslationForm",
+                                                     "These texts would read as section headings of the project "
+                                                     "file, so they were saved with ( ) instead of [ ]:") +
+                             u'\n' + adjusted.join(u'\n'),
+                         MsgButtons::Ok);
     }
     prompter.message(MsgIcon::Information, QCoreApplication::translate("TTranslationForm", "Estimation Saved!"),
                      MsgButtons::Ok);

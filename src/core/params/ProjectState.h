@@ -44,7 +44,6 @@ struct ProjectState
     QString ApplicationName = QStringLiteral("FAN");
     int ApplicationType = 1; // 1 fan, 2 pump
     bool PowerInKW = false;
-    double PowerFactor = 1.0;
     int CurrencyMode = 1; // 0 euro, 1 dollar, 2 pound, 3 user defined
     QString CurrencySymbol = QStringLiteral("$");
     QString CurrencySubUnit = QStringLiteral("Cents");

@@ -173,10 +173,11 @@ bool storedNumber(const QString &text, double *value)
 
 } // namespace
 
-double ReadNumberSetting(TReg &reg, const QString &section, const QString &name, const QString &defaultText)
+double ReadNumberSetting(TReg &reg, const QString &section, const QString &name, const QString &defaultText, double min,
+                         double max)
 {
     double v = 0;
-    if (storedNumber(reg.ReadString(section, name, defaultText), &v))
+    if (storedNumber(reg.ReadString(section, name, defaultText), &v) && v >= min && v <= max)
         return v;
     reg.WriteString(section, name, defaultText);
     storedNumber(defaultText, &v);

@@ -3,6 +3,7 @@
 #include "core/engine/EfficiencyCurves.h"
 
 #include <QString>
+#include <limits>
 #include <vector>
 
 class TReg;
@@ -87,7 +88,9 @@ void WriteBoolPref(TReg &reg, Pref pref, bool value);
 void WriteIntegerPref(TReg &reg, Pref pref, int value);
 void WriteStringPref(TReg &reg, Pref pref, const QString &text);
 
-// A stored number ("." as the decimal point). A text that is no number is replaced by the default text in the
-// store, and the default's number is returned.
-double ReadNumberSetting(TReg &reg, const QString &section, const QString &name, const QString &defaultText);
+// A stored number ("." as the decimal point). A text that is no number, or a number outside min … max, is
+// replaced by the default text in the store, and the default's number is returned.
+double ReadNumberSetting(TReg &reg, const QString &section, const QString &name, const QString &defaultText,
+                         double min = -std::numeric_limits<double>::max(),
+                         double max = std::numeric_limits<double>::max());
 double ReadNumberPref(TReg &reg, Pref pref);

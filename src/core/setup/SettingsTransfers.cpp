@@ -1,6 +1,7 @@
 #include "core/setup/SettingsTransfers.h"
 
 #include "core/AppState.h"
+#include "core/session/ProjectSession.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupFields.h"
@@ -29,8 +30,6 @@ constexpr int ClosingLineLength = 80;
 constexpr int CustomCurrencyLength = 5;
 constexpr int CurrencyTextLength = 10;
 
-constexpr CurveId EditedCurves[] = {CurveId::Damper, CurveId::Vane, CurveId::Valve, CurveId::Custom1, CurveId::Custom2};
-constexpr int FirstEditedCurveParameter = 21;
 constexpr int VfdParameter = 20;
 constexpr int Custom1Parameter = 71;
 constexpr int Custom2Parameter = 72;
@@ -39,21 +38,29 @@ constexpr int CarbonCoalParameter = 76;
 constexpr int CarbonNaturalGasParameter = 77;
 constexpr int CarbonOilParameter = 78;
 
+// A stored number that a parameter takes: outside the parameter's limits it is repaired like an invalid text.
+double readForParameter(TReg &reg, const PreferenceEntry &e, const ParameterRecord &r)
+{
+    return ReadNumberSetting(reg, e.section, e.name, e.defaultText, r.Min, r.Max);
+}
+
 // The stored curves into the working curves (invalid texts are repaired), and the carbon factors.
 void readCurvesAndCarbon(AppState &state, TReg &reg)
 {
+    const ParameterTable &params = state.params;
     for (int c = 0; c < CurveCount; ++c) {
         const CurveId id = static_cast<CurveId>(c);
         for (int k = 0; k < FlowPointCount; ++k) {
-            const PreferenceEntry e = CurveSetting(id, k);
-            state.curves[id][k] = ReadNumberSetting(reg, e.section, e.name, e.defaultText);
+            // Every curve point has the limits of the curve parameters (0 … 1).
+            state.curves[id][k] = readForParameter(reg, CurveSetting(id, k), params[VfdParameter]);
         }
     }
     CarbonFactors &carbon = state.project.Carbon;
-    carbon.user = ReadNumberPref(reg, Pref::CarbonUser);
-    carbon.coal = ReadNumberPref(reg, Pref::CarbonCoal);
-    carbon.naturalGas = ReadNumberPref(reg, Pref::CarbonNaturalGas);
-    carbon.oil = ReadNumberPref(reg, Pref::CarbonOil);
+    carbon.user = readForParameter(reg, PreferenceDefault(Pref::CarbonUser), params[CarbonUserParameter]);
+    carbon.coal = readForParameter(reg, PreferenceDefault(Pref::CarbonCoal), params[CarbonCoalParameter]);
+    carbon.naturalGas =
+        readForParameter(reg, PreferenceDefault(Pref::CarbonNaturalGas), params[CarbonNaturalGasParameter]);
+    carbon.oil = readForParameter(reg, PreferenceDefault(Pref::CarbonOil), params[CarbonOilParameter]);
 }
 
 void readSelection(AppState &state, const TReg &reg, SetupFields &fields)
@@ -140,15 +147,6 @@ void readCarbonChoice(AppState &state, const TReg &reg, SetupFields &fields)
     }
 }
 
-void carbonFromParameters(AppState &state)
-{
-    CarbonFactors &carbon = state.project.Carbon;
-    carbon.user = state.params.value(CarbonUserParameter);
-    carbon.coal = state.params.value(CarbonCoalParameter);
-    carbon.naturalGas = state.params.value(CarbonNaturalGasParameter);
-    carbon.oil = state.params.value(CarbonOilParameter);
-}
-
 } // namespace
 
 void Load_OPT2(AppState &state, TReg &reg, SetupFields &fields)
@@ -185,20 +183,10 @@ void Load_OPT(AppState &state, TReg &reg, SetupFields &fields)
     const TReg::Batch batch(reg);
     // The stored curves are still read, so that invalid texts get repaired, but the project's values win.
     readCurvesAndCarbon(state, reg);
-    const ParameterTable &params = state.params;
-    state.curves[CurveId::Vfd].fill(params.value(VfdParameter));
-    int number = FirstEditedCurveParameter;
-    for (CurveId id : EditedCurves) {
-        for (int k = 0; k < FlowPointCount; ++k)
-            state.curves[id][k] = params.value(number++);
-    }
-
     readSelection(state, reg, fields);
-    MethodSelection &sel = state.project.Selection;
-    sel.custom1 = std::lround(params.value(Custom1Parameter)) > 0;
-    sel.custom2 = std::lround(params.value(Custom2Parameter)) > 0;
-    fields.CUST1SELECT = sel.custom1;
-    fields.CUST2SELECT = sel.custom2;
+    TakeSettingsFromParameters(state);
+    fields.CUST1SELECT = state.project.Selection.custom1;
+    fields.CUST2SELECT = state.project.Selection.custom2;
 
     readReportTexts(state, reg, fields);
     readOptions(state, reg, nullptr);
@@ -207,8 +195,31 @@ void Load_OPT(AppState &state, TReg &reg, SetupFields &fields)
     readCurrency(state, reg, fields);
     readCarbonChoice(state, reg, fields);
     state.project.CarbonFootprintTitle = ReadStringPref(reg, Pref::CarbonTitle);
+    fields.CFPDES = state.project.CarbonFootprintTitle;
+    // The titles of the open project, which the next save writes.
+    fields.CustomTitle1 = state.project.CustomTitle1;
+    fields.CustomTitle2 = state.project.CustomTitle2;
+}
 
-    carbonFromParameters(state);
+void StoreProjectSettings(const AppState &state, TReg &reg)
+{
+    const TReg::Batch batch(reg);
+    const ProjectState &project = state.project;
+    WriteBoolPref(reg, Pref::PowerInKW, project.PowerInKW);
+    WriteIntegerPref(reg, Pref::CurrencyMode, project.CurrencyMode);
+    WriteStringPref(reg, Pref::CustomCurrency, project.CustomCurrency);
+    WriteIntegerPref(reg, Pref::CarbonMode, project.CarbonFootprintMode);
+    WriteIntegerPref(reg, Pref::CarbonWeightUnit, project.CarbonWeightUnit);
+    WriteStringPref(reg, Pref::CarbonTitle, project.CarbonFootprintTitle);
+    const Separators plain{u'.', u','};
+    const std::pair<Pref, int> factors[] = {{Pref::CarbonUser, CarbonUserParameter},
+                                            {Pref::CarbonCoal, CarbonCoalParameter},
+                                            {Pref::CarbonNaturalGas, CarbonNaturalGasParameter},
+                                            {Pref::CarbonOil, CarbonOilParameter}};
+    for (const auto &[pref, parameter] : factors) {
+        const ParameterRecord &r = state.params[parameter];
+        WriteStringPref(reg, pref, StoredNumberText(FormatGrouped(r.decimals(), r.Value, plain), plain));
+    }
 }
 
 void Save_Opt(AppState &state, TReg &reg, SetupFields &fields)
@@ -250,6 +261,7 @@ void Save_Opt(AppState &state, TReg &reg, SetupFields &fields)
     project.CarbonWeightUnit = weight;
 
     WriteStringPref(reg, Pref::CarbonTitle, fields.CFPDES);
+    project.CarbonFootprintTitle = fields.CFPDES;
     WriteStringPref(reg, Pref::CarbonUser, StoredNumberText(fields.CFPLBS, seps));
     WriteStringPref(reg, Pref::CarbonCoal, StoredNumberText(fields.CFPLBS1, seps));
     WriteStringPref(reg, Pref::CarbonNaturalGas, StoredNumberText(fields.CFPLBS2, seps));

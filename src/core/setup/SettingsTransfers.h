@@ -19,6 +19,10 @@ void Load_OPT2(AppState &state, TReg &reg, SetupFields &fields);
 // selections and the carbon factors come from the parameter table, and nothing is stored back.
 void Load_OPT(AppState &state, TReg &reg, SetupFields &fields);
 
+// After a project is opened: its power unit, currency and carbon settings (choice, weight unit, fuel title and
+// factors) become the stored ones, so that the setup dialog and the results show them and the next save
+// writes them back.
+void StoreProjectSettings(const AppState &state, TReg &reg);
 // The setup dialog's "&Ok": the fields into the store and the state.
 void Save_Opt(AppState &state, TReg &reg, SetupFields &fields);
 

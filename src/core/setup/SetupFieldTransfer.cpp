@@ -21,7 +21,7 @@ void transferEdit(ParameterRecord &p, QString &text, int direction, const Separa
     if (direction == 0)
         text = FormatGrouped(p.decimals(), p.Value, seps);
     else
-        p.Value = static_cast<float>(ParseNumber(text, seps));
+        p.Value = ToParameterFloat(ParseNumber(text, seps));
 }
 
 // INITIALIZE_COMBO for one list.

@@ -1,7 +1,11 @@
 #include "core/setup/TReg.h"
 
+#include "core/files/AtomicFileWriter.h"
+
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -13,21 +17,33 @@ QString key(const QString &section, const QString &name)
 } // namespace
 
 TReg::TReg()
-#ifdef Q_OS_WIN
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + QLatin1String(Path),
-                                             QSettings::NativeFormat))
-#else
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Marvolt"),
-                                             QStringLiteral("KVR")))
-#endif
 {
+#ifdef Q_OS_WIN
+    m_settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + QLatin1String(Path),
+                                             QSettings::NativeFormat);
     // Only the current user's values count, as with the registry key.
     m_settings->setFallbacksEnabled(false);
+#else
+    openIni(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/Marvolt/KVR.ini"));
+#endif
 }
 
 TReg::TReg(const QString &iniFilePath)
-    : m_settings(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat))
 {
+    openIni(iniFilePath);
+}
+
+void TReg::openIni(const QString &path)
+{
+    // A FIFO or a device in the file's place would block the start and be replaced by the next write: it is
+    // left alone, and this run keeps its values in a private file, starting from the defaults.
+    QString usable = path;
+    if (!IsReplaceableFile(path)) {
+        m_private = std::make_unique<QTemporaryDir>();
+        usable = m_private->filePath(QStringLiteral("KVR.ini"));
+    }
+    m_settings = std::make_unique<QSettings>(usable, QSettings::IniFormat);
     m_settings->setFallbacksEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 class QSettings;
+class QTemporaryDir;
 
 // The settings store: string values by section and name. On Windows the registry key
 // HKEY_CURRENT_USER\SOFTWARE\Marvolt\KVR\SETUP, elsewhere Marvolt/KVR.ini in the user's config folder.
@@ -54,6 +55,9 @@ private:
 
     void flush();
 
+    void openIni(const QString &path);
+
+    std::unique_ptr<QTemporaryDir> m_private; // holds the values when the store's file cannot be used
     std::unique_ptr<QSettings> m_settings;
     int m_openBatches = 0;
 };

@@ -1,15 +1,16 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
+#include "core/session/ProjectSession.h"
 #include "gui/analysis/AnalysisLook.h"
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
-#include "core/engine/ComputeEstimate.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
+#include "gui/params/TypingValidator.h"
 #include "ui_TFANFORM.h"
 
 #include <QKeyEvent>
@@ -85,8 +86,10 @@ void TFANFORM::build()
     connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::followPage);
 
     // Customer and system data pages.
-    for (QLineEdit *field : customerFieldsInFileOrder())
+    for (QLineEdit *field : customerFieldsInFileOrder()) {
+        TypingValidator::install(*field, nullptr);
         connect(field, &QLineEdit::textChanged, this, &TFANFORM::TEXTChange);
+    }
     connect(m_ui->ResetStep1, &QPushButton::clicked, this, &TFANFORM::ResetStep1Click);
     connect(m_ui->ReportLayoutStep1, &QPushButton::clicked, this, &TFANFORM::ReportLayoutClick);
     connect(m_ui->Incentive01, &QRadioButton::toggled, this, &TFANFORM::Incentive01Click);
@@ -128,18 +131,7 @@ void TFANFORM::FormShow()
     activateWindow();
     set_fields(0);
     m_ui->DRIVEEFF->setText(FormatGrouped(2, m_state.curves.driveEfficiency() * 100, m_state.project.Seps));
-    ShowDutyCycleTotal();
-    if (CheckDutyCycle()) {
-        const Application app = application();
-        setWindowTitle(QString::fromLatin1(ProjectState::ProductTitle) +
-                       (app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
-                                                : tr(", Active Project: Pump Application", "IDS_237")));
-        ComputeEstimate(m_state.estimate, app, estimateInputs(), m_state.curves, m_state.project.PowerFactor,
-                        m_state.project.Seps);
-        ShowEstimation(app);
-    }
-    m_charts->FormShow();
-
+    // The incentive kind before the first estimate, so that its payback is right from the start.
     // Setting a radio button runs its handler, which writes A173 back.
     for (QRadioButton *kind : {m_ui->Incentive01, m_ui->Incentive02}) {
         kind->setAutoExclusive(false);
@@ -151,6 +143,16 @@ void TFANFORM::FormShow()
     else
         m_ui->Incentive02->setChecked(true);
     m_ui->CBFP_SELECT->setChecked(std::lround(m_state.params.value(75)) > 0);
+    ShowDutyCycleTotal();
+    if (CheckDutyCycle()) {
+        const Application app = application();
+        setWindowTitle(QString::fromLatin1(ProjectState::ProductTitle) +
+                       (app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
+                                                : tr(", Active Project: Pump Application", "IDS_237")));
+        ComputeProjectEstimate(m_state, estimateInputs(), app);
+        ShowEstimation(app);
+    }
+    m_charts->FormShow();
 }
 
 void TFANFORM::FormActivate()
@@ -160,6 +162,7 @@ void TFANFORM::FormActivate()
 
 void TFANFORM::FormDeactivate()
 {
+    CheckFocusedField(m_state, *this, EmptyField::Check);
     set_fields(1);
 }
 
@@ -238,7 +241,7 @@ void TFANFORM::set_fields(int direction)
 
 Application TFANFORM::application() const
 {
-    return m_state.project.ApplicationType == 2 ? Application::Pump : Application::Fan;
+    return ApplicationOf(m_state.project);
 }
 
 QPushButton *TFANFORM::continueButton(int page) const
@@ -304,8 +307,7 @@ void TFANFORM::Recalculate()
 {
     if (CheckDutyCycle()) {
         const Application app = application();
-        ComputeEstimate(m_state.estimate, app, estimateInputs(), m_state.curves, m_state.project.PowerFactor,
-                        m_state.project.Seps);
+        ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
         m_charts->BuildSelectedGraph();
     }

@@ -7,19 +7,6 @@
 #include "gui/charts/AnalysisCharts.h"
 #include "ui_TFANFORM.h"
 
-#include <algorithm>
-
-namespace {
-
-// The typing limit of a customer field.
-int CustomerFieldLimit(const QLineEdit &field)
-{
-    const QString name = field.objectName();
-    return name == u"Telfor" || name == u"Faxfor" ? 35 : 60;
-}
-
-} // namespace
-
 QList<QLineEdit *> TFANFORM::customerFieldsInFileOrder() const
 {
     return {m_ui->PREPFOR,    m_ui->Titlefor, m_ui->Companyfor, m_ui->AddressFor, m_ui->ZipFor,
@@ -44,11 +31,9 @@ void TFANFORM::setCustomerTexts(const QStringList &texts)
 {
     const QList<QLineEdit *> fields = customerFieldsInFileOrder();
     for (int i = 0; i < fields.size(); ++i) {
-        const QString text = i < texts.size() ? texts[i] : QString();
-        // The limit is for typing: a longer text from a project file is kept whole.
-        fields[i]->setMaxLength(32767);
-        fields[i]->setText(text);
-        fields[i]->setMaxLength(std::max(CustomerFieldLimit(*fields[i]), static_cast<int>(text.size())));
+        // The length limit is for typing: a longer text from a project file is kept whole.
+        fields[i]->setText(i < texts.size() ? texts[i] : QString());
+        fields[i]->home(false);
     }
 }
 
@@ -72,10 +57,8 @@ void TFANFORM::set_default_values()
 void TFANFORM::ResetStep1Click()
 {
     // An empty field raises no change, so only a real change marks the project.
-    for (QLineEdit *field : customerFieldsInResetOrder()) {
+    for (QLineEdit *field : customerFieldsInResetOrder())
         field->setText(QString());
-        field->setMaxLength(CustomerFieldLimit(*field));
-    }
 }
 
 void TFANFORM::TEXTChange()
@@ -102,8 +85,6 @@ void TFANFORM::ApplyPowerCaptions()
 {
     const bool kw = m_state.project.PowerInKW;
     m_ui->Power_Label->setText(kw ? tr("kW", "IDS_234") : tr("HP", "IDS_235"));
-    // The only place the power factor is set; the engine reads it.
-    m_state.project.PowerFactor = kw ? 1.0 : 0.7457;
 }
 
 void TFANFORM::ApplyCurrencyCaptions()

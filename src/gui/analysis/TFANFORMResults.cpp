@@ -2,11 +2,11 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
+#include "core/session/ProjectSession.h"
+#include "core/engine/ResultsRows.h"
 #include "gui/analysis/AnalysisLook.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
-#include "core/engine/ComputeEstimate.h"
-#include "core/engine/ResultsRows.h"
 #include "ui_TFANFORM.h"
 
 namespace {
@@ -158,8 +158,7 @@ void TFANFORM::openOverview(Application app, int methodCode)
 {
     if (!CheckDutyCycle())
         return;
-    ComputeEstimate(m_state.estimate, app, estimateInputs(), m_state.curves, m_state.project.PowerFactor,
-                    m_state.project.Seps);
+    ComputeProjectEstimate(m_state, estimateInputs(), app);
     m_state.OverviewApplication = static_cast<int>(app);
     m_state.OverviewMethod = methodCode;
     m_overview.setAnalysisTexts(powerLabelText(), m_checkedDutyTexts);

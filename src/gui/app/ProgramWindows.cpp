@@ -1,5 +1,6 @@
 #include "gui/app/ProgramWindows.h"
 
+#include "core/formulas/FormulaUnits.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/analysis/TFANFORM.h"
 #include "gui/app/TAPPSEL2.h"
@@ -7,6 +8,7 @@
 #include "gui/app/TForm1.h"
 #include "gui/app/TGuideIt.h"
 #include "gui/app/TWelc.h"
+#include "gui/formulas/FormulaWindow.h"
 #include "gui/setup/TCLG.h"
 #include "gui/setup/TMULTIP.h"
 
@@ -24,14 +26,18 @@ ProgramWindows::ProgramWindows(AppState &state, UiDoor &ui, TReg &reg)
     analysis = new TFANFORM(state, ui, *setup, *overview, main);
     welcome = new TWelc(state, reg, main);
     applicationChoice = new TAPPSEL2(main);
+    formulas = new FormulaWindow(state, ui, EnglishFormulaUnits(), main);
     guide = new TGuideIt(main);
+    formulas2 = new FormulaWindow(state, ui, MetricFormulaUnits(), main);
     main->connectWindows();
 }
 
 ProgramWindows::~ProgramWindows()
 {
     // Later windows hold on to earlier ones: end them in reverse order before the main window goes.
+    delete formulas2;
     delete guide;
+    delete formulas;
     delete applicationChoice;
     delete welcome;
     delete analysis;

@@ -8,6 +8,7 @@ class TAPPSEL2;
 class TCALCREP;
 class TCLG;
 class TFANFORM;
+class FormulaWindow;
 class TForm1;
 class TGuideIt;
 class TMULTIP;
@@ -34,6 +35,8 @@ public:
     TWelc *welcome = nullptr;
     TAPPSEL2 *applicationChoice = nullptr;
     TGuideIt *guide = nullptr;
+    FormulaWindow *formulas = nullptr;  // TFM, English units
+    FormulaWindow *formulas2 = nullptr; // TFM2, metric units
 
 private:
     std::unique_ptr<TForm1> m_main;

@@ -12,6 +12,7 @@
 #include "gui/app/TLink.h"
 #include "gui/app/TWelc.h"
 #include "gui/app/Ui.h"
+#include "gui/formulas/FormulaWindow.h"
 #include "gui/setup/TMULTIP.h"
 #include "core/setup/TReg.h"
 #include "ui_TForm1.h"
@@ -82,6 +83,8 @@ void TForm1::connectActions()
     connect(m_ui->FAN_ANALYSIS, &QAction::triggered, this, &TForm1::FAN_ANALYSISClick);
     connect(m_ui->PUMP_ANALYSIS, &QAction::triggered, this, &TForm1::PUMP_ANALYSISClick);
     connect(m_ui->BtnCalc, &QAction::triggered, this, &TForm1::BtnCalcClick);
+    connect(m_ui->Formular, &QAction::triggered, this, &TForm1::FormularClick);
+    connect(m_ui->formulas2, &QAction::triggered, this, &TForm1::formulas2Click);
     connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &TForm1::HelpLargeButton1Click);
     connect(m_ui->btnHomePage, &QAction::triggered, this, &TForm1::btnHomePageClick);
     connect(m_ui->About1, &QAction::triggered, this, &TForm1::About1Click);
@@ -97,6 +100,8 @@ void TForm1::connectWindows()
     connect(m_windows.analysis, &TFANFORM::saveProjectRequested, this, &TForm1::SavefilebuttonClick);
     connect(m_windows.analysis, &TFANFORM::customerTextChanged, this, &TForm1::UpdateStatus);
     connect(m_windows.analysis, &TFANFORM::helpRequested, this, &TForm1::GetHelp);
+    connect(m_windows.formulas, &FormulaWindow::helpRequested, this, &TForm1::GetHelp);
+    connect(m_windows.formulas2, &FormulaWindow::helpRequested, this, &TForm1::GetHelp);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -219,6 +224,18 @@ void TForm1::btnHomePageClick()
 void TForm1::About1Click()
 {
     m_door.showModal(*m_windows.about);
+}
+
+void TForm1::FormularClick()
+{
+    m_windows.formulas->selectPage(0);
+    m_door.showModal(*m_windows.formulas);
+}
+
+void TForm1::formulas2Click()
+{
+    m_windows.formulas2->selectPage(0);
+    m_door.showModal(*m_windows.formulas2);
 }
 
 void TForm1::HelpLargeButton1Click()

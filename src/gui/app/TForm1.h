@@ -60,6 +60,8 @@ public:
     void BtnCalcClick();
     void btnHomePageClick();
     void About1Click();
+    void FormularClick();
+    void formulas2Click();
     void HelpLargeButton1Click();
     void GetHelp(const QString &topic);
     void UpdateStatus();

@@ -11,6 +11,8 @@
 #include "gui/app/Ui.h"
 #include "core/params/ProjectFile.h"
 #include "gui/setup/TMULTIP.h"
+#include "core/session/ProjectSession.h"
+#include "core/setup/SettingsTransfers.h"
 #include "core/setup/TReg.h"
 #include "ui_TForm1.h"
 
@@ -164,6 +166,7 @@ bool TForm1::openProject(const QString &path, bool withCheckPass)
 {
     if (withCheckPass && !ReadProjectFile(path, ReadPass::Check, m_state.params, m_state.project, m_door))
         return false;
+    StartFromDefaults(m_state);
     const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, m_state.params, m_state.project, m_door);
     if (!loaded)
         return false;
@@ -182,11 +185,8 @@ void TForm1::applyLoadedProject(const QString &path, const ProjectReadResult &lo
         customer << text;
     analysis.setCustomerTexts(customer);
     if (loaded.applyUnits) {
-        // The project's units become the program's.
-        const QString section = QStringLiteral("PROGRAM");
-        m_reg.WriteBool(section, QStringLiteral("PS"), project.PowerInKW);
-        m_reg.WriteInteger(section, QStringLiteral("CS"), project.CurrencyMode);
-        m_reg.WriteString(section, QStringLiteral("CC"), project.CustomCurrency);
+        // The project's units and carbon settings become the program's.
+        StoreProjectSettings(m_state, m_reg);
         setup.showProjectUnits(project.PowerInKW, project.CurrencyMode, project.CustomCurrency);
     }
 
@@ -197,11 +197,8 @@ void TForm1::applyLoadedProject(const QString &path, const ProjectReadResult &lo
     setup.Load_OPT();
     UpdateStatus();
 
-    if (loaded.LoadedApplication == 1 || loaded.LoadedApplication == 2) {
-        project.ApplicationType = loaded.LoadedApplication;
-        project.ApplicationName = loaded.LoadedApplication == 1 ? QStringLiteral("FAN") : QStringLiteral("PUMP");
+    if (SetLoadedApplication(project, loaded.LoadedApplication))
         m_door.showModal(analysis);
-    }
 }
 
 bool TForm1::writeProject(const QString &path)
@@ -210,11 +207,9 @@ bool TForm1::writeProject(const QString &path)
     const QStringList customer = m_windows.analysis->customerTexts();
     for (int i = 0; i < 10 && i < customer.size(); ++i)
         info[i] = customer[i];
-    // The custom curve titles as the setup dialog's fields hold them.
-    for (int i = 0; i < 2; ++i) {
-        if (auto *title = m_windows.setup->findChild<QLineEdit *>(QStringLiteral("CustomTitle%1").arg(i + 1)))
-            info[10 + i] = title->text();
-    }
+    // The custom curve titles of the project: the opened file's, or the setup dialog's once it was confirmed.
+    info[10] = m_state.project.CustomTitle1;
+    info[11] = m_state.project.CustomTitle2;
     return WriteProjectFile(path, m_state.params, m_state.project, info, m_door);
 }
 

@@ -2,9 +2,10 @@
 
 #include "core/AppState.h"
 #include "core/Prompter.h"
-#include "gui/params/FieldRules.h"
 #include "core/params/ParameterControls.h"
+#include "gui/params/FieldRules.h"
 #include "gui/params/ParameterFields.h"
+#include "gui/params/TypingValidator.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -12,6 +13,9 @@
 #include <QLineEdit>
 
 namespace {
+
+// The text a bound field showed when it took the focus.
+constexpr char TextOnEntryProperty[] = "textOnEntry";
 
 bool isShortcut(const QKeyEvent &event)
 {
@@ -53,8 +57,20 @@ void CheckFieldRange(AppState &app, QLineEdit &field, EmptyField empty)
     const RangeCheck check = CheckRangeText(field.text(), app.params[tag], app.project.Seps);
     if (check.beep)
         app.prompter.beep();
+    // Only a changed value marks the project: moving through the fields changes nothing.
+    const QVariant entered = field.property(TextOnEntryProperty);
+    const bool changed = entered.isValid() ? check.text != entered.toString() : field.isModified() || check.beep;
+    if (changed)
+        app.project.ProjectModified = true;
     field.setText(check.text);
-    app.project.ProjectModified = true;
+    field.setProperty(TextOnEntryProperty, check.text);
+}
+
+void CheckFocusedField(AppState &app, QWidget &window, EmptyField empty)
+{
+    auto *field = qobject_cast<QLineEdit *>(window.focusWidget());
+    if (field && ControlTag(*field) > 0)
+        CheckFieldRange(app, *field, empty);
 }
 
 BoundFieldGuard::BoundFieldGuard(AppState &app, EmptyField empty, QObject *parent)
@@ -67,6 +83,13 @@ BoundFieldGuard::BoundFieldGuard(AppState &app, EmptyField empty, QObject *paren
 void BoundFieldGuard::guard(QLineEdit &field)
 {
     field.installEventFilter(this);
+    // Pasted and dropped text obeys the key filter too; the length limit holds for the user only.
+    TypingValidator::install(field, &m_app.project.Seps);
+    // A text the program sets (setText clears the modified flag) is the new starting point of the field.
+    connect(&field, &QLineEdit::textChanged, &field, [&field] {
+        if (!field.isModified())
+            field.setProperty(TextOnEntryProperty, field.text());
+    });
 }
 
 void BoundFieldGuard::guardWindow(QWidget &window)
@@ -100,6 +123,9 @@ bool BoundFieldGuard::eventFilter(QObject *watched, QEvent *event)
             im->setCommitString(kept, im->replacementStart(), im->replacementLength());
         return false;
     }
+    case QEvent::FocusIn:
+        field->setProperty(TextOnEntryProperty, field->text());
+        return false;
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)

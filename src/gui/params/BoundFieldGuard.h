@@ -22,6 +22,10 @@ bool DropsKey(const QKeyEvent &event, const Separators &seps);
 // outside the limits, and the project marked as modified. The parameter's Value is not touched.
 void CheckFieldRange(AppState &app, QLineEdit &field, EmptyField empty);
 
+// The same for window's focused field, if it is a bound one: a window that closes or hands the focus to
+// another window runs this first, so a typed value never reaches its parameter unchecked.
+void CheckFocusedField(AppState &app, QWidget &window, EmptyField empty);
+
 // Watches bound entry fields: filters their keys and checks the range whenever one is left for
 // another control of the window (not when the window itself loses the focus or a menu pops up).
 class BoundFieldGuard : public QObject

@@ -2,9 +2,6 @@
 
 #include "core/params/ParameterTable.h"
 
-#include <cfloat>
-#include <limits>
-
 bool TypedCharacterPasses(QChar c, const Separators &seps)
 {
     return (c >= u'0' && c <= u'9') || c == u'\b' || c == seps.decimal || c == seps.thousand;
@@ -23,25 +20,10 @@ int RangeCheckDecimals(float rangeStep)
     return 0;
 }
 
-namespace {
-
-// A double past the float range becomes an infinity, as the conversion on the target does, without
-// relying on behaviour the language leaves undefined.
-float toFloat(double v)
-{
-    if (v > FLT_MAX)
-        return std::numeric_limits<float>::infinity();
-    if (v < -FLT_MAX)
-        return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
-}
-
-} // namespace
-
 RangeCheck CheckRangeText(const QString &text, const ParameterRecord &record, const Separators &seps)
 {
     const int decimals = RangeCheckDecimals(record.RangeStep);
-    const float v = toFloat(ParseNumber(text, seps));
+    const float v = ToParameterFloat(ParseNumber(text, seps));
     if (v > record.Max)
         return {FormatGrouped(decimals, record.Max, seps), true};
     if (v < record.Min)

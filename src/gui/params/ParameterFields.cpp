@@ -68,7 +68,7 @@ void INITIALIZE_EDIT(AppState &app, QLineEdit &field, int direction)
         field.setText(FormatGrouped(record->decimals(), record->Value, app.project.Seps));
         field.update();
     } else {
-        record->Value = static_cast<float>(ParseNumber(field.text(), app.project.Seps));
+        record->Value = ToParameterFloat(ParseNumber(field.text(), app.project.Seps));
     }
 }
 

@@ -1,29 +1,25 @@
 #include "gui/setup/LimitedEdit.h"
 
-#include <algorithm>
+#include "gui/params/TypingValidator.h"
 
 LimitedEdit::LimitedEdit(QWidget *parent)
     : QLineEdit(parent)
+    , m_validator(new TypingValidator(*this, 32767, nullptr))
 {
-    // textEdited arrives before textChanged, so m_before still holds the text the edit started from.
-    connect(this, &QLineEdit::textEdited, this, &LimitedEdit::limitEdit);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
+    setValidator(m_validator);
 }
 
-void LimitedEdit::limitEdit(const QString &text)
+int LimitedEdit::typingLimit() const
 {
-    if (text.size() <= m_limit || text.size() <= m_before.size())
-        return;
-    // What the edit inserted lies between the parts it left as they were.
-    qsizetype prefix = 0;
-    while (prefix < text.size() && prefix < m_before.size() && text[prefix] == m_before[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < text.size() - prefix && suffix < m_before.size() - prefix &&
-           text[text.size() - 1 - suffix] == m_before[m_before.size() - 1 - suffix])
-        ++suffix;
-    const qsizetype room = std::max<qsizetype>(0, m_limit - prefix - suffix);
-    const QString inserted = text.mid(prefix, text.size() - prefix - suffix).left(room);
-    setText(text.left(prefix) + inserted + text.right(suffix));
-    setCursorPosition(static_cast<int>(prefix + inserted.size()));
+    return m_validator->limit();
+}
+
+void LimitedEdit::setTypingLimit(int limit)
+{
+    m_validator->setLimit(limit);
+}
+
+void LimitedEdit::setNumberSeparators(const Separators *seps)
+{
+    m_validator->setNumberSeparators(seps);
 }

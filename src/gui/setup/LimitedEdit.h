@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+class TypingValidator;
+struct Separators;
+
 // An entry field that takes at most typingLimit characters from the user. Unlike QLineEdit's maxLength, a
 // longer text that the program sets (a stored value, a project's) is shown and kept whole.
 class LimitedEdit : public QLineEdit
@@ -12,12 +15,11 @@ class LimitedEdit : public QLineEdit
 public:
     explicit LimitedEdit(QWidget *parent = nullptr);
 
-    int typingLimit() const { return m_limit; }
-    void setTypingLimit(int limit) { m_limit = limit; }
+    int typingLimit() const;
+    void setTypingLimit(int limit);
+    // Makes it a number field: what the user puts in keeps only digits and the separators (one decimal).
+    void setNumberSeparators(const Separators *seps);
 
 private:
-    void limitEdit(const QString &text);
-
-    int m_limit = 32767;
-    QString m_before; // the text before the user's edit
+    TypingValidator *m_validator;
 };

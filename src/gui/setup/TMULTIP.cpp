@@ -201,17 +201,10 @@ bool TMULTIP::event(QEvent *event)
     return QDialog::event(event);
 }
 
-void TMULTIP::checkFocusedField()
-{
-    auto *field = qobject_cast<QLineEdit *>(focusWidget());
-    if (field && ControlTag(*field) > 0)
-        CheckFieldRange(m_state, *field, EmptyField::Keep);
-}
-
 void TMULTIP::FormDeactivate()
 {
     // A value typed but not yet checked is pulled into its limits before it reaches the table.
-    checkFocusedField();
+    CheckFocusedField(m_state, *this, EmptyField::Keep);
     SetupFields f = fields();
     ::Set_Fields(m_state, f, 1);
 }
@@ -245,7 +238,7 @@ void TMULTIP::BitBtn3Click()
 void TMULTIP::SelectBClick()
 {
     // Enter in a field presses "&Ok" without leaving the field: check it first, as leaving would.
-    checkFocusedField();
+    CheckFocusedField(m_state, *this, EmptyField::Keep);
     SetupFields f = fields();
     ::Save_Opt(m_state, m_reg, f);
     showFields(f);

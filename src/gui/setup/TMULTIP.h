@@ -63,7 +63,6 @@ private:
     // Tags the bound controls with their parameter, so that the range check finds its limits.
     void tagParameterFields();
     // The range check of a bound field that still has the focus, as if it had been left.
-    void checkFocusedField();
     SetupFields fields() const;
     void showFields(const SetupFields &fields);
 

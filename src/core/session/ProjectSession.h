@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/engine/ControlMethod.h"
+#include "core/engine/ResultsRows.h"
+
+struct AppState;
+struct EstimateInputs;
+struct ProjectState;
+
+// The one way from a project to its figures, shared by the program's windows and kelvadra-cli.
+
+// The state a first start leaves when nothing is stored: every preference at its default, the curves and
+// carbon factors read back at the decimals their fields show, and copied into parameters 20 … 78.
+void ApplyStartupDefaults(AppState &state);
+
+// Where every project starts before its file is read: every parameter and carbon setting at its default, then
+// the start-up defaults above, so that nothing a file leaves out comes from the previous project or from the
+// user's preferences.
+void StartFromDefaults(AppState &state);
+
+// The engine's working copies once a project is open: the curves, the custom-curve selections and the carbon
+// factors, from parameters 20 … 78.
+void TakeSettingsFromParameters(AppState &state);
+
+// kW per power unit: 1 for kW, 0.7457 for the mechanical horsepower.
+double PowerFactorFor(bool powerInKW);
+
+Application ApplicationOf(const ProjectState &project);
+// Records the application a project file names (1 fan, 2 pump); false for any other, which has no estimate.
+bool SetLoadedApplication(ProjectState &project, int loadedApplication);
+
+// The estimate of app (the project's application unless given) from the inputs, into state.estimate.
+void ComputeProjectEstimate(AppState &state, const EstimateInputs &inputs, Application app);
+void ComputeProjectEstimate(AppState &state, const EstimateInputs &inputs);
+// Its results rows with the given settings (ResultsSettings::FromProject, or the window's own).
+ResultsView ProjectResults(const AppState &state, const ResultsSettings &settings);
