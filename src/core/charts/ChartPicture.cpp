@@ -1,12 +1,13 @@
 #include "core/charts/ChartPicture.h"
 
+#include "core/files/AtomicFileWriter.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -39,21 +40,15 @@ std::optional<PictureFormat> PictureFormatOf(const QString &path)
 bool WriteChartPicture(const QString &path, PictureFormat format, const ChartModel &model, const ChartView &view,
                        QSize size, QString *error, const QFont &font)
 {
-    QSaveFile file(path);
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = reason;
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-
+    // Drawn in memory first, so that only a whole picture reaches the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     switch (format) {
     case PictureFormat::Svg: {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         // The generator's 72 dpi default would make the picture's physical size a third too large.
@@ -67,16 +62,11 @@ bool WriteChartPicture(const QString &path, PictureFormat format, const ChartMod
         image.fill(Qt::transparent);
         image.setDotsPerMeterX(qRound(LayoutDpi / 0.0254));
         image.setDotsPerMeterY(qRound(LayoutDpi / 0.0254));
-        painted = Paint(image, model, view, size, font);
-        if (painted) {
-            QImageWriter writer(&file, "png");
-            if (!writer.write(image))
-                return fail(writer.errorString());
-        }
+        painted = Paint(image, model, view, size, font) && image.save(&buffer, "PNG");
         break;
     }
     case PictureFormat::Pdf: {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(LayoutDpi);
         pdf.setPageLayout(
             QPageLayout(QPageSize(QSizeF(size) * 72.0 / LayoutDpi, QPageSize::Point, QString(), QPageSize::ExactMatch),
@@ -87,12 +77,10 @@ bool WriteChartPicture(const QString &path, PictureFormat format, const ChartMod
         break;
     }
     }
-    if (!painted)
-        return fail(file.error() != QFileDevice::NoError ? file.errorString()
-                                                         : QStringLiteral("cannot draw the chart"));
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    if (!painted) {
+        if (error)
+            *error = QStringLiteral("cannot draw the chart");
+        return false;
+    }
+    return WriteFileAtomically(path, bytes, error);
 }

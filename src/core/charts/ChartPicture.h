@@ -11,7 +11,7 @@ enum class PictureFormat { Svg, Png, Pdf };
 // The format a file name asks for by its extension (.svg, .png, .pdf, any case); none for others.
 std::optional<PictureFormat> PictureFormatOf(const QString &path);
 
-// Writes the chart, laid out at size, to path in one go: a failure leaves no partial file and an older
-// file whole. error receives the system's reason.
+// Writes the chart, laid out at size, to path through the atomic file writer: a failure leaves no partial
+// file and an older file whole. error receives the reason.
 bool WriteChartPicture(const QString &path, PictureFormat format, const ChartModel &model, const ChartView &view,
                        QSize size, QString *error = nullptr, const QFont &font = ChartFont());
