@@ -73,6 +73,19 @@ void WriteSvg(benchmark::State &state)
 }
 BENCHMARK(WriteSvg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same picture made in memory only: what the chart costs without the disk.
+void SvgInMemory(benchmark::State &state)
+{
+    const Fixture f;
+    ChartView view;
+    view.pattern = state.range(0) != 0;
+    for (auto _ : state) {
+        const ChartModel model = BuildCostGraph(f.estimate, f.settings);
+        benchmark::DoNotOptimize(ChartPictureBytes(PictureFormat::Svg, model, view, QSize(900, 500)));
+    }
+}
+BENCHMARK(SvgInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -37,10 +37,9 @@ std::optional<PictureFormat> PictureFormatOf(const QString &path)
     return std::nullopt;
 }
 
-bool WriteChartPicture(const QString &path, PictureFormat format, const ChartModel &model, const ChartView &view,
-                       QSize size, QString *error, const QFont &font)
+QByteArray ChartPictureBytes(PictureFormat format, const ChartModel &model, const ChartView &view, QSize size,
+                             const QFont &font)
 {
-    // Drawn in memory first, so that only a whole picture reaches the file.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -77,7 +76,15 @@ bool WriteChartPicture(const QString &path, PictureFormat format, const ChartMod
         break;
     }
     }
-    if (!painted) {
+    return painted ? bytes : QByteArray();
+}
+
+bool WriteChartPicture(const QString &path, PictureFormat format, const ChartModel &model, const ChartView &view,
+                       QSize size, QString *error, const QFont &font)
+{
+    // Drawn in memory first, so that only a whole picture reaches the file.
+    const QByteArray bytes = ChartPictureBytes(format, model, view, size, font);
+    if (bytes.isEmpty()) {
         if (error)
             *error = QStringLiteral("cannot draw the chart");
         return false;
