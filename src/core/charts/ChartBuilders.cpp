@@ -1,5 +1,7 @@
 #include "core/charts/ChartBuilders.h"
 
+#include "core/session/ProjectSession.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -46,7 +48,7 @@ ChartModel SingleSeriesGraph(const ChartSettings &settings, const QString &title
 ChartSettings ChartSettings::FromProject(const ProjectState &project)
 {
     ChartSettings s;
-    s.app = project.ApplicationType == 2 ? Application::Pump : Application::Fan;
+    s.app = ApplicationOf(project);
     s.currencySymbol = project.CurrencySymbol;
     s.customTitle1 = project.CustomTitle1;
     s.customTitle2 = project.CustomTitle2;

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/charts/ChartPicture.h"
+#include "core/session/ProjectSession.h"
 #include "gui/analysis/TGRSEL.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/ChartPrint.h"
@@ -274,9 +275,8 @@ void AnalysisCharts::SetDutyBarsValid(bool valid)
 
 void AnalysisCharts::RefreshDutyChart()
 {
-    const Application app = m_state.project.ApplicationType == 2 ? Application::Pump : Application::Fan;
-    m_dutyChart->setModel(std::make_shared<const ChartModel>(
-        BuildDutyChart(m_state.estimate.of(app), m_dutyValid, m_dutyHeading, m_state.project.Seps)));
+    m_dutyChart->setModel(std::make_shared<const ChartModel>(BuildDutyChart(
+        m_state.estimate.of(ApplicationOf(m_state.project)), m_dutyValid, m_dutyHeading, m_state.project.Seps)));
 }
 
 bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
