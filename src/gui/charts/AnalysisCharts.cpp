@@ -216,6 +216,7 @@ void AnalysisCharts::FormShow()
     m_bar3D->setValue(chart(AreaChart).view().depthPercent);
     showDepthCaption(m_bar3D->value());
     BuildCostGraph();
+    // The charts have no zoom to reset; the projections are set back as the page first showed them.
     for (int kind : {AreaChart, HorizontalBarChart, BarChart}) {
         ChartView view = chart(kind).view();
         view.orthogonal = true;
