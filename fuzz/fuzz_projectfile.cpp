@@ -29,13 +29,24 @@ ProjectInfoTexts infoOf(const ProjectReadResult &r, const ProjectState &s)
     return info;
 }
 
+// The table as the program defines it, made once: defining it is most of the work for a small input.
+const ParameterTable &definedTable()
+{
+    static OkPrompter prompter;
+    static const ParameterTable table = [] {
+        ParameterTable t(prompter);
+        t.DefineAllParameters();
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     OkPrompter prompter;
-    ParameterTable table(prompter);
-    table.DefineAllParameters();
+    ParameterTable table = definedTable();
     ProjectState state;
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer buffer(&bytes);
@@ -48,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Texts that look like section headers are written adjusted, so they take part too.
     const ProjectInfoTexts info = infoOf(loaded, state);
     QByteArray first = ProjectFileBytes(table, state, info, QStringLiteral("1/15/25"));
-    ParameterTable again(prompter);
-    again.DefineAllParameters();
+    ParameterTable again = definedTable();
     ProjectState againState = state;
     QBuffer written(&first);
     written.open(QIODevice::ReadOnly);

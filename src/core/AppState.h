@@ -23,6 +23,4 @@ struct AppState
     WorkingCurves curves = WorkingCurves::AfterStartup();
     EnergyEstimate estimate;
     int GraphType = 5;
-    int OverviewApplication = 1;
-    int OverviewMethod = 1;
 };

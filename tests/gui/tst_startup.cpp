@@ -240,7 +240,7 @@ void TstStartup::welcomeRules()
     // The introduction is shown once; closing keeps the welcome screen on.
     QCOMPARE(fx.stored(QStringLiteral("PRG"), QStringLiteral("RS")), QStringLiteral("0"));
     QCOMPARE(fx.stored(QStringLiteral("PROGRAM"), QStringLiteral("L6")), QStringLiteral("1"));
-    QCOMPARE(fx.state.project.WelcomeChoice, 0);
+    QCOMPARE(fx.windows->welcome->choice(), 0);
     QVERIFY(fx.ui.modalWindows == QStringList{QStringLiteral("TWelc")});
 }
 
@@ -300,7 +300,7 @@ void TstStartup::welcomeChoice()
 
     QVERIFY2(fx.ui.scriptDone(), qPrintable(fx.ui.pendingScript()));
     QVERIFY(nothingYet);
-    QCOMPARE(fx.state.project.WelcomeChoice, choice);
+    QCOMPARE(fx.windows->welcome->choice(), choice);
     if (next == QLatin1String("open dialog"))
         QCOMPARE(fx.ui.fileDialogs.size(), 1);
 }

@@ -1,8 +1,8 @@
-#include "core/AppState.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
-#include "gui/analysis/TCALCREP.h"
+#include "core/AppState.h"
 #include "core/engine/ComputeEstimate.h"
+#include "gui/analysis/TCALCREP.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,8 +28,7 @@ struct Overview
     void show(int application, int method, const QString &powerLabel = QStringLiteral("HP"),
               const DutyTexts &duty = DefaultDutyTexts)
     {
-        state.OverviewApplication = application;
-        state.OverviewMethod = method;
+        window.setOverview(application == 2 ? Application::Pump : Application::Fan, method);
         window.setAnalysisTexts(powerLabel, duty);
         window.show();
     }

@@ -1,12 +1,12 @@
-#include "core/AppState.h"
-#include "core/session/ProjectSession.h"
 #include "ProgramFixture.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
+#include "core/AppState.h"
+#include "core/params/ParameterControls.h"
+#include "core/session/ProjectSession.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/analysis/TFANFORM.h"
-#include "core/params/ParameterControls.h"
 #include "gui/setup/TMULTIP.h"
 
 #include <QApplication>
@@ -573,7 +573,6 @@ void TstTfanform::methodButtons()
     Analysis a;
     a.state.project.ApplicationType = application;
     a.state.project.Selection.custom1 = a.state.project.Selection.custom2 = customCurves;
-    a.state.OverviewApplication = a.state.OverviewMethod = 9;
     a.show();
     a.continueTo(2);
     QCOMPARE(a.text(button), caption);
@@ -581,12 +580,17 @@ void TstTfanform::methodButtons()
         a.ui.expect(AnswerOk,
                     QStringLiteral("No Speed Control: Energy Cost when the motor is running across the line."));
     } else {
-        a.ui.expectModal([](QDialog &overview) { overview.reject(); }, QStringLiteral("TCALCREP"));
+        a.ui.expectModal(
+            [&](QDialog &overview) {
+                auto &shown = static_cast<TCALCREP &>(overview);
+                QCOMPARE(int(shown.application()), overviewApplication);
+                QCOMPARE(shown.methodCode(), overviewMethod);
+                overview.reject();
+            },
+            QStringLiteral("TCALCREP"));
     }
     QVERIFY(clickButton(a.form, button));
     QVERIFY2(a.ui.scriptDone(), qPrintable(a.ui.pendingScript()));
-    QCOMPARE(a.state.OverviewApplication, overviewMethod == 0 ? 9 : overviewApplication);
-    QCOMPARE(a.state.OverviewMethod, overviewMethod == 0 ? 9 : overviewMethod);
     if (overviewMethod == 0)
         QCOMPARE(a.ui.messages[0].icon, MsgIcon::Information);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class Prompter;
@@ -53,6 +54,8 @@ public:
     ParameterRecord &operator[](int k) { return m_records[checkedIndex(k)]; }
     const ParameterRecord &operator[](int k) const { return m_records[checkedIndex(k)]; }
     float value(int k) const { return (*this)[k].Value; }
+    // Every entry in number order (an entry with Number 0 was never defined).
+    std::span<ParameterRecord> records() { return m_records; }
     void setValue(int k, double v) { (*this)[k].Value = ToParameterFloat(v); }
 
 private:

@@ -346,9 +346,8 @@ private:
             return;
         }
         bool taken = false;
-        for (int k = 1; k <= m_table.ParameterCount(); ++k) {
-            ParameterRecord &r = m_table[k];
-            if (r.Tag != tag || letters[0] != QLatin1Char(r.Prefix[0]) || letters[1] != QLatin1Char(r.Prefix[1]))
+        for (ParameterRecord &r : m_table.records()) {
+            if (r.Number == 0 || r.Tag != tag || letters[0] != QLatin1Char(r.Prefix[0]) || letters[1] != QLatin1Char(r.Prefix[1]))
                 continue;
             if (r.Min <= value && value <= r.Max) {
                 r.Value = value;

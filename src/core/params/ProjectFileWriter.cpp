@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -37,15 +38,41 @@ QString textLine(const QString &text, QStringList *adjusted)
     return t;
 }
 
-// "P001=A1-01=24;" and its padding: the value field to 15 characters, the unit to 7, then the caption.
-QString parameterLine(int position, const ParameterRecord &r)
+// Appends "P001=A1-01=24;" and its padding: the value field to 15 characters, the unit to 7, then the caption.
+// Built in place, as it runs for every parameter of every save.
+void appendParameterLine(QString &text, int position, const ParameterRecord &r)
 {
+    auto appendPadded = [&text](qsizetype from, qsizetype width) {
+        if (text.size() - from < width)
+            text.append(QString(width - (text.size() - from), u' '));
+    };
+    auto appendNumber = [&text](int n, int width) {
+        char buf[16];
+        const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+        for (int pad = width - int(end - buf); pad > 0; --pad)
+            text += u'0';
+        text += QLatin1String(buf, end);
+    };
     // Kept within the limits the reader checks, so a file this writes always reads back.
     const double v = std::isnan(r.Value) ? r.Min : std::clamp<double>(r.Value, r.Min, r.Max);
-    const QString value = (v < 0 ? QStringLiteral("-") : QString()) + PlainDecimalText(v, r.decimals());
-    return u'P' + QString::number(position).rightJustified(3, u'0') + u'=' + r.prefixText() + u'-' +
-           QString::number(r.Tag).rightJustified(2, u'0') + u'=' + (value + u';').leftJustified(15, u' ') +
-           r.Unit.leftJustified(7, u' ') + r.Caption;
+    text += u'P';
+    appendNumber(position, 3);
+    text += u'=';
+    text += QLatin1Char(r.Prefix[0]);
+    text += QLatin1Char(r.Prefix[1]);
+    text += u'-';
+    appendNumber(r.Tag, 2);
+    text += u'=';
+    const qsizetype valueStart = text.size();
+    if (v < 0)
+        text += u'-';
+    text += PlainDecimalText(v, r.decimals());
+    text += u';';
+    appendPadded(valueStart, 15);
+    const qsizetype unitStart = text.size();
+    text += r.Unit;
+    appendPadded(unitStart, 7);
+    text += r.Caption;
 }
 
 } // namespace
@@ -89,8 +116,10 @@ QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &sta
     line(QString());
     line(QStringLiteral("[DATA ENERGY SAVER]"));
     line(QString());
-    for (int i = 1; i <= table.ParameterCount(); ++i)
-        line(parameterLine(i, table[i]));
+    for (int i = 1; i <= table.ParameterCount(); ++i) {
+        appendParameterLine(text, i, table[i]);
+        text += QLatin1String("\r\n");
+    }
     line(QString());
     line(QStringLiteral("[INFO]"));
     for (const QString &t : info)

@@ -64,7 +64,6 @@ struct ProjectState
     Separators Seps;
     QString StartFile;
     bool StartFileExists = false;
-    int WelcomeChoice = 0;
 
     // CurrencyMode := mode, with the symbol and sub-unit that go with it.
     void ApplyCurrencyMode(int mode);

@@ -5,6 +5,7 @@
 #include "core/engine/EstimateInputs.h"
 #include "core/setup/PreferenceDefaults.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 namespace {
@@ -70,6 +71,12 @@ double PowerFactorFor(bool powerInKW)
 Application ApplicationOf(const ProjectState &project)
 {
     return project.ApplicationType == 2 ? Application::Pump : Application::Fan;
+}
+
+QString ProjectBaseName(const ProjectState &project)
+{
+    return project.ProjectFileName.isEmpty() ? QStringLiteral("Brisel_Project")
+                                             : QFileInfo(project.ProjectFileName).completeBaseName();
 }
 
 bool SetLoadedApplication(ProjectState &project, int loadedApplication)

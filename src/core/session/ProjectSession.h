@@ -26,6 +26,9 @@ void TakeSettingsFromParameters(AppState &state);
 double PowerFactorFor(bool powerInKW);
 
 Application ApplicationOf(const ProjectState &project);
+
+// The name a project's files start from: its file's name without the extension, "Brisel_Project" without a file.
+QString ProjectBaseName(const ProjectState &project);
 // Records the application a project file names (1 fan, 2 pump); false for any other, which has no estimate.
 bool SetLoadedApplication(ProjectState &project, int loadedApplication);
 

@@ -74,13 +74,19 @@ void TCALCREP::FormShow()
     FillOverview();
 }
 
+void TCALCREP::setOverview(Application app, int methodCode)
+{
+    m_application = app;
+    m_methodCode = methodCode;
+}
+
 void TCALCREP::FillOverview()
 {
-    const Application app = m_state.OverviewApplication == 2 ? Application::Pump : Application::Fan;
+    const Application app = m_application;
     const EstimateFigures &e = m_state.estimate.of(app);
     const Separators &seps = m_state.project.Seps;
     const QString money = m_state.project.CurrencySymbol + QStringLiteral("  ");
-    const std::optional<ControlMethod> method = OverviewMethodFor(app, m_state.OverviewMethod);
+    const std::optional<ControlMethod> method = OverviewMethodFor(app, m_methodCode);
 
     m_ui->FLOWM->setText(app == Application::Fan ? tr("AIR", "IDS_0") : tr("LIQUID", "IDS_5"));
     for (int k = 0; k < FlowPointCount; ++k) {

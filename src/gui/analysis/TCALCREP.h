@@ -2,6 +2,8 @@
 
 #include "core/engine/DutyCycle.h"
 
+#include "core/engine/ControlMethod.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -24,7 +26,12 @@ public:
     // duty-cycle texts as its last duty-cycle check read them.
     void setAnalysisTexts(const QString &powerLabel, const DutyTexts &dutyTexts);
 
-    // Fills the window for OverviewApplication and OverviewMethod; runs on every showing.
+    // The application and method code (1 … 5) the next showing is for.
+    void setOverview(Application app, int methodCode);
+    Application application() const { return m_application; }
+    int methodCode() const { return m_methodCode; }
+
+    // Fills the window for the application and method set; runs on every showing.
     void FormShow();
     void FillOverview();
 
@@ -38,6 +45,8 @@ private:
     void BitBtn3Click();
 
     AppState &m_state;
+    Application m_application = Application::Fan;
+    int m_methodCode = 1;
     std::unique_ptr<::Ui::TCALCREP> m_ui;
     QString m_powerLabel;
     DutyTexts m_dutyTexts;

@@ -159,8 +159,7 @@ void TFANFORM::openOverview(Application app, int methodCode)
     if (!CheckDutyCycle())
         return;
     ComputeProjectEstimate(m_state, estimateInputs(), app);
-    m_state.OverviewApplication = static_cast<int>(app);
-    m_state.OverviewMethod = methodCode;
+    m_overview.setOverview(app, methodCode);
     m_overview.setAnalysisTexts(powerLabelText(), m_checkedDutyTexts);
     showOver(m_overview);
 }

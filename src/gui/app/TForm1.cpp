@@ -1,6 +1,8 @@
 #include "gui/app/TForm1.h"
 
 #include "core/AppState.h"
+#include "core/setup/PreferenceDefaults.h"
+#include "core/setup/TReg.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/analysis/TFANFORM.h"
 #include "gui/app/Calculator.h"
@@ -14,7 +16,6 @@
 #include "gui/app/Ui.h"
 #include "gui/formulas/FormulaWindow.h"
 #include "gui/setup/TMULTIP.h"
-#include "core/setup/TReg.h"
 #include "ui_TForm1.h"
 
 #include <QApplication>
@@ -126,16 +127,14 @@ void TForm1::FormShow()
     m_picture->link().setUrl(QLatin1String(MakerWebSite));
     m_picture->link().setToolTip(QLatin1String(MakerWebSite));
 
-    const QString prg = QStringLiteral("PRG");
-    m_state.prefs.ShowIntroduction = m_reg.ReadBool(prg, QStringLiteral("RS"), true);
-    m_reg.WriteString(prg, QStringLiteral("PROGRAMPATH"), project.ProgramFolder);
-    m_reg.WriteString(prg, QStringLiteral("PROGRAMVERSION"), QLatin1String(ProjectState::ProgramVersion));
+    m_state.prefs.ShowIntroduction = ReadBoolPref(m_reg, Pref::ShowIntroduction);
+    WriteStringPref(m_reg, Pref::ProgramPath, project.ProgramFolder);
+    WriteStringPref(m_reg, Pref::ProgramVersion, QLatin1String(ProjectState::ProgramVersion));
 
     for (int i = 0; i < 4; ++i)
-        project.RecentProjects[i] =
-            m_reg.ReadString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1), QString());
+        project.RecentProjects[i] = ReadStringPref(m_reg, RecentProject(i));
 
-    m_state.prefs.ShowWelcome = m_reg.ReadBool(QStringLiteral("PROGRAM"), QStringLiteral("L6"), true);
+    m_state.prefs.ShowWelcome = ReadBoolPref(m_reg, Pref::ShowWelcome);
 
     m_windows.setup->Load_OPT2();
 
@@ -152,7 +151,7 @@ void TForm1::Timer1Timer()
 {
     m_timer.stop();
     m_door.showModal(*m_windows.welcome);
-    switch (m_state.project.WelcomeChoice) {
+    switch (m_windows.welcome->choice()) {
     case 1:
         NewProjectClick();
         break;

@@ -3,17 +3,18 @@
 #include "gui/app/TForm1.h"
 
 #include "core/AppState.h"
+#include "core/params/ProjectFile.h"
+#include "core/session/ProjectSession.h"
+#include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsTransfers.h"
+#include "core/setup/TReg.h"
 #include "gui/analysis/TFANFORM.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/app/RecentProjects.h"
 #include "gui/app/TAPPSEL2.h"
 #include "gui/app/TGuideIt.h"
 #include "gui/app/Ui.h"
-#include "core/params/ProjectFile.h"
 #include "gui/setup/TMULTIP.h"
-#include "core/session/ProjectSession.h"
-#include "core/setup/SettingsTransfers.h"
-#include "core/setup/TReg.h"
 #include "ui_TForm1.h"
 
 #include <QDir>
@@ -235,8 +236,7 @@ void TForm1::SaveAsLargeButton1Click()
         showNoActiveProject();
         return;
     }
-    const QString proposed = project.ProjectFileName.isEmpty() ? QStringLiteral("Brisel_Project")
-                                                               : QFileInfo(project.ProjectFileName).completeBaseName();
+    const QString proposed = ProjectBaseName(project);
     const QString title = tr("Save %1 File").arg(QLatin1String(ProjectState::ProductTitle));
     QString name = m_door.saveFileName(this, title, projectFileFilter(), QDir(dialogFolder()).filePath(proposed));
     if (name.isEmpty())
@@ -330,7 +330,7 @@ void TForm1::AddRecentProject(const QString &path)
     RecentList &recent = m_state.project.RecentProjects;
     PushRecentProject(recent, path);
     for (int i = 0; i < 4; ++i)
-        m_reg.WriteString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1), recent[i]);
+        WriteStringPref(m_reg, RecentProject(i), recent[i]);
     UpdateRecentMenu();
 }
 

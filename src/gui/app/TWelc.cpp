@@ -1,9 +1,10 @@
 #include "gui/app/TWelc.h"
 
 #include "core/AppState.h"
+#include "core/setup/PreferenceDefaults.h"
+#include "core/setup/TReg.h"
 #include "gui/app/ProductArt.h"
 #include "gui/app/ProgramStyle.h"
-#include "core/setup/TReg.h"
 #include "ui_TWelc.h"
 
 #include <QIcon>
@@ -45,12 +46,12 @@ void TWelc::showEvent(QShowEvent *event)
 
 void TWelc::FormShow()
 {
-    m_state.project.WelcomeChoice = 0;
-    m_state.prefs.ShowIntroduction = m_reg.ReadBool(QStringLiteral("PRG"), QStringLiteral("RS"), true);
+    m_choice = 0;
+    m_state.prefs.ShowIntroduction = ReadBoolPref(m_reg, Pref::ShowIntroduction);
     if (m_state.prefs.ShowIntroduction) {
         m_ui->Panels->setCurrentWidget(m_ui->Panel4);
         // The introduction is shown once.
-        m_reg.WriteString(QStringLiteral("PRG"), QStringLiteral("RS"), QStringLiteral("0"));
+        WriteBoolPref(m_reg, Pref::ShowIntroduction, false);
         m_ui->BitBtn5->setFocus();
     } else {
         m_ui->Panels->setCurrentWidget(m_ui->Panel5);
@@ -72,14 +73,14 @@ void TWelc::CloseClick()
 
 void TWelc::choose(int welcomeChoice)
 {
-    m_state.project.WelcomeChoice = welcomeChoice;
+    m_choice = welcomeChoice;
     accept();
 }
 
 void TWelc::done(int result)
 {
     const bool show = m_ui->WelcBox->isChecked();
-    m_reg.WriteBool(QStringLiteral("PROGRAM"), QStringLiteral("L6"), show);
+    WriteBoolPref(m_reg, Pref::ShowWelcome, show);
     m_state.prefs.ShowWelcome = show;
     QDialog::done(result);
 }

@@ -20,6 +20,8 @@ public:
 
     void ContinueClick();
     void CloseClick();
+    // What the user chose at the last showing: 0 nothing, 1 a new project, 2 open a project, 3 the setup.
+    int choice() const { return m_choice; }
     // Closing in any way stores whether the welcome screen shows at the next start.
     void done(int result) override;
 
@@ -33,4 +35,5 @@ private:
     AppState &m_state;
     TReg &m_reg;
     std::unique_ptr<::Ui::TWelc> m_ui;
+    int m_choice = 0;
 };

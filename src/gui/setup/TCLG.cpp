@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "gui/app/Ui.h"
-#include "gui/setup/LogoPicture.h"
+#include "core/files/LogoPicture.h"
 #include "ui_TCLG.h"
 
 #include <QFileInfo>

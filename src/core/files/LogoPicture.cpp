@@ -1,4 +1,4 @@
-#include "gui/setup/LogoPicture.h"
+#include "core/files/LogoPicture.h"
 
 #include <QFile>
 #include <QImageReader>
