@@ -7,6 +7,7 @@
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/app/Ui.h"
+#include "gui/charts/AnalysisCharts.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
 #include "gui/params/TypingValidator.h"
@@ -103,6 +104,7 @@ void TFANFORM::build()
         connect(m_positionButtons[p], &QPushButton::clicked, this, [this, p] { positionClicked(p); });
     connect(m_ui->CFPButton, &QPushButton::clicked, this, &TFANFORM::CarbonFootPrintSetupClick);
 
+    m_charts = new AnalysisCharts(m_state, m_door, *m_ui->GraphArea, *m_ui->DutyChartArea, *this);
     FormCreate();
 }
 
@@ -112,16 +114,17 @@ void TFANFORM::FormCreate()
     FormActivate();
     m_windowReady = true;
     m_state.GraphType = 5;
-    // Charts: the six charts to 3D view, their 3D scroll bars enabled.
+    m_charts->FormCreate();
     followPage();
 }
 
 void TFANFORM::FormShow()
 {
-    // Charts and report: the duty chart's captions, then the export format list's first entry.
+    m_charts->SetDutyCaptions(m_ui->HDR04A->text());
+    // Report: the export format list's first entry.
     ApplyPowerCaptions();
     ApplyCurrencyCaptions();
-    // Charts: their hints off.
+    m_charts->HideChartHints();
     ApplyNoteRule();
     m_ui->PageControl1->setCurrentIndex(0);
     activateWindow();
@@ -148,8 +151,7 @@ void TFANFORM::FormShow()
         ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
     }
-    // Charts: the graph list's first entry, the chart of GraphType, the 3D bar, the cost graph, then the
-    // zoom, projection and rotation of the six charts.
+    m_charts->FormShow();
 }
 
 void TFANFORM::FormActivate()
@@ -306,9 +308,9 @@ void TFANFORM::Recalculate()
         const Application app = application();
         ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
+        m_charts->BuildSelectedGraph();
     }
-    // Charts: after a computation the graphs of the data kind chosen on the Energy Graphs page are rebuilt;
-    // the duty chart is refreshed in every case, in dutyBarColour().
+    m_charts->RefreshDutyChart();
 }
 
 void TFANFORM::CONTINUECLICK()
