@@ -2,8 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/charts/ChartPainter.h"
-#include "gui/analysis/AnalysisLook.h"
-#include "gui/app/ProgramStyle.h"
+#include "gui/look/ProgramLook.h"
 #include "ui_TGRSEL.h"
 
 #include <QPainter>
