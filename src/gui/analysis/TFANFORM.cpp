@@ -2,12 +2,12 @@
 
 #include "core/AppState.h"
 #include "core/session/ProjectSession.h"
-#include "gui/look/ProgramLook.h"
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
 #include "gui/params/TypingValidator.h"
@@ -15,6 +15,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <cmath>
@@ -35,8 +37,19 @@ TFANFORM::~TFANFORM() = default;
 void TFANFORM::build()
 {
     m_ui->setupUi(this);
-    setFixedSize(1010, 710);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    // The pages keep their designed size and scroll where the screen is smaller, so that every button
+    // can be reached; the window itself may be made larger.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_ui->windowLayout->replaceWidget(m_ui->PageControl1, scroll);
+    m_ui->PageControl1->setMinimumSize(DesignedSize - QSize(8, 8));
+    scroll->setWidget(m_ui->PageControl1);
+    setMinimumSize(480, 360);
+    resize(DesignedSize);
 
     // Look: light blue pages, pale yellow step badges, the fixed colours of notes and hints.
     QTabWidget *pages = m_ui->PageControl1;
@@ -167,9 +180,27 @@ void TFANFORM::FormDeactivate()
 
 void TFANFORM::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        fitIntoScreen();
         FormShow();
+    }
     QDialog::showEvent(event);
+}
+
+void TFANFORM::fitIntoScreen()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    // The title bar and frame, guessed before the window manager has framed the window once.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize decoration = frame.isEmpty() ? QSize(16, 40) : frame;
+    const QRect available = where->availableGeometry();
+    const QSize room = available.size() - decoration;
+    const QSize size = DesignedSize.boundedTo(room).expandedTo(minimumSize());
+    resize(size.expandedTo(this->size().boundedTo(room)));
+    if (!available.contains(frameGeometry()))
+        move(available.topLeft() + QPoint(decoration.width() / 2, decoration.height() - decoration.width() / 2));
 }
 
 void TFANFORM::hideEvent(QHideEvent *event)
