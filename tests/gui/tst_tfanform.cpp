@@ -749,18 +749,18 @@ void TstTfanform::windowCaption()
     a.state.params.setValue(10, 1);
     a.state.project.ApplicationType = 2;
     a.show();
-    QCOMPARE(a.form.windowTitle(), QStringLiteral("Marvolt Kelvadra, Active Project: Pump Application"));
+    QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Pump Application"));
     a.form.reject();
 
     a.state.params.setValue(10, 50);
     a.state.project.ApplicationType = 1;
     a.show();
-    QCOMPARE(a.form.windowTitle(), QStringLiteral("Marvolt Kelvadra, Active Project: Pump Application"));
+    QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Pump Application"));
     a.form.reject();
 
     a.state.params.setValue(10, 1);
     a.show();
-    QCOMPARE(a.form.windowTitle(), QStringLiteral("Marvolt Kelvadra, Active Project: Fan Application"));
+    QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Fan Application"));
 }
 
 void TstTfanform::customerNote()

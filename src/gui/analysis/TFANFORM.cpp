@@ -158,9 +158,12 @@ void TFANFORM::FormShow()
     ShowDutyCycleTotal();
     if (CheckDutyCycle()) {
         const Application app = application();
-        setWindowTitle(QString::fromLatin1(ProjectState::ProductTitle) +
-                       (app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
-                                                : tr(", Active Project: Pump Application", "IDS_237")));
+        // The platform puts the product name after every title ("… — Marvolt Kelvadra"): it is not repeated.
+        QString caption = app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
+                                                  : tr(", Active Project: Pump Application", "IDS_237");
+        if (caption.startsWith(QLatin1String(", ")))
+            caption.remove(0, 2);
+        setWindowTitle(caption);
         ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
     }
