@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation type="vanished">%1: %2</translation>
     </message>
     <message>
         <source>Save %1 File</source>
@@ -2005,6 +2005,14 @@
     <message>
         <source>These texts would read as section headings of the project file, so they were saved with ( ) instead of [ ]:</source>
         <translation>Diese Texte würden in der Projektdatei als Abschnittsüberschriften gelesen und wurden daher mit ( ) statt [ ] gespeichert:</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -247,7 +247,7 @@ private slots:
         const Run r = cli({"estimate", fixture("no-such-project.KVD")});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
-        QCOMPARE(r.err, QStringLiteral("warning: No such file or directory\n"));
+        QCOMPARE(r.err, QStringLiteral("warning: Could not open \"no-such-project.KVD\": No such file or directory\n"));
     }
 };
 

@@ -190,7 +190,7 @@ private slots:
         QTest::addColumn<QString>("output"); // under the test's folder
         QTest::addColumn<QString>("error");
         QTest::newRow("missing project") << fixture("no-such-project.KVD") << "chart.svg"
-                                         << "warning: No such file or directory";
+                                         << "warning: Could not open \"no-such-project.KVD\": No such file or directory";
         QTest::newRow("rejected project") << fixture("missing_power.KVD") << "chart.svg"
                                           << "error: Power Mode Information is Missing! Unable to load this file.";
         QTest::newRow("output folder missing") << fixture("fan_defaults.KVD") << "missing/chart.svg"

@@ -1007,7 +1007,8 @@ private slots:
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
         // The system's reason for the short write, not "Unknown error".
-        QCOMPARE(s.prompter.messages[0].text, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(s.prompter.messages[0].text,
+                 QStringLiteral("Could not save \"old.KVD\": ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(contents(path), old);
         QCOMPARE(QDir(m_dir.path()).entryList({"old.KVD*"}, QDir::Files | QDir::Hidden).size(), 1);
     }
@@ -1036,7 +1037,9 @@ private slots:
         QVERIFY(!WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
-        QCOMPARE(s.prompter.messages[0].text, QString::fromLocal8Bit(std::strerror(EPERM)));
+        QCOMPARE(s.prompter.messages[0].text, QStringLiteral("Could not save \"%1\": %2")
+                                                  .arg(QFileInfo(path).fileName(),
+                                                       QString::fromLocal8Bit(std::strerror(EPERM))));
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
         QVERIFY(!QFileInfo(fifo).isFile());
         if (kind != u"fifo")

@@ -446,14 +446,17 @@ ProjectReadResult ReadProjectFile(const QString &path, ReadPass pass, ParameterT
     // A FIFO or a device would block or never end: only regular files (and directories, which the open
     // refuses with the system's text) reach the open.
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        prompter.message(MsgIcon::Warning, QString::fromLocal8Bit(std::strerror(ESPIPE)), MsgButtons::Ok);
-        return {};
-    }
+    auto cannotOpen = [&](const QString &reason) {
+        prompter.message(MsgIcon::Warning,
+                         text(QT_TRANSLATE_NOOP("TTranslationForm", "Could not open \"%1\": %2"))
+                             .arg(info.fileName(), reason),
+                         MsgButtons::Ok);
+        return ProjectReadResult{};
+    };
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return cannotOpen(QString::fromLocal8Bit(std::strerror(ESPIPE)));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompter.message(MsgIcon::Warning, file.errorString(), MsgButtons::Ok);
-        return {};
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotOpen(file.errorString());
     return ReadProjectData(file, pass, table, state, prompter);
 }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -134,7 +135,10 @@ bool WriteProjectFile(const QString &path, const ParameterTable &table, const Pr
     const QByteArray bytes = ProjectFileBytes(table, state, info, dateText, &adjusted);
     QString reason;
     if (!WriteFileAtomically(path, bytes, &reason)) {
-        prompter.message(MsgIcon::Warning, reason, MsgButtons::Ok);
+        prompter.message(MsgIcon::Warning,
+                         QCoreApplication::translate("TTranslationForm", "Could not save \"%1\": %2")
+                             .arg(QFileInfo(path).fileName(), reason),
+                         MsgButtons::Ok);
         return false;
     }
     if (!adjusted.isEmpty()) {
