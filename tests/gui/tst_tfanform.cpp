@@ -1,5 +1,4 @@
 #include "ProgramFixture.h"
-#include "gui/look/ProgramLook.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "core/AppState.h"
@@ -8,6 +7,7 @@
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/analysis/TFANFORM.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/setup/TMULTIP.h"
 
 #include <QApplication>
@@ -158,6 +158,7 @@ private slots:
     void resultsShape();
     void methodButtons_data();
     void methodButtons();
+    void fullLengthCustomTitlesShowWhole();
     void vfdOverviewOfTheFan();
     void carbonFootprintSettings();
     void negativeSavingsInRed();
@@ -561,6 +562,45 @@ void TstTfanform::methodButtons_data()
                                 << "Throttling Valve Control" << 2 << 3;
     QTest::newRow("pump LINE3") << 2 << false << "LINE3"
                                 << "No Speed Control" << 0 << 0;
+}
+
+void TstTfanform::fullLengthCustomTitlesShowWhole()
+{
+    // A custom title as long as the setup takes (25 characters), in wide letters.
+    const QString one = QStringLiteral("WWWWWWW Magnetic Coupling");
+    const QString two = QStringLiteral("MMMMMMMM Variable Pitch X");
+    QCOMPARE(one.size(), 25);
+    Analysis a;
+    a.state.project.Selection.custom1 = a.state.project.Selection.custom2 = true;
+    a.state.project.CustomTitle1 = one;
+    a.state.project.CustomTitle2 = two;
+    a.show();
+    a.continueTo(2);
+    // Whole, or elided with the whole title as its tooltip.
+    auto shownWhole = [](const QWidget &w, const QString &text, const QString &title) {
+        const int room = qobject_cast<const QPushButton *>(&w) ? w.width() - 12 : w.width();
+        return (text == title && w.fontMetrics().horizontalAdvance(text) <= room) ||
+               (text != title && w.toolTip() == title);
+    };
+    int buttons = 0;
+    for (const char *name : {"LINE1", "LINE2", "LINE3", "LINE4", "LINECUSTOM1", "LINECUSTOM2"}) {
+        const auto &button = a.get<QPushButton>(QLatin1String(name));
+        if (button.isHidden() || (!button.text().contains(u"Magnetic") && !button.text().contains(u"Pitch")))
+            continue;
+        const QString title = button.text().contains(u"Magnetic") ? one : two;
+        QVERIFY2(shownWhole(button, button.text(), title), qPrintable(button.text()));
+        ++buttons;
+    }
+    QCOMPARE(buttons, 2);
+    int rows = 0;
+    for (int r = 1; r <= 5; ++r) {
+        const auto &label = a.get<QLabel>(QStringLiteral("CONTROL%1").arg(r));
+        if (label.text() == one || label.text() == two) {
+            QVERIFY2(shownWhole(label, label.text(), label.text()), qPrintable(label.text()));
+            ++rows;
+        }
+    }
+    QCOMPARE(rows, 2);
 }
 
 void TstTfanform::methodButtons()

@@ -68,6 +68,7 @@ void TFANFORM::build()
         SetTextColour(*red, RedText());
     SetTextColour(*m_ui->NOTE3, LinkText());
     m_ui->PictureCustomer->setPixmap(CustomerPicture(72));
+    joinCarbonHeading();
     m_ui->NOTE3->installEventFilter(this);
 
     m_positionButtons = {m_ui->LINE1, m_ui->LINE2, m_ui->LINE3, m_ui->LINE4, m_ui->LINECUSTOM1, m_ui->LINECUSTOM2};
@@ -119,6 +120,24 @@ void TFANFORM::build()
 
     m_charts = new AnalysisCharts(m_state, m_door, *m_ui->GraphArea, *m_ui->DutyChartArea, *this);
     FormCreate();
+}
+
+void TFANFORM::joinCarbonHeading()
+{
+    // "Carbon Dioxide" and "Savings:" on one line where the column allows, so that the heading takes two
+    // lines like its neighbours, not three.
+    QLabel *first = m_ui->Label78;
+    QLabel *second = m_ui->Label67;
+    const QString joined = first->text() + u' ' + second->text();
+    const int right = first->geometry().right();
+    const int width = first->fontMetrics().horizontalAdvance(joined) + 4;
+    const int leftmost = m_ui->Power_Savings_Label->geometry().right() + ProgramLook::Spacing;
+    if (right - width < leftmost)
+        return;
+    first->setText(joined);
+    first->setGeometry(right - width + 1, first->y(), width, first->height());
+    second->hide();
+    m_ui->WeightLabel->move(m_ui->WeightLabel->x(), second->y());
 }
 
 void TFANFORM::FormCreate()

@@ -79,6 +79,7 @@ protected:
     // The window's size where the screen allows it (client area), else as much as the screen holds.
     static constexpr QSize DesignedSize{1010, 710};
     void fitIntoScreen();
+    void joinCarbonHeading();
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
