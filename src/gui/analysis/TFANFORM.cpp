@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
+#include <QVBoxLayout>
 #include <cmath>
 
 TFANFORM::TFANFORM(AppState &state, UiDoor &ui, SetupLink &setup, TCALCREP &overview, QWidget *parent)
@@ -69,6 +70,16 @@ void TFANFORM::build()
     SetTextColour(*m_ui->NOTE3, LinkText());
     m_ui->PictureCustomer->setPixmap(CustomerPicture(72));
     joinCarbonHeading();
+    // Until the report can be previewed here, the page says what it will hold.
+    auto *reportNote = new QLabel(tr("The two-page report of this estimate will be previewed, printed and exported "
+                                     "from this page."),
+                                  m_ui->ReportActionsArea);
+    reportNote->setObjectName(QStringLiteral("ReportComingNote"));
+    reportNote->setWordWrap(true);
+    SetTextColour(*reportNote, GreyText());
+    auto *reportLayout = new QVBoxLayout(m_ui->ReportActionsArea);
+    reportLayout->addWidget(reportNote);
+    reportLayout->addStretch();
     m_ui->NOTE3->installEventFilter(this);
 
     m_positionButtons = {m_ui->LINE1, m_ui->LINE2, m_ui->LINE3, m_ui->LINE4, m_ui->LINECUSTOM1, m_ui->LINECUSTOM2};
