@@ -1025,6 +1025,201 @@
         <comment>IDS_248</comment>
         <translation>Ohne Drehzahlregelung: Energiekosten, wenn der Motor direkt am Netz läuft.</translation>
     </message>
+    <message>
+        <source>Percentage Flow (%)</source>
+        <comment>IDS_7</comment>
+        <translation>Volumenstrom (%)</translation>
+    </message>
+    <message>
+        <source>Annual Operating Cost / Fan Application</source>
+        <comment>IDS_5</comment>
+        <translation>Jährliche Betriebskosten / Ventilatoranwendung</translation>
+    </message>
+    <message>
+        <source>Annual Operating Cost / Pumping Application</source>
+        <comment>IDS_23</comment>
+        <translation>Jährliche Betriebskosten / Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>Operating cost </source>
+        <comment>IDS_6</comment>
+        <translation>Betriebskosten in </translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <comment>IDS_0</comment>
+        <translation>Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Outlet Damper</source>
+        <comment>IDS_1</comment>
+        <translation>Drosselklappe</translation>
+    </message>
+    <message>
+        <source>Throttling Valve</source>
+        <comment>IDS_4</comment>
+        <translation>Drosselventil</translation>
+    </message>
+    <message>
+        <source>Inlet Vane</source>
+        <comment>IDS_2</comment>
+        <translation>Drallregler</translation>
+    </message>
+    <message>
+        <source>Annual Hours of operation per percentage Flow Graph for Fans</source>
+        <comment>IDS_41</comment>
+        <translation>Jährliche Betriebsstunden je Volumenstrom, Ventilatoren</translation>
+    </message>
+    <message>
+        <source>Annual Hours of operation per percentage Flow Graph for Pumps</source>
+        <comment>IDS_59</comment>
+        <translation>Jährliche Betriebsstunden je Volumenstrom, Pumpen</translation>
+    </message>
+    <message>
+        <source>Annual Hours </source>
+        <comment>IDS_42</comment>
+        <translation>Betriebsstunden pro Jahr (h) </translation>
+    </message>
+    <message>
+        <source>Annual Hours</source>
+        <comment>IDS_51</comment>
+        <translation>Betriebsstunden pro Jahr (h)</translation>
+    </message>
+    <message>
+        <source>Percentage Time per percentage Flow Graph for Fans</source>
+        <comment>IDS_77</comment>
+        <translation>Zeitanteil je Volumenstrom, Ventilatoren</translation>
+    </message>
+    <message>
+        <source>Percentage Time per percentage Flow Graph for Pumps</source>
+        <comment>IDS_95</comment>
+        <translation>Zeitanteil je Volumenstrom, Pumpen</translation>
+    </message>
+    <message>
+        <source>Percentage Time (%) </source>
+        <comment>IDS_78</comment>
+        <translation>Zeitanteil (%) </translation>
+    </message>
+    <message>
+        <source>Percentage Time (%)</source>
+        <comment>IDS_87</comment>
+        <translation>Zeitanteil (%)</translation>
+    </message>
+    <message>
+        <source>3&amp;D:</source>
+        <comment>CheckBox1</comment>
+        <translation>3&amp;D:</translation>
+    </message>
+    <message>
+        <source>Switch between 2D and 3D view</source>
+        <comment>CheckBox1 hint</comment>
+        <translation>Zwischen 2D- und 3D-Ansicht wechseln</translation>
+    </message>
+    <message>
+        <source>3D View (%):</source>
+        <comment>Label6A</comment>
+        <translation>3D-Ansicht (%):</translation>
+    </message>
+    <message>
+        <source>Change 3D Perspective</source>
+        <comment>Bar3D hint</comment>
+        <translation>3D-Perspektive ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation:</source>
+        <comment>Label60</comment>
+        <translation>Drehu&amp;ng:</translation>
+    </message>
+    <message>
+        <source>Rotate Graph</source>
+        <comment>ScrollBar3 hint</comment>
+        <translation>Diagramm drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Graph Type</source>
+        <comment>BitBtn9</comment>
+        <translation>Diagramm&amp;art</translation>
+    </message>
+    <message>
+        <source>Select graph (Area, Bar, etc..)</source>
+        <comment>BitBtn9 hint</comment>
+        <translation>Diagrammart wählen (Fläche, Balken usw.)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>BitBtn16</comment>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset graph position</source>
+        <comment>BitBtn16 hint</comment>
+        <translation>Diagrammlage zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Print Graph</source>
+        <comment>BitBtn17</comment>
+        <translation>Diagramm dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>Print Graph</source>
+        <comment>BitBtn17 hint</comment>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Select Energy Graph:</source>
+        <comment>Label71</comment>
+        <translation>Energiediagramm wählen:</translation>
+    </message>
+    <message>
+        <source>%Flow versus Cost Estimation Graph</source>
+        <comment>SelectionGraphType</comment>
+        <translation>Betriebskosten über Volumenstrom (%)</translation>
+    </message>
+    <message>
+        <source>%Flow versus Annual Hours Graph</source>
+        <comment>SelectionGraphType</comment>
+        <translation>Betriebsstunden pro Jahr über Volumenstrom (%)</translation>
+    </message>
+    <message>
+        <source>%Flow versus %Time Graph</source>
+        <comment>SelectionGraphType</comment>
+        <translation>Zeitanteil (%) über Volumenstrom (%)</translation>
+    </message>
+    <message>
+        <source>Select Energy Estimation Graph</source>
+        <comment>SelectionGraphType hint</comment>
+        <translation>Diagramm der Energieabschätzung wählen</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <comment>BW</comment>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Check here to use fill pattern for use with B/W printer</source>
+        <comment>BW hint</comment>
+        <translation>Füllmuster für Schwarzweißdrucker verwenden</translation>
+    </message>
+    <message>
+        <source>An error occurred building the graph estimation report!</source>
+        <comment>IDS_340</comment>
+        <translation>Beim Erstellen der Diagramme für den Bericht ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>An error occurred building the graph estimation report !</source>
+        <comment>IDS_256</comment>
+        <translation>Beim Erstellen der Diagramme für den Bericht ist ein Fehler aufgetreten !</translation>
+    </message>
+    <message>
+        <source>3D View </source>
+        <comment>IDS_238</comment>
+        <translation>3D-Ansicht </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>Label6A position</comment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -1409,6 +1604,45 @@
     <message>
         <source>Do you want to replace it</source>
         <translation>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>TGRSEL</name>
+    <message>
+        <source>Kelvadra Graph Type</source>
+        <translation>Kelvadra Diagrammart</translation>
+    </message>
+    <message>
+        <source>Select Area Graph</source>
+        <translation>Flächendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Line Graph</source>
+        <translation>Liniendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Horizontal Graph</source>
+        <translation>Horizontales Balkendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Point Graph</source>
+        <translation>Punktdiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Bar Graph</source>
+        <translation>Balkendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Fast Line Graph</source>
+        <translation>Schnelles Liniendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Graph Type</source>
+        <translation>Diagrammart wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include "core/params/NumberText.h"
 #include "core/setup/TReg.h"
 #include "gui/app/KelvadraApplication.h"
-#include "gui/app/ProgramStyle.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/app/QtUi.h"
 #include "gui/app/TForm1.h"

@@ -1,4 +1,5 @@
 // kelvadra-cli: the estimate of a project without a window.
+#include "cli/ChartCommand.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/EstimateOutput.h"
 #include "core/AppState.h"
@@ -16,6 +17,7 @@ namespace {
 const char *Usage =
     "usage: kelvadra-cli estimate [--pump] [--json]\n"
     "       kelvadra-cli estimate FILE.KVD [--json]\n"
+    "       kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] --output OUT\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
     "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
@@ -65,10 +67,24 @@ CliEstimate estimate(AppState &s)
     return out;
 }
 
+// The chart command's project: opened and estimated as `estimate FILE.KVD` does it.
+bool openAndEstimate(AppState &state, const QString &file)
+{
+    state.params.DefineAllParameters();
+    state.project.Seps = ChooseSeparators(QLocale::system());
+    ApplyStartupDefaults(state);
+    if (!openProject(state, file))
+        return false;
+    estimate(state);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && qstrcmp(argv[1], "chart") == 0)
+        return ChartCommand(argc, argv, openAndEstimate);
     QCoreApplication qapp(argc, argv);
     QStringList args = qapp.arguments().mid(1);
     if (args.isEmpty() || args.takeFirst() != QLatin1String("estimate"))

@@ -91,7 +91,7 @@ void TstProjectCommands::newProjectCancelKeepsProject()
 {
     ProgramFixture fx;
     makeActiveProject(fx, fx.dir.filePath(QStringLiteral("Hall.KVD")), true);
-    fx.main().setWindowTitle(QStringLiteral("Marvolt Kelvadra: Hall.KVD"));
+    fx.main().setWindowTitle(QStringLiteral("Hall.KVD"));
     fx.ui.expectSavePrompt(AnswerCancel, SavePrompt);
 
     fx.main().NewProjectClick();
@@ -100,7 +100,7 @@ void TstProjectCommands::newProjectCancelKeepsProject()
     QVERIFY(fx.state.project.ProjectActive);
     QVERIFY(fx.state.project.ProjectModified);
     QCOMPARE(fx.state.project.ProjectFileName, fx.dir.filePath(QStringLiteral("Hall.KVD")));
-    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Marvolt Kelvadra: Hall.KVD"));
+    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Hall.KVD"));
     QVERIFY(fx.ui.modalWindows.isEmpty());
 }
 
@@ -454,7 +454,7 @@ void TstProjectCommands::openLoadsProject()
     const FileDialogRequest &request = fx.ui.fileDialogs[0];
     QCOMPARE(request.title, QStringLiteral("Open Marvolt Kelvadra File"));
     QCOMPARE(request.filter, QStringLiteral("Marvolt Kelvadra Files (*.KVD)|*.KVD"));
-    QCOMPARE(captionWhileShown, QStringLiteral("Marvolt Kelvadra: Booster.KVD"));
+    QCOMPARE(captionWhileShown, QStringLiteral("Booster.KVD"));
     QVERIFY(fx.state.project.ProjectActive);
     QVERIFY(!fx.state.project.ProjectModified);
     QCOMPARE(fx.state.project.ProjectFileName, file);
@@ -598,7 +598,7 @@ void TstProjectCommands::closeProject()
 {
     ProgramFixture fx;
     makeActiveProject(fx, fx.dir.filePath(QStringLiteral("Hall.KVD")), true);
-    fx.main().setWindowTitle(QStringLiteral("Marvolt Kelvadra: Hall.KVD"));
+    fx.main().setWindowTitle(QStringLiteral("Hall.KVD"));
     fx.ui.expectSavePrompt(AnswerCancel, SavePrompt);
     fx.main().CloseProjectClick();
     verifyScriptDone(fx.ui);

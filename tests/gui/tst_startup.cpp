@@ -130,7 +130,7 @@ void TstStartup::startFileOpensProject()
     QVERIFY(fx.state.project.ProjectActive);
     QCOMPARE(fx.state.project.ProjectFileName, file);
     QCOMPARE(fx.state.project.ApplicationType, 2);
-    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Marvolt Kelvadra: Booster.KVD"));
+    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Booster.KVD"));
     QCOMPARE(fx.main().findChild<QLabel *>(QStringLiteral("StatusPanel1"))->text(),
              QStringLiteral("Project Name: Booster pump 3"));
     // The start file does not enter the recent list.

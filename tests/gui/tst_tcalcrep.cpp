@@ -1,3 +1,4 @@
+#include "gui/look/ProgramLook.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "core/AppState.h"
@@ -233,7 +234,7 @@ void TstTcalcrep::fixedTexts()
     QCOMPARE(o.text(QStringLiteral("MULT2")), QStringLiteral("x1"));
     QCOMPARE(o.text(QStringLiteral("Label23")), QStringLiteral("100"));
     QCOMPARE(o.window.findChild<QLabel *>(QStringLiteral("FLOWM"))->palette().color(QPalette::WindowText),
-             QColor(Qt::red));
+             RedText());
     for (int row = 1; row <= 10; ++row) {
         const QLabel *cost = o.window.findChild<QLabel *>(QStringLiteral("OC%1").arg(row * 10));
         QVERIFY(cost->alignment() & Qt::AlignRight);

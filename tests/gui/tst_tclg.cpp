@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -159,6 +160,20 @@ private slots:
         QVERIFY2(w.ui.scriptDone(), qPrintable(w.ui.pendingScript()));
         QCOMPARE(w.window.LogoAccepted(), accepted);
         QCOMPARE(w.state.prefs.LogoFileName, fileAfter == u"chosen" ? path : previous);
+    }
+
+    // Without a logo the dialog starts in the user's pictures, never in the program's working folder.
+    void openDialogWithoutLogoStartsInPictures()
+    {
+        LogoWindow w;
+        w.ui.expectOpenFile(QString());
+        w.show(QString(), [&](QDialog &) {
+            clickButton(w.window, QStringLiteral("SpeedButton3"));
+            clickButton(w.window, QStringLiteral("SpeedButton1"));
+        });
+        QCOMPARE(w.ui.fileDialogs.size(), 1);
+        QCOMPARE(w.ui.fileDialogs.first().startFolderOrName,
+                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     }
 
     // The open dialog offers every type, starts in the logo's folder, and a cancelled one changes nothing.

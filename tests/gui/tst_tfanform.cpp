@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "gui/look/ProgramLook.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "core/AppState.h"
@@ -352,7 +353,7 @@ void TstTfanform::dutyDisplayAtDefaults()
     Analysis a;
     a.show();
     QCOMPARE(a.text(QStringLiteral("Label50")), QStringLiteral("100%"));
-    QCOMPARE(a.colour(QStringLiteral("Label50")), QColor(Qt::black));
+    QCOMPARE(a.colour(QStringLiteral("Label50")), BlackText());
     QVERIFY(!a.shown(QStringLiteral("LabelMustEqual100")));
     QVERIFY(a.form.dutyTotalValid());
     QCOMPARE(a.form.dutyBarColour(), QColor(Qt::blue));
@@ -389,7 +390,7 @@ void TstTfanform::dutyFieldLeft()
     QCOMPARE(a.text(QStringLiteral("A114")), shown);
     QCOMPARE(a.ui.beeps, beeps);
     QCOMPARE(a.text(QStringLiteral("Label50")), total);
-    QCOMPARE(a.colour(QStringLiteral("Label50")), QColor(Qt::red));
+    QCOMPARE(a.colour(QStringLiteral("Label50")), RedText());
     QVERIFY(a.shown(QStringLiteral("LabelMustEqual100")));
     QCOMPARE(a.text(QStringLiteral("LabelMustEqual100")), QStringLiteral("Must equal 100%!"));
     QCOMPARE(a.form.dutyBarColour(), QColor(Qt::red));
@@ -425,7 +426,7 @@ void TstTfanform::dutyReset()
     const DutyTexts texts = a.form.dutyTexts();
     QCOMPARE(QStringList(texts.begin(), texts.end()), expected);
     QCOMPARE(a.text(QStringLiteral("Label50")), QStringLiteral("100%"));
-    QCOMPARE(a.colour(QStringLiteral("Label50")), QColor(Qt::black));
+    QCOMPARE(a.colour(QStringLiteral("Label50")), BlackText());
     QVERIFY(!a.shown(QStringLiteral("LabelMustEqual100")));
     QVERIFY(!a.state.project.ProjectModified);
     QCOMPARE(a.state.params.value(10), 1.0f); // unchanged: the fields are stored later
@@ -473,7 +474,7 @@ void TstTfanform::workedExampleOfTheFan()
     for (const auto &[name, text] : expected)
         QCOMPARE(a.text(QLatin1String(name)), QString::fromUtf8(text));
     for (const char *black : {"PAYBACKVALUE1", "PAYBACKVALUE3", "VALUE1_KWH", "VALUE3_CFP"})
-        QCOMPARE(a.colour(QLatin1String(black)), QColor(Qt::black));
+        QCOMPARE(a.colour(QLatin1String(black)), BlackText());
     QVERIFY(a.shown(QStringLiteral("PAYBACK3")));
     QVERIFY(!a.shown(QStringLiteral("PAYBACK4")));
     QVERIFY(!a.shown(QStringLiteral("Panel15")));
@@ -682,10 +683,10 @@ void TstTfanform::negativeSavingsInRed()
         QVERIFY2(a.text("VALUE" + n).startsWith(QStringLiteral("$ -")), qPrintable(a.text("VALUE" + n)));
         for (const QString &name : {"VALUE" + n + "_KWH", "VALUE" + n + "_CFP"}) {
             QCOMPARE(a.text(name), QStringLiteral("None"));
-            QCOMPARE(a.colour(name), QColor(Qt::red));
+            QCOMPARE(a.colour(name), RedText());
         }
         QCOMPARE(a.text("PAYBACKVALUE" + n), QStringLiteral("Never"));
-        QCOMPARE(a.colour("PAYBACKVALUE" + n), QColor(Qt::red));
+        QCOMPARE(a.colour("PAYBACKVALUE" + n), RedText());
     }
 }
 
@@ -748,18 +749,18 @@ void TstTfanform::windowCaption()
     a.state.params.setValue(10, 1);
     a.state.project.ApplicationType = 2;
     a.show();
-    QCOMPARE(a.form.windowTitle(), QStringLiteral("Marvolt Kelvadra, Active Project: Pump Application"));
+    QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Pump Application"));
     a.form.reject();
 
     a.state.params.setValue(10, 50);
     a.state.project.ApplicationType = 1;
     a.show();
-    QCOMPARE(a.form.windowTitle(), QStringLiteral("Marvolt Kelvadra, Active Project: Pump Application"));
+    QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Pump Application"));
     a.form.reject();
 
     a.state.params.setValue(10, 1);
     a.show();
-    QCOMPARE(a.form.windowTitle(), QStringLiteral("Marvolt Kelvadra, Active Project: Fan Application"));
+    QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Fan Application"));
 }
 
 void TstTfanform::customerNote()

@@ -79,7 +79,7 @@ private slots:
                           QStringLiteral("TGuideIt"));
         fx.ui.expectModal(
             [&](QDialog &w) {
-                QCOMPARE(w.windowTitle(), QStringLiteral("Marvolt Kelvadra, Active Project: Fan Application"));
+                QCOMPARE(w.windowTitle(), QStringLiteral("Active Project: Fan Application"));
                 QCOMPARE(page(w), 0);
                 QVERIFY(typeInto(w, QStringLiteral("PROJECTNAME"), QStringLiteral("Cooling tower fan 3")));
                 QVERIFY(typeInto(w, QStringLiteral("PREPFOR"), QStringLiteral("Jürgen Weiß")));
@@ -146,7 +146,7 @@ private slots:
         recent->trigger();
         QVERIFY2(fx.ui.scriptDone(), qPrintable(fx.ui.pendingScript()));
         QVERIFY(fx.state.project.ProjectActive);
-        QCOMPARE(fx.main().windowTitle(), QStringLiteral("Marvolt Kelvadra: Cooling tower.KVD"));
+        QCOMPARE(fx.main().windowTitle(), QStringLiteral("Cooling tower.KVD"));
         QCOMPARE(fx.main().findChild<QLabel *>(QStringLiteral("StatusPanel1"))->text(),
                  QStringLiteral("Project Name: Cooling tower fan 3"));
     }

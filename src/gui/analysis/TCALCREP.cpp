@@ -1,7 +1,7 @@
 #include "gui/analysis/TCALCREP.h"
 
 #include "core/AppState.h"
-#include "gui/analysis/AnalysisLook.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/app/Ui.h"
 #include "ui_TCALCREP.h"
 
@@ -39,7 +39,6 @@ TCALCREP::TCALCREP(AppState &state, UiDoor & /*ui*/, QWidget *parent)
     , m_state(state)
     , m_ui(std::make_unique<::Ui::TCALCREP>())
 {
-    setFont(WindowFont());
     m_ui->setupUi(this);
     setFixedSize(665, 396);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

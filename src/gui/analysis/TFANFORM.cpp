@@ -2,11 +2,12 @@
 
 #include "core/AppState.h"
 #include "core/session/ProjectSession.h"
-#include "gui/analysis/AnalysisLook.h"
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/app/Ui.h"
+#include "gui/charts/AnalysisCharts.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
 #include "gui/params/TypingValidator.h"
@@ -14,6 +15,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <cmath>
@@ -33,10 +36,20 @@ TFANFORM::~TFANFORM() = default;
 
 void TFANFORM::build()
 {
-    setFont(WindowFont());
     m_ui->setupUi(this);
-    setFixedSize(1010, 710);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    // The pages keep their designed size and scroll where the screen is smaller, so that every button
+    // can be reached; the window itself may be made larger.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_ui->windowLayout->replaceWidget(m_ui->PageControl1, scroll);
+    m_ui->PageControl1->setMinimumSize(DesignedSize - QSize(8, 8));
+    scroll->setWidget(m_ui->PageControl1);
+    setMinimumSize(480, 360);
+    resize(DesignedSize);
 
     // Look: light blue pages, pale yellow step badges, the fixed colours of notes and hints.
     QTabWidget *pages = m_ui->PageControl1;
@@ -104,6 +117,7 @@ void TFANFORM::build()
         connect(m_positionButtons[p], &QPushButton::clicked, this, [this, p] { positionClicked(p); });
     connect(m_ui->CFPButton, &QPushButton::clicked, this, &TFANFORM::CarbonFootPrintSetupClick);
 
+    m_charts = new AnalysisCharts(m_state, m_door, *m_ui->GraphArea, *m_ui->DutyChartArea, *this);
     FormCreate();
 }
 
@@ -113,16 +127,17 @@ void TFANFORM::FormCreate()
     FormActivate();
     m_windowReady = true;
     m_state.GraphType = 5;
-    // Charts: the six charts to 3D view, their 3D scroll bars enabled.
+    m_charts->FormCreate();
     followPage();
 }
 
 void TFANFORM::FormShow()
 {
-    // Charts and report: the duty chart's captions, then the export format list's first entry.
+    m_charts->SetDutyCaptions(m_ui->HDR04A->text());
+    // Report: the export format list's first entry.
     ApplyPowerCaptions();
     ApplyCurrencyCaptions();
-    // Charts: their hints off.
+    m_charts->HideChartHints();
     ApplyNoteRule();
     m_ui->PageControl1->setCurrentIndex(0);
     activateWindow();
@@ -143,14 +158,16 @@ void TFANFORM::FormShow()
     ShowDutyCycleTotal();
     if (CheckDutyCycle()) {
         const Application app = application();
-        setWindowTitle(QString::fromLatin1(ProjectState::ProductTitle) +
-                       (app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
-                                                : tr(", Active Project: Pump Application", "IDS_237")));
+        // The platform puts the product name after every title ("… — Marvolt Kelvadra"): it is not repeated.
+        QString caption = app == Application::Fan ? tr(", Active Project: Fan Application", "IDS_236")
+                                                  : tr(", Active Project: Pump Application", "IDS_237");
+        if (caption.startsWith(QLatin1String(", ")))
+            caption.remove(0, 2);
+        setWindowTitle(caption);
         ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
     }
-    // Charts: the graph list's first entry, the chart of GraphType, the 3D bar, the cost graph, then the
-    // zoom, projection and rotation of the six charts.
+    m_charts->FormShow();
 }
 
 void TFANFORM::FormActivate()
@@ -166,9 +183,27 @@ void TFANFORM::FormDeactivate()
 
 void TFANFORM::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        fitIntoScreen();
         FormShow();
+    }
     QDialog::showEvent(event);
+}
+
+void TFANFORM::fitIntoScreen()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    // The title bar and frame, guessed before the window manager has framed the window once.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize decoration = frame.isEmpty() ? QSize(16, 40) : frame;
+    const QRect available = where->availableGeometry();
+    const QSize room = available.size() - decoration;
+    const QSize size = DesignedSize.boundedTo(room).expandedTo(minimumSize());
+    resize(size.expandedTo(this->size().boundedTo(room)));
+    if (!available.contains(frameGeometry()))
+        move(available.topLeft() + QPoint(decoration.width() / 2, decoration.height() - decoration.width() / 2));
 }
 
 void TFANFORM::hideEvent(QHideEvent *event)
@@ -307,9 +342,9 @@ void TFANFORM::Recalculate()
         const Application app = application();
         ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
+        m_charts->BuildSelectedGraph();
     }
-    // Charts: after a computation the graphs of the data kind chosen on the Energy Graphs page are rebuilt;
-    // the duty chart is refreshed in every case, in dutyBarColour().
+    m_charts->RefreshDutyChart();
 }
 
 void TFANFORM::CONTINUECLICK()

@@ -16,6 +16,7 @@ namespace Ui {
 class TFANFORM;
 }
 struct AppState;
+class AnalysisCharts;
 class BoundFieldGuard;
 class QLabel;
 class QLineEdit;
@@ -65,6 +66,8 @@ public:
     QColor dutyBarColour() const;
     // The method each cost-list position shows (LINE1 … LINE4, LINECUSTOM1, LINECUSTOM2).
     ControlMethod methodAtPosition(int position) const { return m_positionMethods[position]; }
+    // The Energy Graphs page and the duty chart.
+    AnalysisCharts &charts() const { return *m_charts; }
 
 signals:
     void saveProjectRequested();              // Save Estimation, after set_fields(1)
@@ -73,6 +76,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The window's size where the screen allows it (client area), else as much as the screen holds.
+    static constexpr QSize DesignedSize{1010, 710};
+    void fitIntoScreen();
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -134,6 +140,7 @@ private:
     TCALCREP &m_overview;
     std::unique_ptr<::Ui::TFANFORM> m_ui;
     BoundFieldGuard *m_guard = nullptr;
+    AnalysisCharts *m_charts = nullptr;
     bool m_windowReady = false;
     bool m_dutyTotalValid = true;
     DutyTexts m_checkedDutyTexts;

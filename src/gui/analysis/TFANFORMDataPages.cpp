@@ -2,8 +2,9 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
-#include "gui/analysis/AnalysisLook.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/analysis/SetupLink.h"
+#include "gui/charts/AnalysisCharts.h"
 #include "ui_TFANFORM.h"
 
 QList<QLineEdit *> TFANFORM::customerFieldsInFileOrder() const
@@ -164,6 +165,7 @@ void TFANFORM::ShowDutyCycleTotal()
     m_ui->Label50->setText(QString::number(total) + u'%');
     m_ui->LabelMustEqual100->setText(tr("Must equal 100%!", "IDS_246"));
     m_dutyTotalValid = total == 100;
+    m_charts->SetDutyBarsValid(m_dutyTotalValid);
     if (m_dutyTotalValid) {
         SetTextColour(*m_ui->Label50, BlackText());
         m_ui->LabelMustEqual100->setVisible(false);

@@ -4,7 +4,7 @@
 #include "core/AppState.h"
 #include "core/session/ProjectSession.h"
 #include "core/engine/ResultsRows.h"
-#include "gui/analysis/AnalysisLook.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "ui_TFANFORM.h"

@@ -1,7 +1,7 @@
 #include "gui/app/MainPicture.h"
 
 #include "gui/app/ProductArt.h"
-#include "gui/app/ProgramStyle.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/app/TLink.h"
 #include "core/params/ProjectState.h"
 

@@ -1,6 +1,6 @@
 #include "gui/app/ProductArt.h"
 
-#include "gui/app/ProgramStyle.h"
+#include "gui/look/ProgramLook.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -194,7 +194,8 @@ void TForm1::applyLoadedProject(const QString &path, const ProjectReadResult &lo
     project.ProjectFileName = path;
     project.ProjectModified = false;
     project.ProjectActive = true;
-    setWindowTitle(tr("%1: %2").arg(QLatin1String(ProjectState::ProductTitle), QFileInfo(path).fileName()));
+    // The platform adds the product name: "Plant A.KVD — Marvolt Kelvadra".
+    setWindowTitle(QFileInfo(path).fileName());
     setup.Load_OPT();
     UpdateStatus();
 

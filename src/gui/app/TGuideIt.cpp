@@ -1,6 +1,6 @@
 #include "gui/app/TGuideIt.h"
 
-#include "gui/app/ProgramStyle.h"
+#include "gui/look/ProgramLook.h"
 #include "ui_TGuideIt.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "gui/app/TLink.h"
 
-#include "gui/app/ProgramStyle.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/app/Ui.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/TReg.h"
 #include "gui/app/ProductArt.h"
-#include "gui/app/ProgramStyle.h"
+#include "gui/look/ProgramLook.h"
 #include "ui_TWelc.h"
 
 #include <QIcon>

@@ -6,6 +6,7 @@
 #include "ui_TCLG.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QShowEvent>
 
 TCLG::TCLG(AppState &state, UiDoor &ui, QWidget *parent)
@@ -83,7 +84,10 @@ void TCLG::loadLogo()
 void TCLG::SpeedButton3Click()
 {
     const QString current = m_state.prefs.LogoFileName;
-    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    // The current logo's folder, else the user's pictures: never the folder the program was started in.
+    QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString chosen = m_ui.openFileName(this, tr("Select graphics file"), pictureFilter(), folder);
     if (chosen.isEmpty())
         return;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/charts/ChartView.h"
+#include "core/params/NumberText.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <optional>
+
+inline constexpr int ChartSlotCount = 5;
+
+// One series: its points are (flow %, value) whatever the chart's orientation.
+struct ChartSeries
+{
+    QString name;
+    int slot = 1; // 1 … 5: the same method and colour in every chart
+    QColor colour;
+    bool shown = true;
+    bool inLegend = true;
+    QList<QPointF> points;
+};
+
+// A closed range of an axis.
+struct AxisRange
+{
+    double min = 0;
+    double max = 0;
+};
+
+// What one chart shows: plain data that the builders fill and the painter draws.
+struct ChartModel
+{
+    QString title;
+    QString flowAxisTitle;
+    QString valueAxisTitle;
+    // The point chart words its value axis apart from the other kinds.
+    QString pointValueAxisTitle;
+    QList<ChartSeries> series;
+    // Unset: the painter fits the axis to the data (from 0).
+    std::optional<AxisRange> flowRange;
+    QColor background = Qt::white;
+    // Off for thumbnails: no axis labels, titles or legend.
+    bool decorated = true;
+    Separators seps;
+
+    const QString &valueAxisTitleOf(int kind) const
+    {
+        return kind == PointChart ? pointValueAxisTitle : valueAxisTitle;
+    }
+};
+
+// The colour of slot 1 … 5: lime green, red, blue, green, yellow.
+QColor SlotColour(int slot);
+// The duty bars: blue while the duty cycle totals 100, red otherwise.
+QColor DutyBarColour(bool totalValid);

@@ -1,0 +1,484 @@
+#include "core/charts/ChartPainter.h"
+
+#include "core/charts/ChartDrawing.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor TitleText(0x1E, 0x29, 0x38);
+const QColor AxisText(0x3A, 0x46, 0x58);
+const QColor LabelText(0x5A, 0x67, 0x7A);
+const QColor AxisLine(0x9A, 0xA5, 0xB4);
+const QColor GridLine(0xE1, 0xE6, 0xED);
+const QColor FrameLine(0xD6, 0xDE, 0xE9);
+
+constexpr double HatchSpacingMm = 1.6;
+constexpr double LayoutDpi = 96; // a layout pixel is a screen pixel at 96 dpi
+
+// The middle of the pixel a hairline at v falls on, so axis-parallel lines stay sharp.
+double Crisp(double v)
+{
+    return std::floor(v) + 0.5;
+}
+
+QFont Sized(const QFont &base, int pixels, QFont::Weight weight = QFont::Normal)
+{
+    QFont f = base;
+    f.setPixelSize(pixels);
+    f.setWeight(weight);
+    return f;
+}
+
+} // namespace
+
+QColor Mix(const QColor &a, const QColor &b, double t)
+{
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
+                            static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+QFont ChartFont()
+{
+    return QGuiApplication::font();
+}
+
+void PaintChart(QPainter &painter, const QRectF &target, const ChartModel &model, const ChartView &view,
+                const QFont &font)
+{
+    ChartDrawing(painter, target, model, view, font).draw();
+}
+
+void PaintChartScaled(QPainter &painter, const QRectF &target, const QSizeF &layoutSize, const ChartModel &model,
+                      const ChartView &view, const QFont &font)
+{
+    if (layoutSize.isEmpty() || target.isEmpty())
+        return;
+    const double s = std::min(target.width() / layoutSize.width(), target.height() / layoutSize.height());
+    painter.save();
+    painter.translate(target.center().x() - s * layoutSize.width() / 2,
+                      target.center().y() - s * layoutSize.height() / 2);
+    painter.scale(s, s);
+    PaintChart(painter, QRectF(QPointF(0, 0), layoutSize), model, view, font);
+    painter.restore();
+}
+
+ChartDrawing::ChartDrawing(QPainter &painter, const QRectF &area, const ChartModel &model, const ChartView &view,
+                           const QFont &font)
+    : m_p(painter)
+    , m_area(area)
+    , m_model(model)
+    , m_view(view)
+    , m_titleFont(Sized(font, 15, QFont::DemiBold))
+    , m_axisFont(Sized(font, 12, QFont::Medium))
+    , m_labelFont(Sized(font, 11))
+    , m_legendFont(Sized(font, 12))
+{
+    m_flowVertical = FlowOnVerticalAxis(view.kind);
+    m_hatched = view.hatched();
+    m_hatchSpacing = HatchSpacingMm * LayoutDpi / 25.4;
+    for (const ChartSeries &s : model.series) {
+        if (!s.shown)
+            continue;
+        m_shown.append(&s);
+        if (s.inLegend)
+            m_legend.append(&s);
+    }
+}
+
+void ChartDrawing::draw()
+{
+    m_p.save();
+    m_p.setRenderHint(QPainter::Antialiasing);
+    m_p.setRenderHint(QPainter::TextAntialiasing);
+    layout();
+    drawBackground();
+    drawWalls();
+    drawGrid();
+    drawSeries();
+    drawAxes();
+    drawTitles();
+    drawLegend();
+    m_p.restore();
+}
+
+void ChartDrawing::layout()
+{
+    // The flow axis: fixed by the model, or the data's flows with room for half a bar or a marker.
+    double flowMax = 0;
+    double valueMin = 0;
+    double valueMax = 0;
+    for (const ChartSeries *s : m_shown) {
+        for (const QPointF &pt : s->points) {
+            flowMax = std::max(flowMax, pt.x());
+            valueMin = std::min(valueMin, pt.y());
+            valueMax = std::max(valueMax, pt.y());
+        }
+    }
+    if (flowMax <= 0)
+        flowMax = 100;
+    // A bar's slot: the closest two flows of a series.
+    m_category = 0;
+    for (const ChartSeries *s : m_shown) {
+        for (qsizetype i = 1; i < s->points.size(); ++i) {
+            const double gap = std::abs(s->points[i].x() - s->points[i - 1].x());
+            if (gap > 0 && (m_category == 0 || gap < m_category))
+                m_category = gap;
+        }
+    }
+    if (m_category == 0)
+        m_category = 10;
+    if (m_model.flowRange) {
+        m_flow = *m_model.flowRange;
+    } else {
+        const double pad = m_view.kind == BarChart || m_view.kind == HorizontalBarChart ? m_category / 2
+                           : m_view.kind == PointChart                                  ? m_category / 4
+                                                                                        : 0;
+        m_flow = AxisRange{-pad, flowMax + pad};
+    }
+    m_flowLabels.clear();
+    for (double f = 0; f <= m_flow.max + 1e-9; f += 10) {
+        if (f >= m_flow.min - 1e-9)
+            m_flowLabels.append(f);
+    }
+
+    QRectF rest = m_area.adjusted(14, 12, -14, -10);
+    if (!m_model.decorated) {
+        m_plot = m_area.adjusted(6, 6, -6, -6);
+        m_values = NiceTicks(valueMin, valueMax, m_plot.height(), 40);
+        m_proj = ChartProjection::Fit(m_plot, m_view);
+        return;
+    }
+    const QFontMetricsF title(m_titleFont), axis(m_axisFont), label(m_labelFont), legend(m_legendFont);
+    if (!m_model.title.trimmed().isEmpty()) {
+        m_titleRect = QRectF(rest.left(), rest.top(), rest.width(), title.height());
+        rest.setTop(m_titleRect.bottom() + 12);
+    }
+    m_legendRect = QRectF();
+    if (!m_legend.isEmpty()) {
+        double textWidth = 0;
+        for (const ChartSeries *s : m_legend)
+            textWidth = std::max(textWidth, legend.horizontalAdvance(s->name));
+        const double width = std::min(12 + 16 + 8 + textWidth + 12, 0.3 * m_area.width());
+        const double height = m_legend.size() * 26.0;
+        m_legendRect =
+            QRectF(rest.right() - width, rest.top() + std::max(0.0, (rest.height() - height) / 2 - 20), width, height);
+        rest.setRight(m_legendRect.left() - 18);
+    }
+    rest.setLeft(rest.left() + axis.height() + 8);
+    rest.setBottom(rest.bottom() - axis.height() - 6);
+    rest.setBottom(rest.bottom() - label.height() - 8);
+
+    // Value ticks from the room the value axis will have; its labels' width then narrows the plot.
+    const double frontShare = m_view.view3D ? 0.85 : 1.0;
+    m_values = m_flowVertical ? NiceTicks(valueMin, valueMax, rest.width() * frontShare, 95)
+                              : NiceTicks(valueMin, valueMax, rest.height() * frontShare, 48);
+    double leftLabels = 0;
+    if (m_flowVertical) {
+        for (double f : m_flowLabels)
+            leftLabels = std::max(leftLabels, label.horizontalAdvance(FormatGrouped(0, f, m_model.seps)));
+    } else {
+        for (double v : m_values.values())
+            leftLabels =
+                std::max(leftLabels, label.horizontalAdvance(FormatGrouped(m_values.decimals, v, m_model.seps)));
+    }
+    rest.setLeft(rest.left() + leftLabels + 10);
+    // Room for the last bottom label to stand centred on the axis end.
+    rest.setRight(rest.right() - 8);
+    m_plot = rest;
+    m_proj = ChartProjection::Fit(m_plot, m_view);
+}
+
+void ChartDrawing::drawBackground()
+{
+    if (m_model.decorated)
+        card(m_area, m_model.background);
+    else
+        m_p.fillRect(m_area, m_model.background);
+}
+
+void ChartDrawing::card(const QRectF &r, const QColor &fill)
+{
+    // The border as a filled ring: stroking a long outline costs many times more on raster devices.
+    constexpr double Radius = 6;
+    m_p.setPen(Qt::NoPen);
+    m_p.setBrush(fill);
+    m_p.drawRoundedRect(r, Radius, Radius);
+    QPainterPath ring;
+    ring.addRoundedRect(r, Radius, Radius);
+    ring.addRoundedRect(r.adjusted(1, 1, -1, -1), Radius - 1, Radius - 1);
+    m_p.fillPath(ring, FrameLine);
+}
+
+void ChartDrawing::hairline(QPointF a, QPointF b, const QColor &colour)
+{
+    // Level and upright lines on whole pixels are filled rectangles: sharp, and cheap to draw.
+    if (a.y() == b.y() && a.y() - std::floor(a.y()) == 0.5) {
+        m_p.fillRect(QRectF(std::min(a.x(), b.x()), a.y() - 0.5, std::abs(b.x() - a.x()), 1), colour);
+        return;
+    }
+    if (a.x() == b.x() && a.x() - std::floor(a.x()) == 0.5) {
+        m_p.fillRect(QRectF(a.x() - 0.5, std::min(a.y(), b.y()), 1, std::abs(b.y() - a.y())), colour);
+        return;
+    }
+    m_p.setPen(QPen(colour, 1));
+    m_p.drawLine(a, b);
+}
+
+void ChartDrawing::drawWalls()
+{
+    const double w = m_proj.width(), h = m_proj.height(), d = m_proj.depth();
+    const QColor back = m_model.background == Qt::white ? QColor(0xFB, 0xFC, 0xFE) : QColor(Qt::white);
+    if (d <= 0) {
+        // Flat: the plot area only.
+        const QRectF plot(m_proj.map(0, h, 0), m_proj.map(w, 0, 0));
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(back);
+        m_p.drawRect(plot);
+        return;
+    }
+    const QPolygonF backWall =
+        quad({0, 0, float(d)}, {float(w), 0, float(d)}, {float(w), float(h), float(d)}, {0, float(h), float(d)});
+    const QPolygonF leftWall = quad({0, 0, 0}, {0, float(h), 0}, {0, float(h), float(d)}, {0, 0, float(d)});
+    const QPolygonF floor = quad({0, 0, 0}, {float(w), 0, 0}, {float(w), 0, float(d)}, {0, 0, float(d)});
+
+    QLinearGradient backFill(QPointF(0, m_proj.map(0, h, d).y()), QPointF(0, m_proj.map(0, 0, d).y()));
+    // A shade darker than the page, so the wall shows without an outline.
+    backFill.setColorAt(0, QColor(0xF6, 0xF8, 0xFB));
+    backFill.setColorAt(1, QColor(0xEC, 0xF0, 0xF5));
+    m_p.setPen(Qt::NoPen);
+    m_p.setBrush(backFill);
+    m_p.drawPolygon(backWall);
+
+    // The silver left wall, lit from the front. Gradients run level or upright: those are filled fastest.
+    QLinearGradient silver(QPointF(m_proj.map(0, 0, 0).x(), 0), QPointF(m_proj.map(0, 0, d).x(), 0));
+    silver.setColorAt(0, QColor(0xDD, 0xE2, 0xE9));
+    silver.setColorAt(1, QColor(0xC8, 0xCF, 0xD9));
+    m_p.setBrush(silver);
+    m_p.drawPolygon(leftWall);
+
+    QLinearGradient floorFill(QPointF(0, m_proj.map(0, 0, 0).y()), QPointF(0, m_proj.map(0, 0, d).y()));
+    floorFill.setColorAt(0, QColor(0xE6, 0xEA, 0xF0));
+    floorFill.setColorAt(1, QColor(0xD6, 0xDC, 0xE4));
+    m_p.setBrush(floorFill);
+    m_p.drawPolygon(floor);
+}
+
+QPointF ChartDrawing::upright(QPointF p) const
+{
+    // In the orthogonal and flat views, level and upright lines fall on pixel centres.
+    if (m_view.view3D && !m_view.orthogonal)
+        return p;
+    return QPointF(Crisp(p.x()), Crisp(p.y()));
+}
+
+void ChartDrawing::drawGrid()
+{
+    const double d = m_proj.depth();
+    const double valueEnd = valueLength();
+    const QColor colour = d > 0 ? QColor(0xCF, 0xD6, 0xDF) : GridLine;
+    for (double v : m_values.values()) {
+        if (v == m_values.min)
+            continue; // the axis itself
+        const double c = valueCoord(v);
+        if (c < 0 || c > valueEnd + 1e-6)
+            continue;
+        if (m_flowVertical) {
+            // Values along the bottom: lines up the back wall and across the floor.
+            const QPointF base = upright(m_proj.map(c, 0, d));
+            hairline(base, QPointF(base.x(), upright(m_proj.map(c, m_proj.height(), d)).y()), colour);
+            if (d > 0)
+                hairline(m_proj.map(c, 0, 0), base, colour);
+        } else {
+            const QPointF left = upright(m_proj.map(0, c, d));
+            const QPointF right = upright(m_proj.map(m_proj.width(), c, d));
+            hairline(left, m_view.view3D && !m_view.orthogonal ? right : QPointF(right.x(), left.y()), colour);
+            if (d > 0)
+                hairline(m_proj.map(0, c, 0), left, colour);
+        }
+    }
+}
+
+void ChartDrawing::drawAxes()
+{
+    const double w = m_proj.width(), h = m_proj.height();
+    const bool level = !m_view.view3D || m_view.orthogonal;
+    const QPointF origin = upright(m_proj.map(0, 0, 0));
+    const QPointF top = upright(m_proj.map(0, h, 0)), end = upright(m_proj.map(w, 0, 0));
+    hairline(origin, level ? QPointF(origin.x(), top.y()) : top, AxisLine);
+    hairline(origin, level ? QPointF(end.x(), origin.y()) : end, AxisLine);
+    if (!m_model.decorated)
+        return;
+
+    m_p.setFont(m_labelFont);
+    const QFontMetricsF fm(m_labelFont);
+    auto leftLabel = [&](double worldY, const QString &text) {
+        const QPointF at = upright(m_proj.map(0, worldY, 0));
+        hairline(QPointF(at.x() - 4, at.y()), at, AxisLine);
+        m_p.setPen(LabelText);
+        const double tw = fm.horizontalAdvance(text);
+        m_p.drawText(QPointF(at.x() - 8 - tw, at.y() + fm.ascent() / 2 - 1), text);
+    };
+    auto bottomLabel = [&](double worldX, const QString &text) {
+        const QPointF at = upright(m_proj.map(worldX, 0, 0));
+        hairline(at, QPointF(at.x(), at.y() + 4), AxisLine);
+        m_p.setPen(LabelText);
+        const double tw = fm.horizontalAdvance(text);
+        m_p.drawText(QPointF(at.x() - tw / 2, at.y() + 6 + fm.ascent()), text);
+    };
+    for (double v : m_values.values()) {
+        const QString text = FormatGrouped(m_values.decimals, v, m_model.seps);
+        if (m_flowVertical)
+            bottomLabel(valueCoord(v), text);
+        else
+            leftLabel(valueCoord(v), text);
+    }
+    // Flow labels every 10 %, or every 20 % or 50 % where they would run into each other.
+    double room = fm.height() + 2;
+    if (!m_flowVertical) {
+        for (double f : m_flowLabels)
+            room = std::max(room, fm.horizontalAdvance(FormatGrouped(0, f, m_model.seps)) + 8);
+    }
+    const QPointF tenth = m_flowVertical ? m_proj.map(0, flowCoord(10), 0) - m_proj.map(0, flowCoord(0), 0)
+                                         : m_proj.map(flowCoord(10), 0, 0) - m_proj.map(flowCoord(0), 0, 0);
+    const double apart = std::hypot(tenth.x(), tenth.y());
+    int stride = 1;
+    for (int s : {2, 5, 10}) {
+        if (stride * apart >= room)
+            break;
+        stride = s;
+    }
+    for (double f : m_flowLabels) {
+        if (std::lround(f / 10) % stride != 0)
+            continue;
+        const QString text = FormatGrouped(0, f, m_model.seps);
+        if (m_flowVertical)
+            leftLabel(flowCoord(f), text);
+        else
+            bottomLabel(flowCoord(f), text);
+    }
+}
+
+void ChartDrawing::drawTitles()
+{
+    if (!m_model.decorated)
+        return;
+    if (!m_titleRect.isNull()) {
+        m_p.setFont(m_titleFont);
+        m_p.setPen(TitleText);
+        const QFontMetricsF fm(m_titleFont);
+        m_p.drawText(m_titleRect, Qt::AlignCenter, fm.elidedText(m_model.title, Qt::ElideRight, m_titleRect.width()));
+    }
+    const QString leftTitle = m_flowVertical ? m_model.flowAxisTitle : m_model.valueAxisTitleOf(m_view.kind);
+    const QString bottomTitle = m_flowVertical ? m_model.valueAxisTitleOf(m_view.kind) : m_model.flowAxisTitle;
+    m_p.setFont(m_axisFont);
+    m_p.setPen(AxisText);
+    const QFontMetricsF fm(m_axisFont);
+    // Centred on the front face of the plot.
+    const QPointF frontTop = m_proj.map(0, m_proj.height(), 0), frontBottom = m_proj.map(0, 0, 0);
+    const QPointF frontRight = m_proj.map(m_proj.width(), 0, 0);
+    const double midY = (frontTop.y() + frontBottom.y()) / 2;
+    const double midX = (frontBottom.x() + frontRight.x()) / 2;
+    m_p.save();
+    m_p.translate(m_area.left() + 14 + fm.ascent(), midY);
+    m_p.rotate(-90);
+    const QString left = fm.elidedText(leftTitle, Qt::ElideRight, m_plot.height() + 40);
+    m_p.drawText(QPointF(-fm.horizontalAdvance(left) / 2, 0), left);
+    m_p.restore();
+    const QString bottom = fm.elidedText(bottomTitle, Qt::ElideRight, m_plot.width());
+    m_p.drawText(QPointF(midX - fm.horizontalAdvance(bottom) / 2, m_area.bottom() - 10 - fm.descent()), bottom);
+}
+
+void ChartDrawing::drawLegend()
+{
+    if (!m_model.decorated || m_legendRect.isNull())
+        return;
+    card(m_legendRect, Qt::white);
+    const QFontMetricsF fm(m_legendFont);
+    m_p.setFont(m_legendFont);
+    const double rowHeight = m_legendRect.height() / m_legend.size();
+    for (int i = 0; i < m_legend.size(); ++i) {
+        const double top = m_legendRect.top() + i * rowHeight;
+        if (i > 0) {
+            const double y = Crisp(top);
+            hairline(QPointF(Crisp(m_legendRect.left() + 8), y), QPointF(Crisp(m_legendRect.right() - 8), y), GridLine);
+        }
+        const QRectF swatch(m_legendRect.left() + 12, top + (rowHeight - 14) / 2, 16, 14);
+        drawSwatch(swatch, *m_legend[i]);
+        m_p.setPen(TitleText);
+        const double textLeft = swatch.right() + 8;
+        const QString name = fm.elidedText(m_legend[i]->name, Qt::ElideRight, m_legendRect.right() - 10 - textLeft);
+        m_p.drawText(QPointF(textLeft, top + (rowHeight + fm.ascent() - fm.descent()) / 2), name);
+    }
+}
+
+void ChartDrawing::drawSwatch(const QRectF &box, const ChartSeries &s)
+{
+    const QColor edge = s.colour.darker(140);
+    switch (m_view.kind) {
+    case LineChart:
+    case FastLineChart:
+        m_p.setPen(QPen(s.colour, m_view.kind == LineChart ? 3 : 2, Qt::SolidLine, Qt::RoundCap));
+        m_p.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+        return;
+    case PointChart: {
+        const QRectF dot(box.center() - QPointF(4.5, 4.5), QSizeF(9, 9));
+        fillFace(QPolygonF(dot), m_hatched ? QBrush(Mix(s.colour, Qt::white, 0.85)) : QBrush(s.colour), edge,
+                 m_hatched ? &s : nullptr);
+        return;
+    }
+    default:
+        break;
+    }
+    QPainterPath rounded;
+    rounded.addRoundedRect(box, 3, 3);
+    if (m_hatched) {
+        fillFace(QPolygonF(box), QBrush(Mix(s.colour, Qt::white, 0.85)), edge, &s);
+        return;
+    }
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0, s.colour.lighter(118));
+    fill.setColorAt(1, s.colour);
+    m_p.setPen(QPen(edge, 1));
+    m_p.setBrush(fill);
+    m_p.drawPath(rounded);
+}
+
+double ChartDrawing::flowLength() const
+{
+    return m_flowVertical ? m_proj.height() : m_proj.width();
+}
+
+double ChartDrawing::valueLength() const
+{
+    return m_flowVertical ? m_proj.width() : m_proj.height();
+}
+
+double ChartDrawing::flowCoord(double flow) const
+{
+    return (flow - m_flow.min) / (m_flow.max - m_flow.min) * flowLength();
+}
+
+double ChartDrawing::valueCoord(double value) const
+{
+    return (value - m_values.min) / (m_values.max - m_values.min) * valueLength();
+}
+
+QPointF ChartDrawing::at(double flow, double value, double z) const
+{
+    return m_flowVertical ? m_proj.map(valueCoord(value), flowCoord(flow), z)
+                          : m_proj.map(flowCoord(flow), valueCoord(value), z);
+}
+
+QPolygonF ChartDrawing::quad(const QVector3D &a, const QVector3D &b, const QVector3D &c, const QVector3D &d) const
+{
+    return QPolygonF({m_proj.map(a.x(), a.y(), a.z()), m_proj.map(b.x(), b.y(), b.z()), m_proj.map(c.x(), c.y(), c.z()),
+                      m_proj.map(d.x(), d.y(), d.z())});
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSize>
+
+// The six chart kinds, as GraphType numbers them.
+enum ChartKind : int {
+    AreaChart = 1,
+    LineChart = 2,
+    HorizontalBarChart = 3,
+    PointChart = 4,
+    BarChart = 5,
+    FastLineChart = 6,
+};
+
+inline bool IsChartKind(int kind)
+{
+    return kind >= AreaChart && kind <= FastLineChart;
+}
+
+// Flow runs up the left axis and values along the bottom only in the horizontal bar chart.
+inline bool FlowOnVerticalAxis(int kind)
+{
+    return kind == HorizontalBarChart;
+}
+
+// How a chart model is looked at: the page's 3D controls and pattern box.
+struct ChartView
+{
+    int kind = BarChart;
+    bool view3D = true;
+    int depthPercent = 15; // depth as a share of the plot width
+    int rotation = 345;    // 270 … 360 degrees about the vertical axis, when not orthogonal
+    bool orthogonal = true;
+    bool pattern = false; // hatches instead of colour fills, for black-and-white printers
+
+    // Only the bar and point kinds have fills that the pattern replaces.
+    bool hatched() const { return pattern && (kind == BarChart || kind == HorizontalBarChart || kind == PointChart); }
+};
+
+// The size of a chart on the Energy Graphs page: the chart pictures, printouts and the command line
+// lay a chart out at this size.
+inline constexpr QSize ChartScreenSize(960, 500);
