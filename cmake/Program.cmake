@@ -6,8 +6,10 @@
 file(GLOB KELVADRA_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/app/icons/*.svg)
 qt_add_resources(kelvadra_gui kelvadra_app_pictures PREFIX /app BASE ${CMAKE_SOURCE_DIR}/resources/app
                  FILES ${KELVADRA_ICONS})
+# The German pages sit under de/ and share the English pages' stylesheet.
 file(GLOB KELVADRA_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*.htm
-     ${CMAKE_SOURCE_DIR}/resources/help/*.css ${CMAKE_SOURCE_DIR}/resources/help/*.svg)
+     ${CMAKE_SOURCE_DIR}/resources/help/*.css ${CMAKE_SOURCE_DIR}/resources/help/*.svg
+     ${CMAKE_SOURCE_DIR}/resources/help/de/*.htm)
 qt_add_resources(kelvadra_gui kelvadra_help PREFIX /help BASE ${CMAKE_SOURCE_DIR}/resources/help
                  FILES ${KELVADRA_HELP_PAGES})
 

@@ -1,6 +1,7 @@
 #include "gui/app/HelpWindow.h"
 
 #include "core/params/ProjectState.h"
+#include "gui/app/Translations.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -20,9 +21,14 @@ QUrl HelpPageUrl(const QString &topic)
 {
     const QString name = HelpPageName(topic.trimmed());
     // A topic names a page, never a path.
-    if (name.contains(u'/') || name.contains(u'\\') || !QFile::exists(QLatin1String(":/help/") + name))
+    if (name.contains(u'/') || name.contains(u'\\'))
         return {};
-    return QUrl(QLatin1String("qrc:/help/") + name);
+    // The help speaks the interface's language; a page not written in German yet is shown in English.
+    if (GermanInterface() && QFile::exists(QLatin1String(":/help/de/") + name))
+        return QUrl(QLatin1String("qrc:/help/de/") + name);
+    if (QFile::exists(QLatin1String(":/help/") + name))
+        return QUrl(QLatin1String("qrc:/help/") + name);
+    return {};
 }
 
 HelpWindow::HelpWindow(QWidget *parent)

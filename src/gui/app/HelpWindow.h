@@ -7,7 +7,9 @@ class QTextBrowser;
 
 // The page of a help topic: the topic with ".htm" appended unless it already ends so.
 QString HelpPageName(const QString &topic);
-// The help page shipped with the program for topic ("qrc:/help/…"); empty when there is none.
+// The help page shipped with the program for topic: the German one ("qrc:/help/de/…") when the
+// interface is German and the page exists in German, else the English one ("qrc:/help/…"); empty
+// when there is none.
 QUrl HelpPageUrl(const QString &topic);
 
 // The help window: one page of the program's help at a time, with its links followed inside.

@@ -3,7 +3,19 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
+
+namespace {
+
+// Our German table while it is installed; it goes with the application that owns it.
+QPointer<QTranslator> &GermanTable()
+{
+    static QPointer<QTranslator> table;
+    return table;
+}
+
+} // namespace
 
 bool PrefersGerman(const QStringList &uiLanguages)
 {
@@ -22,10 +34,12 @@ bool InstallGermanTranslations(QCoreApplication &app)
     // Owned by app, so the tables live as long as the texts are asked for.
     auto *ours = new QTranslator(&app);
     const bool oursLoaded = ours->load(QStringLiteral(":/i18n/kelvadra_de.qm"));
-    if (oursLoaded)
+    if (oursLoaded) {
         QCoreApplication::installTranslator(ours);
-    else
+        GermanTable() = ours;
+    } else {
         delete ours;
+    }
 
     // Qt's own table translates the standard buttons; a deployment without it keeps them English.
     auto *qt = new QTranslator(&app);
@@ -41,4 +55,9 @@ bool InstallTranslations(QCoreApplication &app)
     if (!PrefersGerman(QLocale::system().uiLanguages()))
         return false;
     return InstallGermanTranslations(app);
+}
+
+bool GermanInterface()
+{
+    return !GermanTable().isNull();
 }

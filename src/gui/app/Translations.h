@@ -13,3 +13,6 @@ bool InstallGermanTranslations(QCoreApplication &app);
 // German when the user's interface language is German, else the English source texts; true when
 // German was installed.
 bool InstallTranslations(QCoreApplication &app);
+
+// Whether the interface speaks German: our German table was installed by one of the above.
+bool GermanInterface();
