@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -55,6 +56,7 @@ private slots:
     void help_data();
     void help();
     void helpOutlivesATemporaryModalWindow();
+    void helpOpensAtTheTop();
     void helpMissingTopicShowsNothing();
     void helpOverModalWindow();
     void calculator_data();
@@ -187,6 +189,21 @@ void TstMainWindow::help()
     const QTextBrowser *text = help->findChild<QTextBrowser *>(QStringLiteral("HelpText"));
     QVERIFY(text->toPlainText().size() > 300);
     QVERIFY(!text->documentTitle().isEmpty());
+    help->close();
+}
+
+void TstMainWindow::helpOpensAtTheTop()
+{
+    ProgramFixture fx;
+    fx.main().GetHelp(QStringLiteral("STEP2"));
+    HelpWindow *help = fx.main().helpWindow();
+    help->resize(400, 200);
+    auto *text = help->findChild<QTextBrowser *>(QStringLiteral("HelpText"));
+    QScrollBar *bar = text->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    fx.main().GetHelp(QStringLiteral("STEP2"));
+    QCOMPARE(bar->value(), bar->minimum());
     help->close();
 }
 

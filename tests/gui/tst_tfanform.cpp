@@ -159,6 +159,7 @@ private slots:
     void methodButtons_data();
     void methodButtons();
     void fullLengthCustomTitlesShowWhole();
+    void dutyResetStaysPut();
     void vfdOverviewOfTheFan();
     void carbonFootprintSettings();
     void negativeSavingsInRed();
@@ -562,6 +563,19 @@ void TstTfanform::methodButtons_data()
                                 << "Throttling Valve Control" << 2 << 3;
     QTest::newRow("pump LINE3") << 2 << false << "LINE3"
                                 << "No Speed Control" << 0 << 0;
+}
+
+void TstTfanform::dutyResetStaysPut()
+{
+    Analysis a;
+    a.show();
+    a.continueTo(1);
+    const auto &reset = a.get<QPushButton>(QStringLiteral("BitBtn19"));
+    const QPoint before = reset.mapTo(&a.form, QPoint(0, 0));
+    QVERIFY(typeInto(a.form, QStringLiteral("A110"), QStringLiteral("5")));
+    QVERIFY(a.get<QLabel>(QStringLiteral("LabelMustEqual100")).isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(reset.mapTo(&a.form, QPoint(0, 0)), before);
 }
 
 void TstTfanform::fullLengthCustomTitlesShowWhole()

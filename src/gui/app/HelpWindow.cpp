@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -74,6 +75,11 @@ HelpWindow::HelpWindow(QWidget *parent)
 void HelpWindow::showPage(const QUrl &page)
 {
     m_browser->setSource(page);
+    // A page opens at its top (or its anchor), also when it was shown before and scrolled.
+    if (page.fragment().isEmpty()) {
+        m_browser->moveCursor(QTextCursor::Start);
+        m_browser->verticalScrollBar()->setValue(m_browser->verticalScrollBar()->minimum());
+    }
 }
 
 QUrl HelpWindow::page() const
