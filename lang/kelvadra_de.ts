@@ -345,6 +345,28 @@
     </message>
 </context>
 <context>
+    <name>PreferenceDefaults</name>
+    <message>
+        <source>Custom Control 1</source>
+        <translation>Benutzerdefinierte Kennlinie 1</translation>
+    </message>
+    <message>
+        <source>Custom Control 2</source>
+        <translation>Benutzerdefinierte Kennlinie 2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectState</name>
+    <message>
+        <source>Cents</source>
+        <translation>Cent</translation>
+    </message>
+    <message>
+        <source>Pence</source>
+        <translation>Pence</translation>
+    </message>
+</context>
+<context>
     <name>QtUi</name>
     <message>
         <source>Error</source>
@@ -1219,6 +1241,10 @@
         <source>%1%</source>
         <comment>Label6A position</comment>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The two-page report of this estimate will be previewed, printed and exported from this page.</source>
+        <translation>Auf dieser Seite werden Sie den zweiseitigen Bericht dieser Einsparberechnung ansehen, drucken und exportieren.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,5 @@
+#include "core/params/ProjectState.h"
+#include "core/setup/PreferenceDefaults.h"
 #include "gui/app/QtUi.h"
 #include "gui/app/TSaveDialogMsg.h"
 #include "gui/app/Translations.h"
@@ -55,6 +57,16 @@ private slots:
         QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->text(), QStringLiteral("&Abbrechen"));
         // Qt's own table: the standard buttons of message boxes.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+
+    // Texts the core makes: the price's sub-unit and the custom curves' default titles.
+    void germanCoreTexts()
+    {
+        ProjectState project;
+        project.ApplyCurrencyMode(0);
+        QCOMPARE(project.CurrencySubUnit, QStringLiteral("Cent"));
+        QCOMPARE(PreferenceDefault(Pref::Custom1Title).defaultText, QStringLiteral("Benutzerdefinierte Kennlinie 1"));
+        QVERIFY(PreferenceDefault(Pref::Custom2Title).defaultText.size() <= 30);
     }
 };
 

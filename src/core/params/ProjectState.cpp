@@ -2,21 +2,23 @@
 
 #include "core/params/ProjectFile.h"
 
+#include <QCoreApplication>
+
 void ProjectState::ApplyCurrencyMode(int mode)
 {
     CurrencyMode = mode;
     switch (mode) {
     case 0:
         CurrencySymbol = QStringLiteral(u"\u20AC");
-        CurrencySubUnit = QStringLiteral("Cents");
+        CurrencySubUnit = QCoreApplication::translate("ProjectState", "Cents");
         break;
     case 1:
         CurrencySymbol = QStringLiteral("$");
-        CurrencySubUnit = QStringLiteral("Cents");
+        CurrencySubUnit = QCoreApplication::translate("ProjectState", "Cents");
         break;
     case 2:
         CurrencySymbol = QStringLiteral(u"\u00A3");
-        CurrencySubUnit = QStringLiteral("Pence");
+        CurrencySubUnit = QCoreApplication::translate("ProjectState", "Pence");
         break;
     default:
         CurrencySymbol = CutText(CustomCurrency, 10);

@@ -3,6 +3,8 @@
 #include "core/params/NumberText.h"
 #include "core/setup/TReg.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -27,8 +29,8 @@ constexpr std::array<Row, PrefCount> Table = {{
     {Pref::ValveSelected, "EFF", "VALVE", K::Boolean, "1"},
     {Pref::Custom1Selected, "EFF", "CUSTOM1", K::Boolean, "0"},
     {Pref::Custom2Selected, "EFF", "CUSTOM2", K::Boolean, "0"},
-    {Pref::Custom1Title, "EFF", "CUSTOM1TITLE", K::Text, "Custom Control 1"},
-    {Pref::Custom2Title, "EFF", "CUSTOM2TITLE", K::Text, "Custom Control 2"},
+    {Pref::Custom1Title, "EFF", "CUSTOM1TITLE", K::Text, QT_TRANSLATE_NOOP("PreferenceDefaults", "Custom Control 1")},
+    {Pref::Custom2Title, "EFF", "CUSTOM2TITLE", K::Text, QT_TRANSLATE_NOOP("PreferenceDefaults", "Custom Control 2")},
     {Pref::CarbonUser, "CARBONFP", "CBFPCONV", K::Number, "1.000"},
     {Pref::CarbonCoal, "CARBONFP", "CBFPCONV1", K::Number, "0.705"},
     {Pref::CarbonNaturalGas, "CARBONFP", "CBFPCONV2", K::Number, "0.419"},
@@ -74,7 +76,11 @@ static_assert(tableInEnumOrder(), "the preference table is indexed by Pref");
 
 PreferenceEntry toEntry(const Row &r)
 {
-    return {QLatin1String(r.section), QLatin1String(r.name), r.kind, QString::fromLatin1(r.defaultText)};
+    // The custom curves' default titles are the only defaults in the user's language.
+    const bool title = r.pref == Pref::Custom1Title || r.pref == Pref::Custom2Title;
+    return {QLatin1String(r.section), QLatin1String(r.name), r.kind,
+            title ? QCoreApplication::translate("PreferenceDefaults", r.defaultText)
+                  : QString::fromLatin1(r.defaultText)};
 }
 
 const Row &row(Pref pref)
