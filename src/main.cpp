@@ -3,12 +3,12 @@
 #include "core/params/NumberText.h"
 #include "core/setup/TReg.h"
 #include "gui/app/KelvadraApplication.h"
-#include "gui/look/ProgramLook.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/app/QtUi.h"
 #include "gui/app/TForm1.h"
 #include "gui/app/TLOADING.h"
 #include "gui/app/Translations.h"
+#include "gui/look/ProgramLook.h"
 
 #include <QDir>
 #include <QIcon>
@@ -61,9 +61,12 @@ int run(KelvadraApplication &app)
 
     TForm1 &main = *windows.main;
     main.resize(1000, 700);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        main.setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, main.size(), screen->availableGeometry()));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Within the screen, less a guess at the title bar and frame.
+        const QRect available = screen->availableGeometry();
+        main.resize(main.size().boundedTo(available.size() - QSize(16, 40)).expandedTo(main.minimumSizeHint()));
+        main.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, main.size(), available));
+    }
     main.show();
     return QApplication::exec();
 }

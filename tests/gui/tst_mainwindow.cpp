@@ -1,5 +1,6 @@
 // The main window: menus and toolbar, the status line, help, the tools, the about box, the link label,
 // closing with the save prompt, and the recent-list rules.
+#include "LayoutFaults.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
@@ -57,6 +58,7 @@ private slots:
     void help();
     void helpOutlivesATemporaryModalWindow();
     void helpOpensAtTheTop();
+    void smallestSizeCutsNothing();
     void helpMissingTopicShowsNothing();
     void helpOverModalWindow();
     void calculator_data();
@@ -190,6 +192,19 @@ void TstMainWindow::help()
     QVERIFY(text->toPlainText().size() > 300);
     QVERIFY(!text->documentTitle().isEmpty());
     help->close();
+}
+
+void TstMainWindow::smallestSizeCutsNothing()
+{
+    ProgramFixture fx;
+    fx.main().show();
+    fx.main().resize(320, 240); // as small as the window lets itself be made
+    QCoreApplication::processEvents();
+    QVERIFY2(fx.main().width() > 320 && fx.main().height() > 240, "the window keeps a minimum size");
+    const QStringList faults = LayoutFaults(fx.main());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    // An 800 x 600 screen still holds it with room to spare.
+    QVERIFY(fx.main().minimumSize().width() <= 640 && fx.main().minimumSize().height() <= 560);
 }
 
 void TstMainWindow::helpOpensAtTheTop()

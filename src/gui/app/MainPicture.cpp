@@ -1,9 +1,9 @@
 #include "gui/app/MainPicture.h"
 
-#include "gui/app/ProductArt.h"
-#include "gui/look/ProgramLook.h"
-#include "gui/app/TLink.h"
 #include "core/params/ProjectState.h"
+#include "gui/app/ProductArt.h"
+#include "gui/app/TLink.h"
+#include "gui/look/ProgramLook.h"
 
 #include <QCommandLinkButton>
 #include <QIcon>
@@ -67,11 +67,11 @@ MainPicture::MainPicture(QWidget *parent)
     m_link->setText(tr("Click here to visit our website"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(56, 44, 56, 18);
+    layout->setContentsMargins(56, 32, 56, 18);
     layout->setSpacing(6);
     layout->addWidget(title);
     layout->addWidget(tagline);
-    layout->addSpacing(34);
+    layout->addSpacing(24);
     layout->addWidget(start);
     layout->addSpacing(4);
     layout->addWidget(m_new);
@@ -83,6 +83,13 @@ MainPicture::MainPicture(QWidget *parent)
     connect(m_new, &QCommandLinkButton::clicked, this, &MainPicture::newProjectClicked);
     connect(m_open, &QCommandLinkButton::clicked, this, &MainPicture::openProjectClicked);
     connect(m_setup, &QCommandLinkButton::clicked, this, &MainPicture::programSetupClicked);
+}
+
+QSize MainPicture::minimumSizeHint() const
+{
+    // Word-wrapped texts need their height at the narrowest width the cards allow.
+    const int width = 540;
+    return {width, layout()->totalHeightForWidth(width)};
 }
 
 void MainPicture::paintEvent(QPaintEvent *)

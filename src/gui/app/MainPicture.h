@@ -21,6 +21,10 @@ signals:
     void openProjectClicked();
     void programSetupClicked();
 
+public:
+    // Wide enough for the cards, high enough for the wrapped texts at that width.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
