@@ -139,7 +139,9 @@ void TFANFORM::joinCarbonHeading()
     // lines like its neighbours, not three.
     QLabel *first = m_ui->Label78;
     QLabel *second = m_ui->Label67;
-    const QString joined = first->text() + u' ' + second->text();
+    // A word split with a hyphen over the two labels ("Kohlendioxid-" "einsparung:") joins without a space.
+    const QString joined = first->text().endsWith(u'-') ? first->text().chopped(1) + second->text()
+                                                        : first->text() + u' ' + second->text();
     const int right = first->geometry().right();
     const int width = first->fontMetrics().horizontalAdvance(joined) + 4;
     const int leftmost = m_ui->Power_Savings_Label->geometry().right() + ProgramLook::Spacing;
