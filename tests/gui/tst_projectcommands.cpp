@@ -3,9 +3,9 @@
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
+#include "core/params/ProjectState.h"
 #include "gui/app/TAPPSEL2.h"
 #include "gui/app/TGuideIt.h"
-#include "core/params/ProjectState.h"
 #include "gui/setup/TMULTIP.h"
 
 #include <QLabel>
@@ -425,6 +425,9 @@ void TstProjectCommands::openRejectedByCheckPass()
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.ui.messages.size(), 1);
+    // The reader's words stay; the message's window names the file.
+    QCOMPARE(fx.ui.messages[0].subject, QStringLiteral("missing_power.KVD"));
+    QVERIFY(fx.ui.messageSubject().isEmpty());
     QCOMPARE(fx.state.params.value(5), 222.0f);
     QCOMPARE(fx.state.params.value(10), 7.0f);
     QVERIFY(!fx.state.project.ProjectActive);

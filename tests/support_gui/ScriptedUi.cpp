@@ -98,7 +98,7 @@ int ScriptedUi::answerMessage(MsgIcon icon, const QString &text, MsgButtons butt
 {
     const QString what = savePrompt ? QStringLiteral("save prompt") : QStringLiteral("message");
     if (m_messages.isEmpty()) {
-        messages.append({icon, text, buttons, AnswerCancel, savePrompt});
+        messages.append({icon, text, buttons, AnswerCancel, savePrompt, false, messageSubject()});
         fail(QStringLiteral("unexpected %1: %2").arg(what, text));
         return AnswerCancel;
     }
@@ -111,7 +111,7 @@ int ScriptedUi::answerMessage(MsgIcon icon, const QString &text, MsgButtons butt
     else if (!answerFits(step.answer, buttons, savePrompt))
         fail(QStringLiteral("the script answers %1, which is no button of the %2: %3")
                  .arg(QString::number(step.answer), what, text));
-    messages.append({icon, text, buttons, step.answer, savePrompt});
+    messages.append({icon, text, buttons, step.answer, savePrompt, false, messageSubject()});
     return step.answer;
 }
 
@@ -122,7 +122,7 @@ int ScriptedUi::message(MsgIcon icon, const QString &text, MsgButtons buttons)
 
 void ScriptedUi::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
-    messages.append({icon, text, buttons, AnswerOk, false, true});
+    messages.append({icon, text, buttons, AnswerOk, false, true, messageSubject()});
     throw FatalError(text);
 }
 

@@ -17,6 +17,7 @@ struct ShownMessage
     int answer;
     bool savePrompt = false;
     bool fatal = false;
+    QString subject; // the file the message was about, as its window names it
 };
 
 // One file dialog the program asked for.

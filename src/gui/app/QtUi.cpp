@@ -111,7 +111,9 @@ int QtUi::message(MsgIcon icon, const QString &text, MsgButtons buttons)
     // A lone carriage return separates lines in the program's messages; a label breaks only on line feeds.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox box(boxIcon(icon), caption(icon), shown, boxButtons(buttons), QApplication::activeWindow());
+    const QString title =
+        messageSubject().isEmpty() ? caption(icon) : caption(icon) + QStringLiteral(" \u2014 ") + messageSubject();
+    QMessageBox box(boxIcon(icon), title, shown, boxButtons(buttons), QApplication::activeWindow());
     // Texts come from files and fields too: never read them as markup.
     box.setTextFormat(Qt::PlainText);
     return answerOf(box.exec());

@@ -165,10 +165,15 @@ void TForm1::OpenProjectFile(const QString &path)
 
 bool TForm1::openProject(const QString &path, bool withCheckPass)
 {
-    if (withCheckPass && !ReadProjectFile(path, ReadPass::Check, m_state.params, m_state.project, m_door))
-        return false;
-    StartFromDefaults(m_state);
-    const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, m_state.params, m_state.project, m_door);
+    ProjectReadResult loaded;
+    {
+        // The reader's messages keep their words; their window names the file.
+        const MessageSubject subject(m_door, QFileInfo(path).fileName());
+        if (withCheckPass && !ReadProjectFile(path, ReadPass::Check, m_state.params, m_state.project, m_door))
+            return false;
+        StartFromDefaults(m_state);
+        loaded = ReadProjectFile(path, ReadPass::Load, m_state.params, m_state.project, m_door);
+    }
     if (!loaded)
         return false;
     applyLoadedProject(path, loaded);

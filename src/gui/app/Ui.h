@@ -37,4 +37,30 @@ public:
 
     // Shows one of our own dialogs modally and returns its result code.
     virtual int showModal(QDialog &dialog) = 0;
+
+    // The file the messages shown next are about ("Error — Plant A.KVD"); empty for none.
+    void setMessageSubject(const QString &subject) { m_subject = subject; }
+    const QString &messageSubject() const { return m_subject; }
+
+private:
+    QString m_subject;
+};
+
+// Names the file that the messages within a scope are about.
+class MessageSubject
+{
+public:
+    MessageSubject(UiDoor &door, const QString &subject)
+        : m_door(door)
+        , m_previous(door.messageSubject())
+    {
+        door.setMessageSubject(subject);
+    }
+    ~MessageSubject() { m_door.setMessageSubject(m_previous); }
+    MessageSubject(const MessageSubject &) = delete;
+    MessageSubject &operator=(const MessageSubject &) = delete;
+
+private:
+    UiDoor &m_door;
+    QString m_previous;
 };
