@@ -1,4 +1,5 @@
 // Chart pictures written to files and read back: SVG (the report's pictures), PNG and PDF.
+#include "CliRun.h"
 #include "core/charts/ChartPicture.h"
 
 #include <QFile>
@@ -55,21 +56,6 @@ double MeanDifference(const QImage &a, const QImage &b)
             sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
     }
     return double(sum) / (a.width() * a.height());
-}
-
-// The texts of an SVG file's text elements.
-QStringList SvgTexts(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QStringList texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
-            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    return texts;
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // kelvadra-cli chart as a user runs it: usage, pictures of real projects, and failures.
+#include "CliRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,50 +12,17 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = CliRun;
 
 // Runs the command as from a terminal without a display.
 Run cli(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KELVADRA_CLI), args);
-    Run r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return RunCli(args, true);
 }
 
 QString fixture(const char *name)
 {
-    return QStringLiteral(KELVADRA_FIXTURES "/") + QLatin1String(name);
-}
-
-QStringList SvgTexts(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QStringList texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
-            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    return texts;
+    return Fixture(QLatin1String(name));
 }
 
 // The command's warnings go to stderr; Qt's note about a missing runtime folder is not ours.
@@ -189,8 +158,9 @@ private slots:
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("output"); // under the test's folder
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing project") << fixture("no-such-project.KVD") << "chart.svg"
-                                         << "warning: Could not open \"no-such-project.KVD\": No such file or directory";
+        QTest::newRow("missing project")
+            << fixture("no-such-project.KVD") << "chart.svg"
+            << "warning: Could not open \"no-such-project.KVD\": No such file or directory";
         QTest::newRow("rejected project") << fixture("missing_power.KVD") << "chart.svg"
                                           << "error: Power Mode Information is Missing! Unable to load this file.";
         QTest::newRow("output folder missing") << fixture("fan_defaults.KVD") << "missing/chart.svg"
