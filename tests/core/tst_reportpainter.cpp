@@ -1,10 +1,13 @@
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportInputs.h"
 #include "core/reports/ReportPagePainter.h"
+#include "core/reports/ReportPdf.h"
 #include "core/reports/ReportTemplate.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -97,6 +100,34 @@ private slots:
         QVERIFY(CountPixels(page, BoxOf(QStringLiteral("ENERGY_PICTURE3")), Red) > 1000);
         QCOMPARE(CountPixels(page, BoxOf(QStringLiteral("ENERGY_PICTURE1")), Red), 0);
         QVERIFY(CountPixels(page, BoxOf(QStringLiteral("PRINT_TITLE_FIELD2")), Ink) > 10);
+    }
+
+    void pdfHasTwoLetterPages()
+    {
+        ReportInputs in;
+        in.texts = ReportTexts::Translated();
+        const ReportDocument report = EnergyReportBeforePrint(EnergyReportTemplate(), in);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QString error;
+        QVERIFY2(WriteReportPdf(report, in.productTitle, path, &error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("/Count 2"));
+        QVERIFY(bytes.contains("/MediaBox [0 0 612.000000 792.000000]")); // US Letter in points
+    }
+
+    void pdfIntoMissingFolderFails()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no/such/folder/report.pdf"));
+        QString error;
+        QVERIFY(!WriteReportPdf(EnergyReportTemplate(), QStringLiteral("t"), path, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
     }
 };
 
