@@ -1,0 +1,230 @@
+#include "core/reports/EnergyReportBeforePrint.h"
+
+#include "core/reports/ReportInputs.h"
+
+#include <QHash>
+#include <QSvgRenderer>
+#include <functional>
+
+namespace {
+
+using Rule = std::function<void(ReportElement &, const ReportInputs &)>;
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// Hours per year as typed, never replaced by the calendar's 8760.
+int OperatingHours(const ReportInputs &in)
+{
+    return in.hoursPerDay * in.daysPerWeek * in.weeksPerYear;
+}
+
+QString Money(const ReportInputs &in, int decimals, double x)
+{
+    QString text = in.currencySymbol + u' ';
+    AppendGrouped(text, decimals, x, in.seps);
+    return text;
+}
+
+void Copy(ReportElement &e, const ReportLabel &label)
+{
+    e.text = label.text;
+    e.visible = label.visible;
+}
+
+QString CarbonSentence(const ReportInputs &in, bool *known)
+{
+    *known = in.carbonMode >= 0 && in.carbonMode <= 3;
+    if (!*known)
+        return QString();
+    const QString fuel = in.carbonMode == 3 ? in.carbonTitle : in.texts.fuels[in.carbonMode];
+    const QString weight = in.texts.weights[in.carbonWeightUnit == 1 ? 1 : 0];
+    QString s = in.texts.carbonSentenceStart + u' ' + fuel + QLatin1String(" at ");
+    AppendGrouped(s, 3, in.carbonFactors.forMode(in.carbonMode), in.seps);
+    return s + u' ' + weight + QLatin1String(" of CO2/kWh");
+}
+
+// A chart picture shows only when its file held a picture; anything else hides the element, silently.
+void ShowChart(ReportElement &e, const QByteArray &svg)
+{
+    e.picture = {};
+    e.visible = !svg.isEmpty() && QSvgRenderer(svg).isValid();
+    if (e.visible)
+        e.picture.svg = svg;
+}
+
+QString Row(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QHash<QString, Rule> BuildRules()
+{
+    QHash<QString, Rule> rules;
+    auto caption = [&rules](const QString &element, const QString &key) {
+        rules.insert(element, [key](ReportElement &e, const ReportInputs &in) {
+            e.text = in.texts.captions.value(key, e.text);
+        });
+    };
+
+    rules.insert(QStringLiteral("COMPANY_LOGO_FIELD"), [](ReportElement &e, const ReportInputs &in) {
+        e.picture = {};
+        if (!in.useCustomLogo)
+            return;
+        e.visible = !in.logo.isNull();
+        e.picture.raster = in.logo;
+    });
+    rules.insert(QStringLiteral("MAIN_LOGO"),
+                 [](ReportElement &e, const ReportInputs &in) { e.visible = in.showReportTitle; });
+    rules.insert(QStringLiteral("COMPANY_INFO_FIELD"),
+                 [](ReportElement &e, const ReportInputs &in) { e.text = in.companyInfo; });
+    rules.insert(QStringLiteral("PREPBY_INFO_FIELD"),
+                 [](ReportElement &e, const ReportInputs &in) { e.text = in.preparedBy; });
+    rules.insert(QStringLiteral("TO_Field"),
+                 [](ReportElement &e, const ReportInputs &in) { e.visible = in.showCustomerInfo; });
+    rules.insert(QStringLiteral("CUSTOMER_INFO_FIELD"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = in.showCustomerInfo ? CustomerBlock(in) : QString();
+    });
+    rules.insert(QStringLiteral("APPLICATION_TYPE"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = in.application == Application::Pump ? in.texts.pumpApplication : in.texts.fanApplication;
+    });
+
+    caption(QStringLiteral("PROJECTNM01"), QStringLiteral("PROJECTNM01A"));
+    caption(QStringLiteral("LBLAH01"), QStringLiteral("LBLAH01A"));
+    caption(QStringLiteral("PAGELBL02"), QStringLiteral("PAGELBL01A"));
+    for (int k = 1; k <= 6; ++k)
+        caption(QStringLiteral("FLD") + Row(k), QStringLiteral("FLD") + Row(k) + u'A');
+    for (int k = 1; k <= 9; ++k)
+        caption(QStringLiteral("HDR") + Row(k), QStringLiteral("HDR") + Row(k) + u'A');
+
+    rules.insert(QStringLiteral("PROJECT_NO_FIELD"),
+                 [](ReportElement &e, const ReportInputs &in) { e.text = in.customer.projectName; });
+    rules.insert(QStringLiteral("HOURS_OF_OPERATION"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = FormatGrouped(0, OperatingHours(in), in.seps) + in.texts.hours;
+    });
+    rules.insert(QStringLiteral("KWHR_FIELD"),
+                 [](ReportElement &e, const ReportInputs &in) { e.text = Money(in, 2, in.pricePerKWh); });
+    rules.insert(QStringLiteral("MTRHP_FIELD"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = FormatGrouped(1, in.motorPower, in.seps) + u' ' + in.powerLabel;
+    });
+    rules.insert(QStringLiteral("MTREFF_FIELD"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = FormatGrouped(1, in.motorEfficiency * 100, in.seps) + QLatin1String(" %");
+    });
+    rules.insert(QStringLiteral("VFDEFF_FIELD"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = FormatGrouped(1, in.driveEfficiency * 100, in.seps) + QLatin1String(" %");
+    });
+    rules.insert(QStringLiteral("INCENTIVE_FIELD"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = FormatGrouped(1, in.companyIncentive, in.seps) + u' ' + in.incentiveLabel;
+    });
+    rules.insert(QStringLiteral("VFDCOST_FIELD"),
+                 [](ReportElement &e, const ReportInputs &in) { e.text = Money(in, 0, in.vfdCost); });
+
+    for (int j = 0; j < 10; ++j) {
+        const QString flow = QString::number(100 - 10 * j);
+        rules.insert(QStringLiteral("TIMEH_") + flow, [j](ReportElement &e, const ReportInputs &in) {
+            e.text = FormatGrouped(1, OperatingHours(in) * double(in.duty[j]) / 100, in.seps) + in.texts.hrs;
+        });
+        rules.insert(QStringLiteral("TIMEP_") + flow, [j](ReportElement &e, const ReportInputs &in) {
+            e.text = FormatGrouped(0, in.duty[j], in.seps) + QLatin1String(" %");
+        });
+    }
+
+    // The two result tables mirror the results page's labels, row for row.
+    for (int n = 0; n < 6; ++n) {
+        const QString base = QStringLiteral("COMPARE_SYSTEM_") + Row(n + 1);
+        rules.insert(base, [n](ReportElement &e, const ReportInputs &in) {
+            Copy(e, in.costNames[n]);
+            e.text += QLatin1String(" :");
+        });
+        rules.insert(base + u'C', [n](ReportElement &e, const ReportInputs &in) { Copy(e, in.costValues[n]); });
+    }
+    rules.insert(QStringLiteral("CFP_WEIGHT"),
+                 [](ReportElement &e, const ReportInputs &in) { e.text = in.weightLabel; });
+    for (int n = 0; n < 5; ++n) {
+        const QString row = Row(n + 1);
+        rules.insert(QStringLiteral("COMPARE_SYSTEM_") + row + u'S', [n](ReportElement &e, const ReportInputs &in) {
+            Copy(e, in.savings[n].name);
+            e.text += QLatin1String(" :");
+        });
+        rules.insert(QStringLiteral("COMPARE_SYSTEM_") + row + QLatin1String("CS"),
+                     [n](ReportElement &e, const ReportInputs &in) { Copy(e, in.savings[n].cost); });
+        // Energy and CO2 follow the cost-savings label's visibility, not their own.
+        rules.insert(QStringLiteral("ENERGY_") + row + QLatin1String("CS"),
+                     [n](ReportElement &e, const ReportInputs &in) {
+                         e.text = in.savings[n].energy.text;
+                         e.visible = in.savings[n].cost.visible;
+                     });
+        rules.insert(QStringLiteral("ENERGY_") + row + QLatin1String("CFP"),
+                     [n](ReportElement &e, const ReportInputs &in) {
+                         e.text = in.savings[n].carbon.text;
+                         e.visible = in.savings[n].cost.visible;
+                     });
+        rules.insert(QStringLiteral("SYSTEM_") + row + QLatin1String("_PAYBACK"),
+                     [n](ReportElement &e, const ReportInputs &in) { Copy(e, in.savings[n].payback); });
+    }
+
+    rules.insert(QStringLiteral("CO2SAVINGSLABEL"), [](ReportElement &e, const ReportInputs &in) {
+        bool known = false;
+        const QString sentence = CarbonSentence(in, &known);
+        if (known)
+            e.text = sentence;
+    });
+
+    const Rule frame = [](ReportElement &e, const ReportInputs &in) {
+        e.visible = !in.hideReportFrames;
+    };
+    for (const char *name :
+         {"FRAME1", "FRAME2", "LINER1", "LINER2", "LINER3", "LINER4", "LINER5", "LINER6", "LINER7", "LINER8", "LINER9"})
+        rules.insert(QString::fromLatin1(name), frame);
+
+    const Rule title = [](ReportElement &e, const ReportInputs &in) {
+        e.text = in.productTitle;
+    };
+    rules.insert(QStringLiteral("PRINT_TITLE_FIELD"), title);
+    rules.insert(QStringLiteral("PRINT_TITLE_FIELD2"), title);
+
+    for (int i = 0; i < 3; ++i)
+        rules.insert(QStringLiteral("ENERGY_PICTURE%1").arg(i + 1),
+                     [i](ReportElement &e, const ReportInputs &in) { ShowChart(e, in.charts[i]); });
+    return rules;
+}
+
+} // namespace
+
+QString CustomerBlock(const ReportInputs &in)
+{
+    const ReportCustomer &c = in.customer;
+    QString block;
+    auto line = [&block](const QString &text) {
+        if (!text.isEmpty())
+            block += text + LineBreak;
+    };
+    line(c.company);
+    if (!c.name.isEmpty())
+        line(c.title.isEmpty() ? c.name : c.title + u' ' + c.name);
+    line(c.address);
+    line(c.cityStateZip);
+    line(c.country);
+    if (!c.telephone.isEmpty() && !c.fax.isEmpty())
+        line(in.texts.telephone + c.telephone + QLatin1String(" / ") + in.texts.fax + c.fax);
+    else if (!c.telephone.isEmpty())
+        line(in.texts.telephone + c.telephone);
+    else if (!c.fax.isEmpty())
+        line(in.texts.fax + c.fax);
+    return block;
+}
+
+void ApplyContentRule(ReportElement &element, const ReportInputs &inputs)
+{
+    static const QHash<QString, Rule> rules = BuildRules();
+    const auto rule = rules.constFind(element.name);
+    if (rule != rules.constEnd())
+        (*rule)(element, inputs);
+}
+
+ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const ReportInputs &inputs)
+{
+    ReportDocument report = layout;
+    for (ReportElement &element : report)
+        ApplyContentRule(element, inputs);
+    return report;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/reports/ReportElement.h"
+
+struct ReportInputs;
+
+// The report produced from its template: a copy with every element's content rule applied. Nothing of an
+// earlier production carries over, as every production starts from the template.
+ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const ReportInputs &inputs);
+
+// The rule of one element, by its exact name; an element without a rule keeps its default and stays visible.
+void ApplyContentRule(ReportElement &element, const ReportInputs &inputs);
+
+// The customer block: one line per present item, each ending in a line break.
+QString CustomerBlock(const ReportInputs &inputs);
