@@ -7,10 +7,12 @@
 
 #include "QuietPrompter.h"
 
+#include "OffscreenBenchmarkMain.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -90,14 +92,5 @@ BENCHMARK(SvgInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Text needs a font database; the offscreen platform needs no screen.
-    std::vector<char *> qtArgs = {argv[0], const_cast<char *>("-platform"), const_cast<char *>("offscreen")};
-    int qtArgc = static_cast<int>(qtArgs.size());
-    QGuiApplication app(qtArgc, qtArgs.data());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,14 +1,16 @@
 // Time of the analysis window's Recalculate: field texts in, the results page's labels out.
 #include "core/AppState.h"
+#include "core/params/ParameterControls.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
 #include "gui/analysis/TFANFORM.h"
 #include "gui/app/Ui.h"
-#include "core/params/ParameterControls.h"
 
+#include "OffscreenBenchmarkMain.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -89,14 +91,5 @@ BENCHMARK(RecalculateFanWithCustomCurves)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // The window needs an application; the offscreen platform needs no screen.
-    std::vector<char *> qtArgs = {argv[0], const_cast<char *>("-platform"), const_cast<char *>("offscreen")};
-    int qtArgc = static_cast<int>(qtArgs.size());
-    QApplication app(qtArgc, qtArgs.data());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

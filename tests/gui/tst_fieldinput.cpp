@@ -30,14 +30,13 @@ double mostDigits(const ParameterRecord &r)
 // Brings the tab page that holds w to the front, as the user's click on its tab does.
 void reveal(QWidget &w)
 {
-    for (QWidget *child = &w, *parent = w.parentWidget(); parent; child = parent, parent = parent->parentWidget()) {
+    for (QWidget *parent = w.parentWidget(); parent; parent = parent->parentWidget()) {
         if (auto *tabs = qobject_cast<QTabWidget *>(parent)) {
             for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->widget(i)->isAncestorOf(&w) || tabs->widget(i) == &w)
+                if (tabs->widget(i)->isAncestorOf(&w))
                     tabs->setCurrentIndex(i);
             }
         }
-        Q_UNUSED(child);
     }
 }
 

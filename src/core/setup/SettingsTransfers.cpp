@@ -211,14 +211,13 @@ void StoreProjectSettings(const AppState &state, TReg &reg)
     WriteIntegerPref(reg, Pref::CarbonMode, project.CarbonFootprintMode);
     WriteIntegerPref(reg, Pref::CarbonWeightUnit, project.CarbonWeightUnit);
     WriteStringPref(reg, Pref::CarbonTitle, project.CarbonFootprintTitle);
-    const Separators plain{u'.', u','};
     const std::pair<Pref, int> factors[] = {{Pref::CarbonUser, CarbonUserParameter},
                                             {Pref::CarbonCoal, CarbonCoalParameter},
                                             {Pref::CarbonNaturalGas, CarbonNaturalGasParameter},
                                             {Pref::CarbonOil, CarbonOilParameter}};
     for (const auto &[pref, parameter] : factors) {
         const ParameterRecord &r = state.params[parameter];
-        WriteStringPref(reg, pref, StoredNumberText(FormatGrouped(r.decimals(), r.Value, plain), plain));
+        WriteStringPref(reg, pref, PlainDecimalText(r.Value, r.decimals()));
     }
 }
 
