@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
     void pastedTextIsFiltered();
     void closingChecksTheFocusedField();
     void browsingChangesNothing();
+    void anEditSurvivesAVisitToAnotherProgram();
 };
 
 void TstFieldInput::programTextsAreNeverCut_data()
@@ -257,6 +259,25 @@ void TstFieldInput::browsingChangesNothing()
         QStringLiteral("TMULTIP"));
     fx.ui.showModal(*fx.windows->setup);
     QVERIFY(!fx.state.project.ProjectModified);
+}
+
+void TstFieldInput::anEditSurvivesAVisitToAnotherProgram()
+{
+    ProgramFixture fx;
+    fx.analysis().show();
+    QLineEdit *field = focusOn(fx.analysis(), QStringLiteral("A105"));
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("77.0")); // already as the field shows it: leaving changes no text
+    fx.state.project.ProjectModified = false;
+    // Another program takes the focus and gives it back; only then is the field left.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(field, &away);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(field, &back);
+    field->clearFocus();
+    QCOMPARE(field->text(), QStringLiteral("77.0"));
+    QVERIFY(fx.state.project.ProjectModified);
 }
 
 QTEST_MAIN(TstFieldInput)

@@ -14,7 +14,8 @@
 
 namespace {
 
-// The text a bound field showed when it took the focus.
+// The text a bound field was last given by the program or left with; an edit is measured against it. Not the
+// text on taking the focus: a user may type, switch to another program and come back.
 constexpr char TextOnEntryProperty[] = "textOnEntry";
 
 bool isShortcut(const QKeyEvent &event)
@@ -59,7 +60,8 @@ void CheckFieldRange(AppState &app, QLineEdit &field, EmptyField empty)
         app.prompter.beep();
     // Only a changed value marks the project: moving through the fields changes nothing.
     const QVariant entered = field.property(TextOnEntryProperty);
-    const bool changed = entered.isValid() ? check.text != entered.toString() : field.isModified() || check.beep;
+    const bool changed =
+        entered.isValid() ? check.text != entered.toString() : field.isModified() || check.text != field.text();
     if (changed)
         app.project.ProjectModified = true;
     field.setText(check.text);
@@ -123,9 +125,6 @@ bool BoundFieldGuard::eventFilter(QObject *watched, QEvent *event)
             im->setCommitString(kept, im->replacementStart(), im->replacementLength());
         return false;
     }
-    case QEvent::FocusIn:
-        field->setProperty(TextOnEntryProperty, field->text());
-        return false;
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
