@@ -107,7 +107,7 @@ int ChartCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate)
 
     ConsolePrompter prompter;
     AppState state(prompter);
-    if (!openAndEstimate(state, request->project))
+    if (!openAndEstimate(state, request->project, nullptr))
         return 1;
     const ChartModel model = BuildGraph(*request->data, state.estimate, ChartSettings::FromProject(state.project));
     QString error;

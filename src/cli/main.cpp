@@ -2,6 +2,7 @@
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/EstimateOutput.h"
+#include "cli/ReportCommand.h"
 #include "core/AppState.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
@@ -18,6 +19,7 @@ const char *Usage =
     "usage: kelvadra-cli estimate [--pump] [--json]\n"
     "       kelvadra-cli estimate FILE.KVD [--json]\n"
     "       kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] --output OUT\n"
+    "       kelvadra-cli report FILE.KVD... --format pdf (--output OUT | --output-dir DIR) [--graph-type 1-6]\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
     "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
@@ -30,7 +32,7 @@ int usage()
 }
 
 // Opens a project as the program's open command does: the check pass, then the load pass.
-bool openProject(AppState &s, const QString &path)
+bool openProject(AppState &s, const QString &path, std::array<QString, 10> *customerFields = nullptr)
 {
     if (!ReadProjectFile(path, ReadPass::Check, s.params, s.project, s.prompter))
         return false;
@@ -44,6 +46,8 @@ bool openProject(AppState &s, const QString &path)
         return false;
     }
     TakeSettingsFromParameters(s);
+    if (customerFields)
+        *customerFields = loaded.customerFields();
     return true;
 }
 
@@ -68,12 +72,12 @@ CliEstimate estimate(AppState &s)
 }
 
 // The chart command's project: opened and estimated as `estimate FILE.KVD` does it.
-bool openAndEstimate(AppState &state, const QString &file)
+bool openAndEstimate(AppState &state, const QString &file, std::array<QString, 10> *customerFields)
 {
     state.params.DefineAllParameters();
     state.project.Seps = ChooseSeparators(QLocale::system());
     ApplyStartupDefaults(state);
-    if (!openProject(state, file))
+    if (!openProject(state, file, customerFields))
         return false;
     estimate(state);
     return true;
@@ -85,6 +89,8 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "chart") == 0)
         return ChartCommand(argc, argv, openAndEstimate);
+    if (argc > 1 && qstrcmp(argv[1], "report") == 0)
+        return ReportCommand(argc, argv, openAndEstimate);
     QCoreApplication qapp(argc, argv);
     QStringList args = qapp.arguments().mid(1);
     if (args.isEmpty() || args.takeFirst() != QLatin1String("estimate"))

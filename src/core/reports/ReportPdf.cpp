@@ -16,7 +16,7 @@ QByteArray ReportPdfBytes(const ReportDocument &report, const QString &title)
     {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
-        pdf.setCreator(title);
+        pdf.setCreator(QStringLiteral(" ")); // a blank, not Qt's name: the customer sees it
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                       QMarginsF(ReportMarginMm, ReportMarginMm, ReportMarginMm, ReportMarginMm),
