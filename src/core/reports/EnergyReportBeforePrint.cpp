@@ -2,6 +2,7 @@
 
 #include "core/reports/ReportInputs.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSvgRenderer>
 #include <functional>
@@ -57,6 +58,16 @@ QString Row(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The product title picture, shipped with the program as a vector drawing.
+const QByteArray &TitlePicture()
+{
+    static const QByteArray svg = [] {
+        QFile file(QStringLiteral(":/report/MAIN_LOGO.svg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return svg;
+}
+
 QHash<QString, Rule> BuildRules()
 {
     QHash<QString, Rule> rules;
@@ -74,7 +85,10 @@ QHash<QString, Rule> BuildRules()
         e.picture.raster = in.logo;
     });
     rules.insert(QStringLiteral("MAIN_LOGO"),
-                 [](ReportElement &e, const ReportInputs &in) { e.visible = in.showReportTitle; });
+                 [](ReportElement &e, const ReportInputs &in) {
+                     e.visible = in.showReportTitle;
+                     e.picture.svg = TitlePicture();
+                 });
     rules.insert(QStringLiteral("COMPANY_INFO_FIELD"),
                  [](ReportElement &e, const ReportInputs &in) { e.text = in.companyInfo; });
     rules.insert(QStringLiteral("PREPBY_INFO_FIELD"),
