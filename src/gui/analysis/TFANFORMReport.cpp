@@ -113,7 +113,7 @@ void TFANFORM::buildReportPage()
             texts->addLayout(formatRow);
         }
         grid->addWidget(image, row, 0, Qt::AlignTop);
-        grid->addLayout(texts, row, 1);
+        grid->addLayout(texts, row, 1, Qt::AlignTop);
         ++row;
     }
     grid->setRowStretch(row, 1);

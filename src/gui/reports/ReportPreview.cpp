@@ -55,7 +55,7 @@ ReportPreview::ReportPreview(UiDoor &door, ReportDocument report, Actions action
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(PreviewIcon("document-print", "print"), tr("&Print...", "Preview print"), QKeySequence::Print,
+    add(PreviewIcon("document-print", "printer"), tr("&Print...", "Preview print"), QKeySequence::Print,
         &ReportPreview::print);
     add(PreviewIcon("document-page-setup", "page-setup"), tr("Page &Setup...", "Preview page setup"), QKeySequence(),
         &ReportPreview::pageSetup);
@@ -66,12 +66,11 @@ ReportPreview::ReportPreview(UiDoor &door, ReportDocument report, Actions action
     QAction *zoomOut = add(PreviewIcon("zoom-out", "zoom-out"), tr("Zoom Out", "Preview zoom out"),
                            QKeySequence::ZoomOut, [this] { m_preview->zoomOut(); });
     zoomOut->setPriority(QAction::LowPriority);
-    QAction *fit = add(PreviewIcon("zoom-fit-best", "fit-page"), tr("Whole Page", "Preview fit"),
+    QAction *fit = add(PreviewIcon("zoom-fit-best", "zoom-fit-page"), tr("Whole Page", "Preview fit"),
                        QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_preview->fitInView(); });
     fit->setPriority(QAction::LowPriority);
-    QAction *actual = add(PreviewIcon("zoom-original", "fit-width"), tr("100 %", "Preview actual size"),
-                          QKeySequence(Qt::CTRL | Qt::Key_1), [this] { m_preview->setZoomFactor(1.0); });
-    actual->setPriority(QAction::LowPriority);
+    add(QIcon::fromTheme(QStringLiteral("zoom-original")), tr("100 %", "Preview actual size"),
+        QKeySequence(Qt::CTRL | Qt::Key_1), [this] { m_preview->setZoomFactor(1.0); });
     bar->addSeparator();
     for (QAction *a :
          {add(PreviewIcon("go-first", "go-first"), tr("First Page", "Preview first"),

@@ -29,6 +29,7 @@ public:
     ~ReportPreview() override;
 
     QPrintPreviewWidget &previewWidget() const { return *m_preview; }
+    const ReportDocument &report() const { return m_report; }
     int currentPage() const;
 
 private:
