@@ -386,6 +386,79 @@
     </message>
 </context>
 <context>
+    <name>ReportPreview</name>
+    <message>
+        <source>Energy Estimation Report</source>
+        <comment>Preview title</comment>
+        <translation>Bericht zur Einsparberechnung</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <comment>Preview print</comment>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Page &amp;Setup...</source>
+        <comment>Preview page setup</comment>
+        <translation>&amp;Seite einrichten …</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <comment>Preview zoom in</comment>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <comment>Preview zoom out</comment>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <comment>Preview fit</comment>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <comment>Preview actual size</comment>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <comment>Preview first</comment>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <comment>Preview previous</comment>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <comment>Preview next</comment>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <comment>Preview last</comment>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>Preview export</comment>
+        <translation>&amp;Exportieren …</translation>
+    </message>
+    <message>
+        <source>E-&amp;mail...</source>
+        <comment>Preview e-mail</comment>
+        <translation>Per E-&amp;Mail senden …</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <comment>Preview page number</comment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
@@ -1243,8 +1316,229 @@
         <translation>%1 %</translation>
     </message>
     <message>
-        <source>The two-page report of this estimate will be previewed, printed and exported from this page.</source>
-        <translation>Auf dieser Seite werden Sie den zweiseitigen Bericht dieser Einsparberechnung ansehen, drucken und exportieren.</translation>
+        <source>View Energy Estimation Report</source>
+        <comment>Label233</comment>
+        <translation>Bericht zur Einsparberechnung ansehen</translation>
+    </message>
+    <message>
+        <source>This option will show a preview of the final Energy Estimation Report.</source>
+        <comment>Label239</comment>
+        <translation>Zeigt eine Vorschau des fertigen Berichts zur Einsparberechnung.</translation>
+    </message>
+    <message>
+        <source>Print Energy Estimation Report</source>
+        <comment>Label235</comment>
+        <translation>Bericht zur Einsparberechnung drucken</translation>
+    </message>
+    <message>
+        <source>This option will directly print the Energy Estimation Report to one of the installed printers.</source>
+        <comment>Label240</comment>
+        <translation>Druckt den Bericht zur Einsparberechnung direkt auf einem der installierten Drucker.</translation>
+    </message>
+    <message>
+        <source>Export Energy Estimation Report</source>
+        <comment>Label237</comment>
+        <translation>Bericht zur Einsparberechnung exportieren</translation>
+    </message>
+    <message>
+        <source>This option will export the final Energy Estimation Report to the selected format.</source>
+        <comment>Label241</comment>
+        <translation>Exportiert den fertigen Bericht zur Einsparberechnung im gewählten Format.</translation>
+    </message>
+    <message>
+        <source>E-mail Energy Estimation Report</source>
+        <comment>Label242</comment>
+        <translation>Bericht zur Einsparberechnung per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>This option will e-mail the Energy Estimation Report as an attachment (PDF).</source>
+        <comment>Label245</comment>
+        <translation>Sendet den Bericht zur Einsparberechnung als PDF-Anhang per E-Mail.</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <comment>Label45</comment>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>Select export format</source>
+        <comment>ExportSelection hint</comment>
+        <translation>Exportformat wählen</translation>
+    </message>
+    <message>
+        <source>PDF Format (Adobe Acrobat Reader)</source>
+        <comment>ExportSelection 0</comment>
+        <translation>PDF-Format (Adobe Acrobat Reader)</translation>
+    </message>
+    <message>
+        <source>RTF Format (Word)</source>
+        <comment>ExportSelection 1</comment>
+        <translation>RTF-Format (Word)</translation>
+    </message>
+    <message>
+        <source>HTML Format (Web browser)</source>
+        <comment>ExportSelection 2</comment>
+        <translation>HTML-Format (Webbrowser)</translation>
+    </message>
+    <message>
+        <source>Gif (Graphics Interchange Format)</source>
+        <comment>ExportSelection 3</comment>
+        <translation>GIF (Graphics Interchange Format)</translation>
+    </message>
+    <message>
+        <source>Bmp (Bitmap Format)</source>
+        <comment>ExportSelection 4</comment>
+        <translation>BMP (Bitmap-Format)</translation>
+    </message>
+    <message>
+        <source>JPEG (File Interchange Format)</source>
+        <comment>ExportSelection 5</comment>
+        <translation>JPEG (File Interchange Format)</translation>
+    </message>
+    <message>
+        <source>Tiff (Tagged Image File Format)</source>
+        <comment>ExportSelection 6</comment>
+        <translation>TIFF (Tagged Image File Format)</translation>
+    </message>
+    <message>
+        <source>This export format is not available yet. Please choose the PDF format.</source>
+        <comment>Export not yet</comment>
+        <translation>Dieses Exportformat steht noch nicht zur Verfügung. Bitte wählen Sie das PDF-Format.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <comment>PDF filter</comment>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>An error occurred during export of the report !</source>
+        <comment>IDS_313</comment>
+        <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Sending the report by e-mail is not available yet. Please export it as a PDF and attach it to your message.</source>
+        <comment>Mail not yet</comment>
+        <translation>Das Senden des Berichts per E-Mail steht noch nicht zur Verfügung. Bitte exportieren Sie ihn als PDF und hängen Sie ihn an Ihre Nachricht an.</translation>
+    </message>
+    <message>
+        <source>Cost per kWh :</source>
+        <comment>FLD01A</comment>
+        <translation>Kosten pro kWh:</translation>
+    </message>
+    <message>
+        <source>Motor Power :</source>
+        <comment>FLD02A</comment>
+        <translation>Motorleistung:</translation>
+    </message>
+    <message>
+        <source>Motor Efficiency :</source>
+        <comment>FLD03A</comment>
+        <translation>Motorwirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Drive Efficiency :</source>
+        <comment>FLD04A</comment>
+        <translation>Antriebswirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Company Incentive :</source>
+        <comment>FLD05A</comment>
+        <translation>Förderzuschuss:</translation>
+    </message>
+    <message>
+        <source>VFD Cost :</source>
+        <comment>FLD06A</comment>
+        <translation>Kosten Frequenzumrichter:</translation>
+    </message>
+    <message>
+        <source>Operation/AC Motor Data/VFD Data</source>
+        <comment>HDR01A</comment>
+        <translation>Betriebs-/Motor-/Frequenzumrichterdaten</translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost:</source>
+        <comment>HDR02A</comment>
+        <translation>Jährliche Energiekosten:</translation>
+    </message>
+    <message>
+        <source>Annual Energy Savings VFD Versus:</source>
+        <comment>HDR03A</comment>
+        <translation>Jährliche Einsparung gegenüber:</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>HDR04A</comment>
+        <translation>Lastprofil</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <comment>HDR05A</comment>
+        <translation>Q (%)</translation>
+    </message>
+    <message>
+        <source>Time (Hrs)</source>
+        <comment>HDR06A</comment>
+        <translation>Zeit (h)</translation>
+    </message>
+    <message>
+        <source>Time (%)</source>
+        <comment>HDR07A</comment>
+        <translation>Zeit (%)</translation>
+    </message>
+    <message>
+        <source>Payback Time VFD</source>
+        <comment>HDR08A</comment>
+        <translation>Amortisations­zeit</translation>
+    </message>
+    <message>
+        <source>(Includes Incentive)</source>
+        <comment>HDR09A</comment>
+        <translation>(mit Förderung)</translation>
+    </message>
+    <message>
+        <source>Project Name:</source>
+        <comment>PROJECTNM01A</comment>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <source>Total Annual Hours of Operation : </source>
+        <comment>LBLAH01A</comment>
+        <translation>Betriebsstunden pro Jahr: </translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <comment>PAGELBL01A</comment>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Fan Application</source>
+        <comment>IDS_342</comment>
+        <translation>Ventilator</translation>
+    </message>
+    <message>
+        <source>Pump Application</source>
+        <comment>IDS_343</comment>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source> Hours</source>
+        <comment>IDS_360</comment>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Tel: </source>
+        <comment>IDS_364</comment>
+        <translation>Tel.: </translation>
+    </message>
+    <message>
+        <source>Fax: </source>
+        <comment>IDS_365</comment>
+        <translation>Fax: </translation>
+    </message>
+    <message>
+        <source> Hrs</source>
+        <comment>IDS_377</comment>
+        <translation> h</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1823,7 @@
     </message>
     <message>
         <source>Pump Application</source>
-        <translation>Pumpenanwendung</translation>
+        <translation>Pumpe</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -1610,10 +1904,6 @@
     <message>
         <source>File does not exist!</source>
         <translation>Die Datei existiert nicht!</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="vanished">%1: %2</translation>
     </message>
     <message>
         <source>Save %1 File</source>

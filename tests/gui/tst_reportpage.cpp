@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 #include "core/reports/ReportTemplate.h"
+#include "gui/app/Translations.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/setup/TMULTIP.h"
 
@@ -290,6 +291,27 @@ private slots:
         QVERIFY(!FindElement(doc, QStringLiteral("MAIN_LOGO"))->visible);
         QVERIFY(FindElement(doc, QStringLiteral("FRAME1"))->visible);
         QVERIFY(!FindElement(r.form.produceReport(true), QStringLiteral("FRAME1"))->visible);
+    }
+
+    // Last: the German tables stay installed.
+    void inGerman()
+    {
+        QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
+        ReportPage r;
+        QCOMPARE(r.get<QLabel>(QStringLiteral("Label45")).text(), QStringLiteral("Exportformat:"));
+        Shot(r.form, "report-page-de");
+        const QString target = r.fx.dir.filePath(QStringLiteral("bericht.pdf"));
+        r.fx.ui.expectSaveFile(target);
+        QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
+        const PdfText pdf = ReadPdfText(target);
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        const QString page1 = pdf.pageText(1);
+        for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,736 h",
+                                 "2,096.6 h", "Jährliche Einsparung gegenüber:"})
+            QVERIFY2(page1.contains(QString::fromUtf8(text)), text);
+        QVERIFY(pdf.pageText(2).contains(QLatin1String("Seite: 2/2")));
+        if (!qEnvironmentVariableIsEmpty("KELVADRA_SHOTS"))
+            QFile::copy(target, qEnvironmentVariable("KELVADRA_SHOTS") + QLatin1String("/report-de.pdf"));
     }
 };
 
