@@ -59,6 +59,8 @@ ReportTexts ReportTexts::Translated()
     t.carbonSentenceStart = results.carbonSentenceStart;
     t.fuels = results.fuels;
     t.weights = results.weights;
+    t.carbonAt = results.carbonAt;
+    t.carbonPerKWh = results.carbonPerKWh;
     return t;
 }
 
