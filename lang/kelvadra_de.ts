@@ -52,10 +52,6 @@
         <translation>Klicken Sie hier, um zu berechnen</translation>
     </message>
     <message>
-        <source>&amp;Calculate</source>
-        <translation>&amp;Berechnen</translation>
-    </message>
-    <message>
         <source>Pump Motor Applications:</source>
         <translation>Motoren für Pumpen:</translation>
     </message>
@@ -254,6 +250,10 @@
     <message>
         <source>Volt-Amperes</source>
         <translation>Scheinleistung (kVA)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
     </message>
 </context>
 <context>
@@ -1027,10 +1027,6 @@
         <translation>(mit Förderung)</translation>
     </message>
     <message>
-        <source>&amp;Carbon Footprint Settings</source>
-        <translation>&amp;CO2-Einstellungen</translation>
-    </message>
-    <message>
         <source>Carbon footprint comparison settings</source>
         <translation>Einstellungen zur CO2-Einsparung</translation>
     </message>
@@ -1221,19 +1217,9 @@
         <translation>3D-Perspektive ändern</translation>
     </message>
     <message>
-        <source>&amp;Rotation:</source>
-        <comment>Label60</comment>
-        <translation>Drehu&amp;ng:</translation>
-    </message>
-    <message>
         <source>Rotate Graph</source>
         <comment>ScrollBar3 hint</comment>
         <translation>Diagramm drehen</translation>
-    </message>
-    <message>
-        <source>&amp;Graph Type</source>
-        <comment>BitBtn9</comment>
-        <translation>Diagramm&amp;art</translation>
     </message>
     <message>
         <source>Select graph (Area, Bar, etc..)</source>
@@ -1564,6 +1550,24 @@
         <source> of CO2/kWh</source>
         <comment>Carbon sentence after the unit</comment>
         <translation> CO2/kWh</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>Zurück&amp;setzen</translation>
+    </message>
+    <message>
+        <source>Carbon &amp;Footprint Settings</source>
+        <translation>&amp;CO2-Einstellungen</translation>
+    </message>
+    <message>
+        <source>R&amp;otation:</source>
+        <comment>Label60</comment>
+        <translation>Drehu&amp;ng:</translation>
+    </message>
+    <message>
+        <source>Graph &amp;Type</source>
+        <comment>BitBtn9</comment>
+        <translation>Diagramm&amp;art</translation>
     </message>
 </context>
 <context>
