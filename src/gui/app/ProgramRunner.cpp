@@ -11,7 +11,9 @@ ProgramRun RunProgram(const QString &program, const QStringList &arguments, int 
 {
     ProgramRun run;
     // A program that is not there is not an error here: callers try the next way.
-    if (QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable())
+    const bool found =
+        program.contains(u'/') ? QFileInfo(program).isExecutable() : !QStandardPaths::findExecutable(program).isEmpty();
+    if (!found)
         return run;
     auto *process = new QProcess(QCoreApplication::instance());
     process->setProgram(program);
