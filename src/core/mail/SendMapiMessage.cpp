@@ -101,7 +101,9 @@ int SendMapiMessage(const MailMessage &message, quintptr parentWindow, Prompter 
 
     // Without the library or its function nothing was handed over: say so rather than report success.
     HMODULE library = LoadLibraryW(L"MAPI32.DLL");
-    auto send = library ? reinterpret_cast<MapiSendMailFunction>(GetProcAddress(library, "MAPISendMail")) : nullptr;
+    auto send = library ? reinterpret_cast<MapiSendMailFunction>(
+                              reinterpret_cast<void (*)()>(GetProcAddress(library, "MAPISendMail")))
+                        : nullptr;
     if (!send) {
         if (library)
             FreeLibrary(library);
