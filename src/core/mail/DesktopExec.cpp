@@ -53,7 +53,7 @@ QString ExecValue(const QByteArray &desktopFile)
     return QString();
 }
 
-// An argument with its field codes removed ("%%" stays a "%"); isCode says whether it was nothing else.
+// An argument with its field codes removed ("%%" stays a "%"); *hadCode tells whether it held one.
 QString WithoutFieldCodes(const QString &argument, bool *hadCode)
 {
     QString out;

@@ -21,6 +21,22 @@ constexpr int QueryTimeoutMs = 5000;
 constexpr int XdgEmailTimeoutMs = 20000;
 constexpr qint64 MaxDesktopFileSize = 1 << 20;
 
+// The file of a desktop entry: its id names a file among the applications, where a "-" may stand for a
+// subfolder ("kde4-kmail.desktop" in kde4/).
+QString DesktopFilePath(const QString &id)
+{
+    QString name = id;
+    for (qsizetype dash = -1;;) {
+        const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, name);
+        if (!path.isEmpty())
+            return path;
+        dash = name.indexOf(u'-', dash + 1);
+        if (dash < 0)
+            return QString();
+        name[dash] = u'/';
+    }
+}
+
 // The command of the default mail program's desktop entry, or none.
 std::optional<MailCommand> DefaultProgramCommand(const MailMessage &message, UiDoor &ui, const QString &messageFile)
 {
@@ -34,9 +50,8 @@ std::optional<MailCommand> DefaultProgramCommand(const MailMessage &message, UiD
     // A desktop file id names a file among the applications, never a path of its own.
     if (!id.endsWith(QLatin1String(".desktop")) || id.contains(u'/') || id.startsWith(u'.'))
         return std::nullopt;
-    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file(DesktopFilePath(id));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QStringList exec = DesktopExecArguments(file.read(MaxDesktopFileSize));
     return ComposeCommand(MailProgramOf(id, exec), exec, message, messageFile);
