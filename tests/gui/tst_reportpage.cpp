@@ -5,10 +5,12 @@
 #include "core/reports/ReportTemplate.h"
 #include "gui/app/Translations.h"
 #include "gui/reports/ReportPreview.h"
+#include "gui/reports/TEMAILREPORT.h"
 #include "gui/setup/TMULTIP.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
@@ -275,6 +277,35 @@ private slots:
         QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
         QCOMPARE(r.fx.ui.printDialogs, 0);
         QVERIFY(r.fx.ui.fileDialogs.isEmpty());
+    }
+
+    // The e-mail action: the dialog takes the customer's address, and its PDF is this window's report.
+    void mailHandsTheReportToTheDialog()
+    {
+        ReportPage r;
+        r.get<QLineEdit>(QStringLiteral("EmailFor")).setText(QStringLiteral("buyer@plant-a.example"));
+        MailMessage sent;
+        r.fx.ui.expectModal(
+            [&](QDialog &d) {
+                auto &mail = static_cast<TEMAILREPORT &>(d);
+                QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("Addr"))->text(),
+                         QStringLiteral("buyer@plant-a.example"));
+                mail.setMailSender([&](const MailMessage &message) {
+                    sent = message;
+                    return 0;
+                });
+                QVERIFY(clickButton(d, QStringLiteral("CreateMail")));
+            },
+            QStringLiteral("TEMAILREPORT"));
+        QVERIFY(clickButton(r.form, QStringLiteral("Image10")));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
+        QCOMPARE(sent.recipients.size(), 1);
+        QCOMPARE(sent.recipients[0].address, QStringLiteral("SMTP:buyer@plant-a.example"));
+        QCOMPARE(sent.files.size(), 1);
+        QCOMPARE(sent.files[0].fileName, QStringLiteral("Brisel_Project.pdf"));
+        const PdfText pdf = ReadPdfText(sent.files[0].pathName);
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        QVERIFY(pdf.pageText(1).contains(QLatin1String("$ 22,736")));
     }
 
     void letterheadFromTheSetup()

@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class SetupLink;
 class TCALCREP;
+class TEMAILREPORT;
 class TMULTIP;
 class UiDoor;
 
@@ -165,4 +166,5 @@ private:
     std::array<QPushButton *, 6> m_positionButtons{};
     std::array<QLabel *, 6> m_positionValues{};
     QComboBox *m_exportSelection = nullptr;
+    TEMAILREPORT *m_mailDialog = nullptr; // made on first use, kept for the run
 };

@@ -11,6 +11,7 @@
 #include "gui/look/ProgramLook.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/reports/ReportPrinting.h"
+#include "gui/reports/TEMAILREPORT.h"
 #include "ui_TFANFORM.h"
 
 #include <QComboBox>
@@ -193,8 +194,14 @@ void TFANFORM::mailReport()
 {
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Mail))
         return;
-    showMessage(MsgIcon::Information,
-                tr("Sending the report by e-mail is not available yet. Please export it as a PDF and attach it to "
-                   "your message.",
-                   "Mail not yet"));
+    // One dialog for the run, so that subject and message are kept from one report to the next.
+    if (!m_mailDialog)
+        m_mailDialog = new TEMAILREPORT(m_door, this);
+    const QStringList texts = customerTexts();
+    const QString recipient = texts.value(8); // EmailFor
+    const QString baseName = ProjectBaseName(m_state.project);
+    m_mailDialog->ShowMailDialog(recipient, baseName, m_state.project.TempFolder,
+                                 [this, baseName](const QString &pdfPath, QString *error) {
+                                     return WriteReportPdf(produceReport(), baseName, pdfPath, error);
+                                 });
 }
