@@ -40,13 +40,16 @@ add_test(NAME kelvadra_cli_manpage
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvadra)
 set(CPACK_PACKAGE_VENDOR Marvolt)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Marvolt Kelvadra <kelvadra@marvolt.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "energy savings of variable frequency drives on fans and pumps")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kelvadra estimates the energy, running cost, savings, CO2 savings and payback time of a fan or a pump
-driven through a variable frequency drive, against constant speed, dampers, inlet vanes, throttling valves
-and custom control curves, and writes a two-page report for the customer. The package holds the desktop
-program and kelvadra-cli, which prints estimates and writes charts and reports without a window.")
+    "Kelvadra estimates the energy, running cost, savings, CO2 savings and payback
+time of a fan or a pump driven through a variable frequency drive, against
+constant speed, dampers, inlet vanes, throttling valves and custom control
+curves, and writes a two-page report for the customer. The package holds the
+desktop program and kelvadra-cli, which prints estimates and writes charts and
+reports without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
