@@ -27,8 +27,12 @@ add_custom_command(
     COMMAND gzip -9nfk ${KELVADRA_MANPAGE}
     DEPENDS kelvadra-cli ${KELVADRA_PACKAGING}/kelvadra-cli.1.in ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
     VERBATIM)
-add_custom_target(kelvadra_manpage ALL DEPENDS ${KELVADRA_MANPAGE}.gz)
-install(FILES ${KELVADRA_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/kelvadra.1.gz
+    COMMAND gzip -9nc ${KELVADRA_PACKAGING}/kelvadra.1 > ${CMAKE_BINARY_DIR}/kelvadra.1.gz
+    DEPENDS ${KELVADRA_PACKAGING}/kelvadra.1)
+add_custom_target(kelvadra_manpage ALL DEPENDS ${KELVADRA_MANPAGE}.gz ${CMAKE_BINARY_DIR}/kelvadra.1.gz)
+install(FILES ${KELVADRA_MANPAGE}.gz ${CMAKE_BINARY_DIR}/kelvadra.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 add_test(NAME kelvadra_cli_manpage
          COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:kelvadra-cli> -DMANPAGE=${KELVADRA_MANPAGE}

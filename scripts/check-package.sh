@@ -12,10 +12,12 @@ mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/nu
 mirror=${mirror:-http://deb.debian.org/debian}
 
 [[ $(id -u) -eq 0 ]] || { echo "check-package.sh: needs root (debootstrap, chroot)" >&2; exit 1; }
-mkdir -p "$folder"
-if [[ ! -e $system/etc/debian_version ]]; then
-    debootstrap --variant=minbase bookworm "$system" "$mirror" >"$folder/debootstrap.log"
+if [[ -e $system ]]; then
+    echo "check-package.sh: $system exists; remove it, the check needs a fresh system" >&2
+    exit 1
 fi
+mkdir -p "$folder"
+debootstrap --variant=minbase bookworm "$system" "$mirror" >"$folder/debootstrap.log"
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 cp "$deb" "$system/root/"
 cp "$root/tests/fixtures/kw_euro.KVD" "$system/root/Halle 3.KVD"

@@ -106,6 +106,7 @@ void TstInstall::filesGoWhereTheDesktopLooks_data()
                                   << false;
     QTest::newRow("project type") << "share/mime/packages/kelvadra.xml" << false;
     QTest::newRow("manual page") << "share/man/man1/kelvadra-cli.1.gz" << false;
+    QTest::newRow("program's manual page") << "share/man/man1/kelvadra.1.gz" << false;
 }
 
 void TstInstall::filesGoWhereTheDesktopLooks()
