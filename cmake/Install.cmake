@@ -1,5 +1,5 @@
-# Installing: the two programs, the desktop entry, the icon, the project file type and the manual page of
-# kelvadra-cli; `scripts/package.sh` turns the same install into a Debian package. The translations and
+# Installing: the two programs, the desktop entry, the icon, the project file type and the manual pages;
+# `scripts/package.sh` turns the same install into a Debian package. The translations and
 # help pages are compiled into the programs, so they go wherever the programs go.
 include(GNUInstallDirs)
 
@@ -26,6 +26,7 @@ add_custom_command(
     # -n: no name or time stamp, so the same sources give the same package.
     COMMAND gzip -9nfk ${KELVADRA_MANPAGE}
     DEPENDS kelvadra-cli ${KELVADRA_PACKAGING}/kelvadra-cli.1.in ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
+            ${CMAKE_SOURCE_DIR}/cmake/CliUsage.cmake
     VERBATIM)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/kelvadra.1.gz
