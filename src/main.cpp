@@ -41,6 +41,8 @@ int run(KelvadraApplication &app)
     QCoreApplication::setApplicationName(QStringLiteral("Kelvadra"));
     QCoreApplication::setApplicationVersion(QLatin1String(ProjectState::ProgramVersion));
     QGuiApplication::setApplicationDisplayName(QLatin1String(ProjectState::ProductTitle));
+    // The installed menu entry, kelvadra.desktop: desktops show its name and icon for our windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvadra"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icons/kelvadra.svg")));
     ApplyProgramStyle(app);
     InstallTranslations(app);
