@@ -6,12 +6,14 @@
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectState.h"
 #include "core/setup/PreferenceDefaults.h"
+#include "core/setup/TReg.h"
 #include "gui/app/QtUi.h"
 #include "gui/app/TSaveDialogMsg.h"
 #include "gui/app/Translations.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Runs as a user whose interface language is German; the tables are only installed by the test.
@@ -73,6 +75,10 @@ private slots:
         QCOMPARE(project.CurrencySubUnit, QStringLiteral("Cent"));
         QCOMPARE(PreferenceDefault(Pref::Custom1Title).defaultText, QStringLiteral("Eigene Kennlinie 1"));
         QVERIFY(PreferenceDefault(Pref::Custom2Title).defaultText.size() <= 30);
+        // A store that holds no title yet reads the German default too.
+        QTemporaryDir dir;
+        const TReg empty(dir.filePath(QStringLiteral("KVR.ini")));
+        QCOMPARE(ReadStringPref(empty, Pref::Custom2Title), QStringLiteral("Eigene Kennlinie 2"));
     }
 
     // Words the results and the duty-cycle check assemble: German words, German spacing, English untouched.

@@ -138,8 +138,9 @@ int ReadIntegerPref(const TReg &reg, Pref pref)
 
 QString ReadStringPref(const TReg &reg, Pref pref)
 {
+    // The default as the user's language gives it (the custom curves' titles), not the table's raw text.
     const Row &r = row(pref);
-    return reg.ReadString(QLatin1String(r.section), QLatin1String(r.name), QString::fromLatin1(r.defaultText));
+    return reg.ReadString(QLatin1String(r.section), QLatin1String(r.name), toEntry(r).defaultText);
 }
 
 void WriteBoolPref(TReg &reg, Pref pref, bool value)
