@@ -666,6 +666,62 @@
     </message>
 </context>
 <context>
+    <name>TEMAILREPORT</name>
+    <message>
+        <source>E-Mail Report</source>
+        <translation>Bericht per E-Mail</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Create &amp;E-Mail</source>
+        <translation>&amp;E-Mail erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. The report is saved as &quot;%1&quot; in the folder &quot;%2&quot;, which opens now, so that you can attach it to a message yourself.</source>
+        <comment>NoMailProgram</comment>
+        <translation>Es wurde kein E-Mail-Programm gefunden. Der Bericht ist als „%1“ im Ordner „%2“ gespeichert. Der Ordner wird jetzt geöffnet, damit Sie den Bericht selbst an eine Nachricht anhängen können.</translation>
+    </message>
+    <message>
+        <source>Preparing Attachement...</source>
+        <comment>IDS_0</comment>
+        <translation>Anhang wird vorbereitet …</translation>
+    </message>
+    <message>
+        <source>An error occurred during export of the report !</source>
+        <comment>IDS_2</comment>
+        <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Opening email program...</source>
+        <comment>IDS_4</comment>
+        <translation>E-Mail-Programm wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>IDS_5</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TFANFORM</name>
     <message>
         <source>No Speed Control</source>
@@ -1400,11 +1456,6 @@
         <source>An error occurred during export of the report !</source>
         <comment>IDS_313</comment>
         <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
-    </message>
-    <message>
-        <source>Sending the report by e-mail is not available yet. Please export it as a PDF and attach it to your message.</source>
-        <comment>Mail not yet</comment>
-        <translation>Das Senden des Berichts per E-Mail steht noch nicht zur Verfügung. Bitte exportieren Sie ihn als PDF und hängen Sie ihn an Ihre Nachricht an.</translation>
     </message>
     <message>
         <source>Cost per kWh :</source>
@@ -2358,6 +2409,146 @@
     <message>
         <source>Could not save &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <comment>IDS_19</comment>
+        <translation>ERFOLGREICH</translation>
+    </message>
+    <message>
+        <source>USER_ABORT</source>
+        <comment>IDS_23</comment>
+        <translation>ABBRUCH DURCH BENUTZER</translation>
+    </message>
+    <message>
+        <source>EMAIL FAILURE</source>
+        <comment>IDS_24</comment>
+        <translation>E-MAIL-FEHLER</translation>
+    </message>
+    <message>
+        <source>LOGON FAILURE</source>
+        <comment>IDS_30</comment>
+        <translation>ANMELDUNG FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>DISK FULL</source>
+        <comment>IDS_34</comment>
+        <translation>DATENTRÄGER VOLL</translation>
+    </message>
+    <message>
+        <source>INSUFFICIENT MEMORY</source>
+        <comment>IDS_35</comment>
+        <translation>NICHT GENÜGEND SPEICHER</translation>
+    </message>
+    <message>
+        <source>ACCESS DENIED</source>
+        <comment>IDS_36</comment>
+        <translation>ZUGRIFF VERWEIGERT</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <comment>IDS_71</comment>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>TOO MANY SESSIONS</source>
+        <comment>IDS_37</comment>
+        <translation>ZU VIELE SITZUNGEN</translation>
+    </message>
+    <message>
+        <source>TOO MANY FILES</source>
+        <comment>IDS_38</comment>
+        <translation>ZU VIELE DATEIEN</translation>
+    </message>
+    <message>
+        <source>TOO MANY RECIPIENTS</source>
+        <comment>IDS_39</comment>
+        <translation>ZU VIELE EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT NOT FOUND</source>
+        <comment>IDS_40</comment>
+        <translation>ANHANG NICHT GEFUNDEN</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT OPEN FAILURE</source>
+        <comment>IDS_48</comment>
+        <translation>ANHANG KANN NICHT GEÖFFNET WERDEN</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT WRITE FAILURE</source>
+        <comment>IDS_49</comment>
+        <translation>ANHANG KANN NICHT GESCHRIEBEN WERDEN</translation>
+    </message>
+    <message>
+        <source>UNKNOWN RECIPIENT</source>
+        <comment>IDS_50</comment>
+        <translation>UNBEKANNTER EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>NO MESSAGES / BAD RECIPIENT</source>
+        <comment>IDS_51</comment>
+        <translation>KEINE NACHRICHTEN / UNGÜLTIGER EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>INVALID MESSAGE</source>
+        <comment>IDS_52</comment>
+        <translation>UNGÜLTIGE NACHRICHT</translation>
+    </message>
+    <message>
+        <source>MESSAGE TOO BIG</source>
+        <comment>IDS_53</comment>
+        <translation>NACHRICHT ZU GROSS</translation>
+    </message>
+    <message>
+        <source>INVALID SESSION</source>
+        <comment>IDS_54</comment>
+        <translation>UNGÜLTIGE SITZUNG</translation>
+    </message>
+    <message>
+        <source>MAIL TYPE NOT SUPPORTED</source>
+        <comment>IDS_55</comment>
+        <translation>NACHRICHTENTYP NICHT UNTERSTÜTZT</translation>
+    </message>
+    <message>
+        <source>AMBIGUOUS RECIPIENT</source>
+        <comment>IDS_56</comment>
+        <translation>EMPFÄNGER NICHT EINDEUTIG</translation>
+    </message>
+    <message>
+        <source>MESSAGE IN USE</source>
+        <comment>IDS_57</comment>
+        <translation>NACHRICHT WIRD VERWENDET</translation>
+    </message>
+    <message>
+        <source>NETWORK FAILURE</source>
+        <comment>IDS_58</comment>
+        <translation>NETZWERKFEHLER</translation>
+    </message>
+    <message>
+        <source>INVALID EDIT FIELDS</source>
+        <comment>IDS_59</comment>
+        <translation>UNGÜLTIGE EINGABEFELDER</translation>
+    </message>
+    <message>
+        <source>INVALID RECIPIENTS</source>
+        <comment>IDS_60</comment>
+        <translation>UNGÜLTIGE EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>NO SUPPORTED</source>
+        <comment>IDS_70</comment>
+        <translation>NICHT UNTERSTÜTZT</translation>
+    </message>
+    <message>
+        <source>Error detected while sending mail [</source>
+        <comment>IDS_76</comment>
+        <translation>Fehler beim Senden der E-Mail [</translation>
+    </message>
+    <message>
+        <source>E-Mail function [MAPI] is not available.</source>
+        <comment>IDS_75</comment>
+        <translation>Die E-Mail-Funktion [MAPI] ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "gui/app/Translations.h"
 #include "gui/formulas/FormulaWindow.h"
 #include "gui/reports/ReportPreview.h"
+#include "gui/reports/TEMAILREPORT.h"
 #include "gui/setup/TCLG.h"
 #include "gui/setup/TMULTIP.h"
 
