@@ -152,11 +152,13 @@ Seen WalkEverything()
     Walk(savePrompt, QStringLiteral("save prompt"), seen);
     HelpWindow help;
     Walk(help, QStringLiteral("help"), seen);
-    ReportPreview preview(fx.ui, ReportDocument{},
-                          {[] {},
-                           [] {
-                           }});
+    const ReportPreview::Actions nothing{[] {},
+                                         [] {
+                                         }};
+    ReportPreview preview(fx.ui, ReportDocument{}, nothing);
     Walk(preview, QStringLiteral("report preview"), seen);
+    TEMAILREPORT mail(fx.ui);
+    Walk(mail, QStringLiteral("e-mail"), seen);
     return seen;
 }
 
