@@ -143,7 +143,8 @@ QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, co
         break;
     }
     }
-    if (!bytes.isEmpty())
+    // The documents report no pages of their own.
+    if (!bytes.isEmpty() && !ReportFormatIsPicture(format))
         pageDone(ReportPageCount);
     return bytes;
 }

@@ -68,7 +68,7 @@ QString Picture(const ReportElement &e)
         return {};
     return QLatin1String("<img alt=\"\" style=\"") + Placement(PlacedBox(e)) +
            QLatin1String("\" src=\"data:image/png;base64,") + QString::fromLatin1(PngBytes(image).toBase64()) +
-           QLatin1String("\">\n");
+           QLatin1String("\"/>\n");
 }
 
 QString Rectangle(const ReportElement &e)
@@ -79,9 +79,17 @@ QString Rectangle(const ReportElement &e)
     return QLatin1String("<div style=\"") + style + QLatin1String("\"></div>\n");
 }
 
-// A line from the box's top-left to its bottom-right corner.
+// A line from the box's top-left to its bottom-right corner. Level and upright lines are borders, which every
+// browser draws; a browser draws no picture of zero height or width, so only a slanting line is one.
 QString Line(const ReportElement &e)
 {
+    const QString stroke = QString::number(e.lineWidthPx) + QLatin1String("px solid ") + Colour(e.colour) + u';';
+    if (e.box.height() == 0)
+        return QLatin1String("<div style=\"") + Placement(e.box) + QLatin1String("border-top:") + stroke +
+               QLatin1String("\"></div>\n");
+    if (e.box.width() == 0)
+        return QLatin1String("<div style=\"") + Placement(e.box) + QLatin1String("border-left:") + stroke +
+               QLatin1String("\"></div>\n");
     return QLatin1String("<svg style=\"") + Placement(e.box) +
            QLatin1String("overflow:visible\"><line x1=\"0\" y1=\"0\" x2=\"100%\" y2=\"100%\" stroke=\"") +
            Colour(e.colour) + QLatin1String("\" stroke-width=\"") + QString::number(e.lineWidthPx) +
@@ -92,7 +100,7 @@ QString Line(const ReportElement &e)
 
 QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title)
 {
-    QString out = QLatin1String("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    QString out = QLatin1String("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
     out += title.toHtmlEscaped();
     out += QLatin1String("</title>\n<style>\n"
                          "body{margin:0}\n"

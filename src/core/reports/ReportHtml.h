@@ -7,5 +7,5 @@
 
 // The produced report as one UTF-8 HTML page for web browsers: each report page a fixed 215.9 × 279.4 mm
 // block, every element absolutely positioned in millimetres, pictures embedded as PNG. Texts are escaped, so
-// what a customer typed always shows as typed.
+// what a customer typed always shows as typed. The page is also well-formed XML, for tools that read it.
 QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title);
