@@ -103,7 +103,8 @@ QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title)
     QString out = QLatin1String("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
     out += title.toHtmlEscaped();
     out += QLatin1String("</title>\n<style>\n"
-                         "body{margin:0}\n"
+                         "@page{size:215.9mm 279.4mm;margin:0}\n"
+        "body{margin:0}\n"
                          ".page{position:relative;width:215.9mm;height:279.4mm;overflow:hidden;break-after:page}\n"
                          ".page:last-child{break-after:auto}\n"
                          ".page>*{position:absolute;margin:0;box-sizing:border-box}\n"

@@ -95,7 +95,7 @@ bool WritePage(TIFF *tiff, const QImage &page, int number, int dpi)
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     // Deflate with the horizontal predictor: a page of text and flat colours shrinks to a small fraction. The
-    // fastest level: a higher one takes twice the time for a file a few per cent smaller.
+    // fastest level: a higher one takes twice the time for a file a tenth smaller.
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
     TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     TIFFSetField(tiff, TIFFTAG_ZIPQUALITY, 1);
