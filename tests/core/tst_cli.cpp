@@ -67,7 +67,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("nothing") << QStringList{};
-        QTest::newRow("unknown command") << QStringList{"report"};
+        QTest::newRow("unknown command") << QStringList{"export"};
         QTest::newRow("unknown option") << QStringList{"estimate", "--verbose"};
         QTest::newRow("two files") << QStringList{"estimate", fixture("fan_defaults.KVD"), fixture("kw_euro.KVD")};
         QTest::newRow("pump with a file") << QStringList{"estimate", "--pump", fixture("fan_defaults.KVD")};

@@ -3,6 +3,7 @@
 #include "core/reports/ReportPagePainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <cmath>
@@ -103,7 +104,7 @@ QByteArray GifBytes(const QImage &image, QString *error)
     const int height = rgb.height();
     if (rgb.isNull() || width > 0xFFFF || height > 0xFFFF) {
         if (error)
-            *error = QStringLiteral("The picture is too large for GIF.");
+            *error = QCoreApplication::translate("ReportExport", "The picture is too large for GIF.");
         return {};
     }
     const size_t count = size_t(width) * size_t(height);
@@ -122,7 +123,7 @@ QByteArray GifBytes(const QImage &image, QString *error)
     if (GifQuantizeBuffer(unsigned(width), unsigned(height), &colours, red.data(), green.data(), blue.data(),
                           indices.data(), palette) == GIF_ERROR) {
         if (error)
-            *error = QStringLiteral("The picture's colours could not be reduced for GIF.");
+            *error = QCoreApplication::translate("ReportExport", "The picture's colours could not be reduced for GIF.");
         return {};
     }
 

@@ -1,5 +1,6 @@
 #include "core/reports/ReportTiff.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -131,7 +132,9 @@ QByteArray ReportTiffBytes(const ReportDocument &report, int dpi, QString *error
         TIFFClose(tiff);
     if (!ok) {
         if (error)
-            *error = file.error.isEmpty() ? QStringLiteral("The TIFF file could not be made.") : file.error;
+            *error = file.error.isEmpty()
+                         ? QCoreApplication::translate("ReportExport", "The TIFF file could not be made.")
+                         : file.error;
         return {};
     }
     return file.bytes;
