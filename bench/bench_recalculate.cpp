@@ -55,6 +55,8 @@ struct SetupFieldsOnly : QDialog, SetupLink
     {
         return QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced from");
     }
+    QString companyInfo() const override { return {}; }
+    QString preparedBy() const override { return {}; }
 };
 
 void RecalculateWindow(benchmark::State &bench, bool customCurves)

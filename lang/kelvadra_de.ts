@@ -52,10 +52,6 @@
         <translation>Klicken Sie hier, um zu berechnen</translation>
     </message>
     <message>
-        <source>&amp;Calculate</source>
-        <translation>&amp;Berechnen</translation>
-    </message>
-    <message>
         <source>Pump Motor Applications:</source>
         <translation>Motoren für Pumpen:</translation>
     </message>
@@ -255,6 +251,10 @@
         <source>Volt-Amperes</source>
         <translation>Scheinleistung (kVA)</translation>
     </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>Zu&amp;rück</translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -286,7 +286,7 @@
     <name>MainPicture</name>
     <message>
         <source>Estimates the energy, cost, CO2 and payback a variable speed drive saves on a fan or a pump, and writes the report for your customer.</source>
-        <translation>Schätzt Energie, Kosten, CO2 und Amortisation, die ein Frequenzumrichter an einem Lüfter oder einer Pumpe einspart, und erstellt den Bericht für Ihren Kunden.</translation>
+        <translation>Berechnet, wie viel Energie, Kosten und CO2 ein Frequenzumrichter an einem Ventilator oder einer Pumpe einspart und wann er sich amortisiert, und erstellt den Bericht für Ihren Kunden.</translation>
     </message>
     <message>
         <source>Get started</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Start a fan or pump energy savings estimation.</source>
-        <translation>Eine Energieschätzung für einen Lüfter oder eine Pumpe beginnen.</translation>
+        <translation>Eine Einsparberechnung für einen Ventilator oder eine Pumpe beginnen.</translation>
     </message>
     <message>
         <source>Open Project</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Units, currency, efficiency curves, company details and report texts.</source>
-        <translation>Einheiten, Währung, Wirkungsgradkurven, Firmendaten und Berichtstexte.</translation>
+        <translation>Einheiten, Währung, Wirkungsgradkennlinien, Firmendaten und Berichtstexte.</translation>
     </message>
     <message>
         <source>Click here to visit our website</source>
@@ -337,22 +337,22 @@
     </message>
     <message>
         <source>Parameter not of List Type ! = NO : </source>
-        <translation>Parameter ist nicht vom Listentyp ! = NR. : </translation>
+        <translation>Parameter ist kein Listentyp! Nr.: </translation>
     </message>
     <message>
         <source> TAG NO : </source>
-        <translation> TAG NR. : </translation>
+        <translation> Tag-Nr.: </translation>
     </message>
 </context>
 <context>
     <name>PreferenceDefaults</name>
     <message>
         <source>Custom Control 1</source>
-        <translation>Benutzerdefinierte Kennlinie 1</translation>
+        <translation>Eigene Kennlinie 1</translation>
     </message>
     <message>
         <source>Custom Control 2</source>
-        <translation>Benutzerdefinierte Kennlinie 2</translation>
+        <translation>Eigene Kennlinie 2</translation>
     </message>
 </context>
 <context>
@@ -386,6 +386,79 @@
     </message>
 </context>
 <context>
+    <name>ReportPreview</name>
+    <message>
+        <source>Energy Estimation Report</source>
+        <comment>Preview title</comment>
+        <translation>Bericht zur Einsparberechnung</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <comment>Preview print</comment>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Page &amp;Setup...</source>
+        <comment>Preview page setup</comment>
+        <translation>&amp;Seite einrichten …</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <comment>Preview zoom in</comment>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <comment>Preview zoom out</comment>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <comment>Preview fit</comment>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <comment>Preview actual size</comment>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <comment>Preview first</comment>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <comment>Preview previous</comment>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <comment>Preview next</comment>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <comment>Preview last</comment>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>Preview export</comment>
+        <translation>&amp;Exportieren …</translation>
+    </message>
+    <message>
+        <source>E-&amp;mail...</source>
+        <comment>Preview e-mail</comment>
+        <translation>Per E-&amp;Mail senden …</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <comment>Preview page number</comment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
@@ -397,19 +470,19 @@
     </message>
     <message>
         <source>Start a New Fan Application Estimation</source>
-        <translation>Neue Energieschätzung für einen Lüfter beginnen</translation>
+        <translation>Neue Einsparberechnung für einen Ventilator beginnen</translation>
     </message>
     <message>
         <source>&amp;Fan Application</source>
-        <translation>&amp;Lüfteranwendung</translation>
+        <translation>&amp;Ventilator</translation>
     </message>
     <message>
         <source>Start a New Pump Application Estimation</source>
-        <translation>Neue Energieschätzung für eine Pumpe beginnen</translation>
+        <translation>Neue Einsparberechnung für eine Pumpe beginnen</translation>
     </message>
     <message>
         <source>&amp;Pump Application</source>
-        <translation>&amp;Pumpenanwendung</translation>
+        <translation>&amp;Pumpe</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -420,11 +493,11 @@
     <name>TAboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Info...</translation>
+        <translation>Info …</translation>
     </message>
     <message>
         <source>Energy, cost, CO2 and payback estimates for fans and pumps driven by variable frequency drives.</source>
-        <translation>Schätzung von Energie, Kosten, CO2 und Amortisation für Lüfter und Pumpen mit Frequenzumrichter.</translation>
+        <translation>Einsparberechnung von Energie, Kosten und CO2 mit Amortisationszeit für Ventilatoren und Pumpen mit Frequenzumrichter.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -432,11 +505,11 @@
     </message>
     <message>
         <source>EXCEPTION ERROR : </source>
-        <translation>AUSNAHMEFEHLER : </translation>
+        <translation>AUSNAHMEFEHLER: </translation>
     </message>
     <message>
         <source> Program Aborted !</source>
-        <translation> Programm abgebrochen !</translation>
+        <translation> Programm abgebrochen!</translation>
     </message>
     <message>
         <source>Version: </source>
@@ -451,7 +524,7 @@
     <name>TCALCREP</name>
     <message>
         <source>Kelvadra Calculation Overview</source>
-        <translation>Kelvadra Berechnungsübersicht</translation>
+        <translation>Kelvadra-Berechnungsübersicht</translation>
     </message>
     <message>
         <source>Annual Operating Time</source>
@@ -459,7 +532,7 @@
     </message>
     <message>
         <source>Operational</source>
-        <translation>Leistung an der</translation>
+        <translation>Wellenleistung</translation>
     </message>
     <message>
         <source>Flow</source>
@@ -467,7 +540,7 @@
     </message>
     <message>
         <source>hrs/year</source>
-        <translation>Std./Jahr</translation>
+        <translation>h/Jahr</translation>
     </message>
     <message>
         <source>Cost per Hour</source>
@@ -479,7 +552,7 @@
     </message>
     <message>
         <source>TOTAL :</source>
-        <translation>GESAMT :</translation>
+        <translation>GESAMT:</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -500,7 +573,7 @@
     <message>
         <source>Shaft </source>
         <comment>IDS_10</comment>
-        <translation>Welle </translation>
+        <translation>in </translation>
     </message>
     <message>
         <source>AIR</source>
@@ -537,7 +610,7 @@
     </message>
     <message>
         <source>Press here to cancel</source>
-        <translation>Hier klicken zum Abbrechen</translation>
+        <translation>Zum Abbrechen hier klicken</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -622,22 +695,22 @@
     <message>
         <source>Total Duty Cycle Percentages should equal 100%</source>
         <comment>IDS_240</comment>
-        <translation>Die Summe der Lastprofil-Prozente muss 100% ergeben</translation>
+        <translation>Die Zeitanteile müssen zusammen 100 % ergeben.</translation>
     </message>
     <message>
         <source>Percentages entered currently equal: </source>
         <comment>IDS_241</comment>
-        <translation>Die eingegebenen Prozente ergeben zurzeit: </translation>
+        <translation>Aktuelle Summe: </translation>
     </message>
     <message>
         <source>Payback Estimation: Fan Application </source>
         <comment>IDS_115</comment>
-        <translation>Amortisationsschätzung: Lüfteranwendung </translation>
+        <translation>Amortisationsrechnung: Ventilator </translation>
     </message>
     <message>
         <source>Payback Estimation: Pump Application </source>
         <comment>IDS_120</comment>
-        <translation>Amortisationsschätzung: Pumpenanwendung </translation>
+        <translation>Amortisationsrechnung: Pumpe </translation>
     </message>
     <message>
         <source> Years</source>
@@ -651,11 +724,11 @@
     </message>
     <message>
         <source>Fan &amp; Pump Analysis using a Variable Frequency Drive</source>
-        <translation>Lüfter- und Pumpenanalyse mit Frequenzumrichter</translation>
+        <translation>Ventilatoren und Pumpen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Customer Information</source>
-        <translation>Kundeninformationen</translation>
+        <translation>Kundendaten</translation>
     </message>
     <message>
         <source>Step 1.</source>
@@ -707,7 +780,7 @@
     </message>
     <message>
         <source>Please enter your customer&apos;s information on the left hand side of this screen. This information will be displayed together with the estimation results on the final report.</source>
-        <translation>Bitte geben Sie links die Angaben zu Ihrem Kunden ein. Sie erscheinen zusammen mit den Ergebnissen der Schätzung im Abschlussbericht.</translation>
+        <translation>Bitte geben Sie links die Daten Ihres Kunden ein. Sie erscheinen zusammen mit den Ergebnissen der Einsparberechnung im Bericht.</translation>
     </message>
     <message>
         <source>&amp;Report Layout</source>
@@ -719,11 +792,11 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>Zurück&amp;setzen</translation>
     </message>
     <message>
         <source>Clear customer information</source>
-        <translation>Kundeninformationen löschen</translation>
+        <translation>Kundendaten löschen</translation>
     </message>
     <message>
         <source>NOTE:</source>
@@ -731,7 +804,7 @@
     </message>
     <message>
         <source>Customer information is currently disabled and will not show on the final report, to enable click </source>
-        <translation>Kundeninformationen sind ausgeschaltet und erscheinen nicht im Abschlussbericht. Zum Einschalten klicken Sie </translation>
+        <translation>Die Kundendaten sind ausgeschaltet und erscheinen nicht im Bericht. Zum Einschalten klicken Sie </translation>
     </message>
     <message>
         <source>here.</source>
@@ -739,11 +812,11 @@
     </message>
     <message>
         <source>Click here to change customer information setting.</source>
-        <translation>Hier klicken, um die Einstellung für Kundeninformationen zu ändern.</translation>
+        <translation>Hier klicken, um die Einstellung für die Kundendaten zu ändern.</translation>
     </message>
     <message>
         <source>&amp;Go Back</source>
-        <translation>Zu&amp;rück</translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>GO back to the main menu</source>
@@ -783,15 +856,15 @@
     </message>
     <message>
         <source>Hours per Day of operation :</source>
-        <translation>Betriebsstunden pro Tag :</translation>
+        <translation>Betriebsstunden pro Tag:</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation>Stunden</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Days per Week of Operation :</source>
-        <translation>Betriebstage pro Woche :</translation>
+        <translation>Betriebstage pro Woche:</translation>
     </message>
     <message>
         <source>Days</source>
@@ -799,7 +872,7 @@
     </message>
     <message>
         <source>Weeks per Year of Operation :</source>
-        <translation>Betriebswochen pro Jahr :</translation>
+        <translation>Betriebswochen pro Jahr:</translation>
     </message>
     <message>
         <source>Weeks</source>
@@ -807,7 +880,7 @@
     </message>
     <message>
         <source>Cost per kWh :</source>
-        <translation>Kosten pro kWh :</translation>
+        <translation>Kosten pro kWh:</translation>
     </message>
     <message>
         <source>AC Motor Data</source>
@@ -815,11 +888,11 @@
     </message>
     <message>
         <source>Motor Power :</source>
-        <translation>Motorleistung :</translation>
+        <translation>Motorleistung:</translation>
     </message>
     <message>
         <source>Motor Efficiency :</source>
-        <translation>Motorwirkungsgrad :</translation>
+        <translation>Motorwirkungsgrad:</translation>
     </message>
     <message>
         <source>Company Incentive</source>
@@ -839,11 +912,11 @@
     </message>
     <message>
         <source>VFD Cost :</source>
-        <translation>Kosten Frequenzumrichter :</translation>
+        <translation>Kosten Frequenzumrichter:</translation>
     </message>
     <message>
         <source>Enter operation, motor data and drive data, then continue on to Step 3 to enter the duty cycle.</source>
-        <translation>Geben Sie Betriebs-, Motor- und Umrichterdaten ein und fahren Sie dann mit Schritt 3 fort, um das Lastprofil einzugeben.</translation>
+        <translation>Geben Sie die Betriebs-, Motor- und Frequenzumrichterdaten ein und fahren Sie dann mit Schritt 3 fort, um das Lastprofil einzugeben.</translation>
     </message>
     <message>
         <source>Step 3.</source>
@@ -863,11 +936,11 @@
     </message>
     <message>
         <source>Enter duty cycle percentage, total 100%</source>
-        <translation>Zeitanteil in Prozent eingeben, Summe 100%</translation>
+        <translation>Zeitanteil in Prozent eingeben, Summe 100 %</translation>
     </message>
     <message>
         <source>Must equal 100%!</source>
-        <translation>Muss 100% ergeben!</translation>
+        <translation>Muss 100 % ergeben!</translation>
     </message>
     <message>
         <source>Reset Duty Cycle to Default Values</source>
@@ -875,27 +948,27 @@
     </message>
     <message>
         <source>Enter duty cycle data. Specify the percentage time that your fan or pump operates at a given flow. (Example: Pump operates 60% of the time at 80% flow, enter 60 in the 80% flow field.)</source>
-        <translation>Geben Sie das Lastprofil ein: den Anteil der Betriebszeit, den Ihr Lüfter oder Ihre Pumpe bei einem bestimmten Volumenstrom läuft. (Beispiel: Läuft die Pumpe 60% der Zeit bei 80% Volumenstrom, geben Sie 60 im Feld für 80% ein.)</translation>
+        <translation>Geben Sie das Lastprofil ein: den Anteil der Betriebszeit, den Ihr Ventilator oder Ihre Pumpe bei einem bestimmten Volumenstrom läuft. (Beispiel: Läuft die Pumpe 60 % der Zeit bei 80 % Volumenstrom, geben Sie 60 im Feld für 80 % ein.)</translation>
     </message>
     <message>
         <source>Drive Efficiency :</source>
-        <translation>Umrichterwirkungsgrad :</translation>
+        <translation>Antriebswirkungsgrad:</translation>
     </message>
     <message>
         <source>Company Incentive :</source>
-        <translation>Förderzuschuss :</translation>
+        <translation>Förderzuschuss:</translation>
     </message>
     <message>
         <source>Operation/AC Motor Data/VFD Data</source>
-        <translation>Betrieb/Motordaten/Umrichterdaten</translation>
+        <translation>Betriebs-/Motor-/Frequenzumrichterdaten</translation>
     </message>
     <message>
         <source>Total Annual Hours of Operation : </source>
-        <translation>Jährliche Betriebsstunden gesamt : </translation>
+        <translation>Betriebsstunden pro Jahr: </translation>
     </message>
     <message>
         <source>Time (Hrs)</source>
-        <translation>Zeit (Std.)</translation>
+        <translation>Zeit (h)</translation>
     </message>
     <message>
         <source>Go back one step</source>
@@ -903,7 +976,7 @@
     </message>
     <message>
         <source>Energy Estimation</source>
-        <translation>Energieschätzung</translation>
+        <translation>Einsparberechnung</translation>
     </message>
     <message>
         <source>Step 4.</source>
@@ -919,7 +992,7 @@
     </message>
     <message>
         <source>Annual Savings VFD Versus:</source>
-        <translation>Jährliche Einsparung des Umrichters gegenüber:</translation>
+        <translation>Einsparung durch den Frequenzumrichter gegenüber:</translation>
     </message>
     <message>
         <source>Control Method:</source>
@@ -939,11 +1012,11 @@
     </message>
     <message>
         <source>Carbon Dioxide</source>
-        <translation>Kohlendioxid-</translation>
+        <translation>CO2-</translation>
     </message>
     <message>
         <source>Savings:</source>
-        <translation>einsparung:</translation>
+        <translation>Einsparung:</translation>
     </message>
     <message>
         <source>Payback Time VFD:</source>
@@ -951,27 +1024,23 @@
     </message>
     <message>
         <source>(Includes Incentive)</source>
-        <translation>(inkl. Zuschuss)</translation>
-    </message>
-    <message>
-        <source>&amp;Carbon Footprint Settings</source>
-        <translation>&amp;CO2-Bilanz-Einstellungen</translation>
+        <translation>(mit Förderung)</translation>
     </message>
     <message>
         <source>Carbon footprint comparison settings</source>
-        <translation>Einstellungen für den CO2-Vergleich</translation>
+        <translation>Einstellungen zur CO2-Einsparung</translation>
     </message>
     <message>
         <source>Payback Time VFD</source>
-        <translation>Amortisationszeit des Umrichters</translation>
+        <translation>Amortisationszeit des Frequenzumrichters</translation>
     </message>
     <message>
         <source>Payback Time VFD compared to:</source>
-        <translation>Amortisationszeit des Umrichters gegenüber:</translation>
+        <translation>Amortisationszeit des Frequenzumrichters gegenüber:</translation>
     </message>
     <message>
         <source>Annual Energy Savings VFD Versus:</source>
-        <translation>Jährliche Energieeinsparung des Umrichters gegenüber:</translation>
+        <translation>Einsparung durch den Frequenzumrichter gegenüber:</translation>
     </message>
     <message>
         <source>Page:</source>
@@ -995,19 +1064,19 @@
     </message>
     <message>
         <source>Final Report</source>
-        <translation>Abschlussbericht</translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Include Carbon Footprint</source>
-        <translation>CO2-Bilanz einbeziehen</translation>
+        <translation>CO2-Einsparung einbeziehen</translation>
     </message>
     <message>
         <source>Save Estimation</source>
-        <translation>Schätzung speichern</translation>
+        <translation>Berechnung speichern</translation>
     </message>
     <message>
         <source>Save Energy Estimation</source>
-        <translation>Energieschätzung speichern</translation>
+        <translation>Einsparberechnung speichern</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1015,17 +1084,17 @@
     </message>
     <message>
         <source>Close Energy Estimation</source>
-        <translation>Energieschätzung schließen</translation>
+        <translation>Einsparberechnung schließen</translation>
     </message>
     <message>
         <source>, Active Project: Fan Application</source>
         <comment>IDS_236</comment>
-        <translation>, aktives Projekt: Lüfteranwendung</translation>
+        <translation>, Aktives Projekt: Ventilator</translation>
     </message>
     <message>
         <source>, Active Project: Pump Application</source>
         <comment>IDS_237</comment>
-        <translation>, aktives Projekt: Pumpenanwendung</translation>
+        <translation>, Aktives Projekt: Pumpe</translation>
     </message>
     <message>
         <source>kW</source>
@@ -1040,7 +1109,7 @@
     <message>
         <source>Must equal 100%!</source>
         <comment>IDS_246</comment>
-        <translation>Muss 100% ergeben!</translation>
+        <translation>Muss 100 % ergeben!</translation>
     </message>
     <message>
         <source>No Speed Control: Energy Cost when the motor is running across the line.</source>
@@ -1090,12 +1159,12 @@
     <message>
         <source>Annual Hours of operation per percentage Flow Graph for Fans</source>
         <comment>IDS_41</comment>
-        <translation>Jährliche Betriebsstunden je Volumenstrom, Ventilatoren</translation>
+        <translation>Betriebsstunden pro Jahr über dem Volumenstrom – Ventilatoren</translation>
     </message>
     <message>
         <source>Annual Hours of operation per percentage Flow Graph for Pumps</source>
         <comment>IDS_59</comment>
-        <translation>Jährliche Betriebsstunden je Volumenstrom, Pumpen</translation>
+        <translation>Betriebsstunden pro Jahr über dem Volumenstrom – Pumpen</translation>
     </message>
     <message>
         <source>Annual Hours </source>
@@ -1110,12 +1179,12 @@
     <message>
         <source>Percentage Time per percentage Flow Graph for Fans</source>
         <comment>IDS_77</comment>
-        <translation>Zeitanteil je Volumenstrom, Ventilatoren</translation>
+        <translation>Zeitanteil über dem Volumenstrom – Ventilatoren</translation>
     </message>
     <message>
         <source>Percentage Time per percentage Flow Graph for Pumps</source>
         <comment>IDS_95</comment>
-        <translation>Zeitanteil je Volumenstrom, Pumpen</translation>
+        <translation>Zeitanteil über dem Volumenstrom – Pumpen</translation>
     </message>
     <message>
         <source>Percentage Time (%) </source>
@@ -1148,19 +1217,9 @@
         <translation>3D-Perspektive ändern</translation>
     </message>
     <message>
-        <source>&amp;Rotation:</source>
-        <comment>Label60</comment>
-        <translation>Drehu&amp;ng:</translation>
-    </message>
-    <message>
         <source>Rotate Graph</source>
         <comment>ScrollBar3 hint</comment>
         <translation>Diagramm drehen</translation>
-    </message>
-    <message>
-        <source>&amp;Graph Type</source>
-        <comment>BitBtn9</comment>
-        <translation>Diagramm&amp;art</translation>
     </message>
     <message>
         <source>Select graph (Area, Bar, etc..)</source>
@@ -1170,7 +1229,7 @@
     <message>
         <source>&amp;Reset</source>
         <comment>BitBtn16</comment>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>Zurück&amp;setzen</translation>
     </message>
     <message>
         <source>Reset graph position</source>
@@ -1210,7 +1269,7 @@
     <message>
         <source>Select Energy Estimation Graph</source>
         <comment>SelectionGraphType hint</comment>
-        <translation>Diagramm der Energieabschätzung wählen</translation>
+        <translation>Diagramm der Einsparberechnung wählen</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -1230,7 +1289,7 @@
     <message>
         <source>An error occurred building the graph estimation report !</source>
         <comment>IDS_256</comment>
-        <translation>Beim Erstellen der Diagramme für den Bericht ist ein Fehler aufgetreten !</translation>
+        <translation>Beim Erstellen der Diagramme für den Bericht ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>3D View </source>
@@ -1243,8 +1302,272 @@
         <translation>%1 %</translation>
     </message>
     <message>
-        <source>The two-page report of this estimate will be previewed, printed and exported from this page.</source>
-        <translation>Auf dieser Seite werden Sie den zweiseitigen Bericht dieser Einsparberechnung ansehen, drucken und exportieren.</translation>
+        <source>View Energy Estimation Report</source>
+        <comment>Label233</comment>
+        <translation>Bericht zur Einsparberechnung ansehen</translation>
+    </message>
+    <message>
+        <source>This option will show a preview of the final Energy Estimation Report.</source>
+        <comment>Label239</comment>
+        <translation>Zeigt eine Vorschau des fertigen Berichts zur Einsparberechnung.</translation>
+    </message>
+    <message>
+        <source>Print Energy Estimation Report</source>
+        <comment>Label235</comment>
+        <translation>Bericht zur Einsparberechnung drucken</translation>
+    </message>
+    <message>
+        <source>This option will directly print the Energy Estimation Report to one of the installed printers.</source>
+        <comment>Label240</comment>
+        <translation>Druckt den Bericht zur Einsparberechnung direkt auf einem der installierten Drucker.</translation>
+    </message>
+    <message>
+        <source>Export Energy Estimation Report</source>
+        <comment>Label237</comment>
+        <translation>Bericht zur Einsparberechnung exportieren</translation>
+    </message>
+    <message>
+        <source>This option will export the final Energy Estimation Report to the selected format.</source>
+        <comment>Label241</comment>
+        <translation>Exportiert den fertigen Bericht zur Einsparberechnung im gewählten Format.</translation>
+    </message>
+    <message>
+        <source>E-mail Energy Estimation Report</source>
+        <comment>Label242</comment>
+        <translation>Bericht zur Einsparberechnung per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>This option will e-mail the Energy Estimation Report as an attachment (PDF).</source>
+        <comment>Label245</comment>
+        <translation>Sendet den Bericht zur Einsparberechnung als PDF-Anhang per E-Mail.</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <comment>Label45</comment>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>Select export format</source>
+        <comment>ExportSelection hint</comment>
+        <translation>Exportformat wählen</translation>
+    </message>
+    <message>
+        <source>PDF Format (Adobe Acrobat Reader)</source>
+        <comment>ExportSelection 0</comment>
+        <translation>PDF-Format (Adobe Acrobat Reader)</translation>
+    </message>
+    <message>
+        <source>RTF Format (Word)</source>
+        <comment>ExportSelection 1</comment>
+        <translation>RTF-Format (Word)</translation>
+    </message>
+    <message>
+        <source>HTML Format (Web browser)</source>
+        <comment>ExportSelection 2</comment>
+        <translation>HTML-Format (Webbrowser)</translation>
+    </message>
+    <message>
+        <source>Gif (Graphics Interchange Format)</source>
+        <comment>ExportSelection 3</comment>
+        <translation>GIF (Graphics Interchange Format)</translation>
+    </message>
+    <message>
+        <source>Bmp (Bitmap Format)</source>
+        <comment>ExportSelection 4</comment>
+        <translation>BMP (Bitmap-Format)</translation>
+    </message>
+    <message>
+        <source>JPEG (File Interchange Format)</source>
+        <comment>ExportSelection 5</comment>
+        <translation>JPEG (File Interchange Format)</translation>
+    </message>
+    <message>
+        <source>Tiff (Tagged Image File Format)</source>
+        <comment>ExportSelection 6</comment>
+        <translation>TIFF (Tagged Image File Format)</translation>
+    </message>
+    <message>
+        <source>This export format is not available yet. Please choose the PDF format.</source>
+        <comment>Export not yet</comment>
+        <translation>Dieses Exportformat steht noch nicht zur Verfügung. Bitte wählen Sie das PDF-Format.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <comment>PDF filter</comment>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>An error occurred during export of the report !</source>
+        <comment>IDS_313</comment>
+        <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Sending the report by e-mail is not available yet. Please export it as a PDF and attach it to your message.</source>
+        <comment>Mail not yet</comment>
+        <translation>Das Senden des Berichts per E-Mail steht noch nicht zur Verfügung. Bitte exportieren Sie ihn als PDF und hängen Sie ihn an Ihre Nachricht an.</translation>
+    </message>
+    <message>
+        <source>Cost per kWh :</source>
+        <comment>FLD01A</comment>
+        <translation>Kosten pro kWh:</translation>
+    </message>
+    <message>
+        <source>Motor Power :</source>
+        <comment>FLD02A</comment>
+        <translation>Motorleistung:</translation>
+    </message>
+    <message>
+        <source>Motor Efficiency :</source>
+        <comment>FLD03A</comment>
+        <translation>Motorwirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Drive Efficiency :</source>
+        <comment>FLD04A</comment>
+        <translation>Antriebswirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Company Incentive :</source>
+        <comment>FLD05A</comment>
+        <translation>Förderzuschuss:</translation>
+    </message>
+    <message>
+        <source>VFD Cost :</source>
+        <comment>FLD06A</comment>
+        <translation>Kosten Frequenzumrichter:</translation>
+    </message>
+    <message>
+        <source>Operation/AC Motor Data/VFD Data</source>
+        <comment>HDR01A</comment>
+        <translation>Betriebs-/Motor-/Frequenzumrichterdaten</translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost:</source>
+        <comment>HDR02A</comment>
+        <translation>Jährliche Energiekosten:</translation>
+    </message>
+    <message>
+        <source>Annual Energy Savings VFD Versus:</source>
+        <comment>HDR03A</comment>
+        <translation>Jährliche Einsparung gegenüber:</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>HDR04A</comment>
+        <translation>Lastprofil</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <comment>HDR05A</comment>
+        <translation>Q (%)</translation>
+    </message>
+    <message>
+        <source>Time (Hrs)</source>
+        <comment>HDR06A</comment>
+        <translation>Zeit (h)</translation>
+    </message>
+    <message>
+        <source>Time (%)</source>
+        <comment>HDR07A</comment>
+        <translation>Zeit (%)</translation>
+    </message>
+    <message>
+        <source>Payback Time VFD</source>
+        <comment>HDR08A</comment>
+        <translation>Amortisations­zeit</translation>
+    </message>
+    <message>
+        <source>(Includes Incentive)</source>
+        <comment>HDR09A</comment>
+        <translation>(mit Förderung)</translation>
+    </message>
+    <message>
+        <source>Project Name:</source>
+        <comment>PROJECTNM01A</comment>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <source>Total Annual Hours of Operation : </source>
+        <comment>LBLAH01A</comment>
+        <translation>Betriebsstunden pro Jahr: </translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <comment>PAGELBL01A</comment>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Fan Application</source>
+        <comment>IDS_342</comment>
+        <translation>Ventilator</translation>
+    </message>
+    <message>
+        <source>Pump Application</source>
+        <comment>IDS_343</comment>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source> Hours</source>
+        <comment>IDS_360</comment>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Tel: </source>
+        <comment>IDS_364</comment>
+        <translation>Tel.: </translation>
+    </message>
+    <message>
+        <source>Fax: </source>
+        <comment>IDS_365</comment>
+        <translation>Fax: </translation>
+    </message>
+    <message>
+        <source> Hrs</source>
+        <comment>IDS_377</comment>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>Percent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Negative saving</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Immediately</source>
+        <comment>Payback at once</comment>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <comment>Carbon sentence before the factor</comment>
+        <translation> mit </translation>
+    </message>
+    <message>
+        <source> of CO2/kWh</source>
+        <comment>Carbon sentence after the unit</comment>
+        <translation> CO2/kWh</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>Zurück&amp;setzen</translation>
+    </message>
+    <message>
+        <source>Carbon &amp;Footprint Settings</source>
+        <translation>&amp;CO2-Einstellungen</translation>
+    </message>
+    <message>
+        <source>R&amp;otation:</source>
+        <comment>Label60</comment>
+        <translation>Drehu&amp;ng:</translation>
+    </message>
+    <message>
+        <source>Graph &amp;Type</source>
+        <comment>BitBtn9</comment>
+        <translation>Diagramm&amp;art</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1804,7 @@
     </message>
     <message>
         <source>&amp;Energy Estimation</source>
-        <translation>&amp;Energieschätzung</translation>
+        <translation>&amp;Einsparberechnung</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -1509,7 +1832,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Speichern &amp;unter...</translation>
+        <translation>Speichern &amp;unter …</translation>
     </message>
     <message>
         <source>Close Project</source>
@@ -1525,15 +1848,15 @@
     </message>
     <message>
         <source>Fan Application</source>
-        <translation>Lüfteranwendung</translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <source>Pump Application</source>
-        <translation>Pumpenanwendung</translation>
+        <translation>Pumpe</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation>Taschenrechner</translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Formulas (English Units)</source>
@@ -1585,11 +1908,11 @@
     </message>
     <message>
         <source>No calculator program was found on this computer.</source>
-        <translation>Auf diesem Computer wurde kein Taschenrechner gefunden.</translation>
+        <translation>Auf diesem Computer wurde kein Rechner gefunden.</translation>
     </message>
     <message>
         <source>The calculator %1 could not be started.</source>
-        <translation>Der Taschenrechner %1 konnte nicht gestartet werden.</translation>
+        <translation>Der Rechner %1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>%1 Files</source>
@@ -1612,16 +1935,12 @@
         <translation>Die Datei existiert nicht!</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation type="vanished">%1: %2</translation>
-    </message>
-    <message>
         <source>Save %1 File</source>
         <translation>%1-Datei speichern</translation>
     </message>
     <message>
         <source>The Extension specified does not match the program&apos;s file extension, the program will automatically update the specified extension to the correct extension.</source>
-        <translation>Die angegebene Dateiendung passt nicht zu diesem Programm. Sie wird automatisch durch die richtige Dateiendung ersetzt.</translation>
+        <translation>Die angegebene Dateiendung stimmt nicht mit der Dateiendung des Programms überein. Sie wird automatisch durch die richtige ersetzt.</translation>
     </message>
     <message>
         <source>%1 already exists!</source>
@@ -1636,7 +1955,7 @@
     <name>TGRSEL</name>
     <message>
         <source>Kelvadra Graph Type</source>
-        <translation>Kelvadra Diagrammart</translation>
+        <translation>Kelvadra-Diagrammart</translation>
     </message>
     <message>
         <source>Select Area Graph</source>
@@ -1679,15 +1998,15 @@
     </message>
     <message>
         <source>Follow each step to complete your energy savings estimation.</source>
-        <translation>Führen Sie die Schritte der Reihe nach aus, um Ihre Energieschätzung zu erstellen.</translation>
+        <translation>Führen Sie die Schritte der Reihe nach aus, um Ihre Einsparberechnung zu erstellen.</translation>
     </message>
     <message>
         <source>Enter Customer Information</source>
-        <translation>Kundeninformationen eingeben</translation>
+        <translation>Kundendaten eingeben</translation>
     </message>
     <message>
         <source>Enter Operation, Motor and VFD/Inverter Data</source>
-        <translation>Betriebs-, Motor- und Umrichterdaten eingeben</translation>
+        <translation>Betriebs-, Motor- und Frequenzumrichterdaten eingeben</translation>
     </message>
     <message>
         <source>Enter Duty Cycle Percentages</source>
@@ -1695,11 +2014,11 @@
     </message>
     <message>
         <source>Energy Savings Estimation Overview</source>
-        <translation>Übersicht der Energieeinsparung</translation>
+        <translation>Übersicht der Einsparberechnung</translation>
     </message>
     <message>
         <source>Energy Savings Estimation and Duty Cycle Graph</source>
-        <translation>Diagramme der Energieeinsparung und des Lastprofils</translation>
+        <translation>Diagramme der Einsparberechnung und des Lastprofils</translation>
     </message>
     <message>
         <source>View and Print Kelvadra report</source>
@@ -1707,7 +2026,7 @@
     </message>
     <message>
         <source>Each step of the estimation is marked by a yellow marker holding the step number:</source>
-        <translation>Jeder Schritt der Schätzung ist mit einer gelben Marke und seiner Nummer gekennzeichnet:</translation>
+        <translation>Jeder Schritt der Berechnung ist mit einer gelben Marke und seiner Nummer gekennzeichnet:</translation>
     </message>
     <message>
         <source>Step X.</source>
@@ -1723,7 +2042,7 @@
     </message>
     <message>
         <source>Start Estimation</source>
-        <translation>Schätzung beginnen</translation>
+        <translation>Berechnung beginnen</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -1734,11 +2053,11 @@
     <name>TLOADING</name>
     <message>
         <source>Energy savings of variable speed drives on fans and pumps</source>
-        <translation>Energieeinsparung durch Frequenzumrichter an Lüftern und Pumpen</translation>
+        <translation>Energieeinsparung durch Frequenzumrichter an Ventilatoren und Pumpen</translation>
     </message>
     <message>
         <source>Version %1  ·  Starting…</source>
-        <translation>Version %1  ·  Wird gestartet…</translation>
+        <translation>Version %1  ·  Wird gestartet …</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +2071,7 @@
     <name>TMULTIP</name>
     <message>
         <source>Carbon Dioxide (CO2) savings estimation based on electricity produced from</source>
-        <translation>Schätzung der Kohlendioxid-Einsparung (CO2) bei Strom erzeugt aus</translation>
+        <translation>Geschätzte CO2-Einsparung für Strom aus</translation>
     </message>
     <message>
         <source>Coal</source>
@@ -1768,11 +2087,11 @@
     </message>
     <message>
         <source>Lbs</source>
-        <translation>Lbs</translation>
+        <translation>lbs</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation>Kg</translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>Program Setup</source>
@@ -1840,7 +2159,7 @@
     </message>
     <message>
         <source>User defined currency</source>
-        <translation>Eigene Währung</translation>
+        <translation>Benutzerdefinierte Währung</translation>
     </message>
     <message>
         <source>Power Units and Currency can only be changed when no project is active.</source>
@@ -1848,7 +2167,7 @@
     </message>
     <message>
         <source>Efficiency Setup</source>
-        <translation>Wirkungsgrade</translation>
+        <translation>Wirkungsgradkennlinien</translation>
     </message>
     <message>
         <source>Flow</source>
@@ -1872,7 +2191,7 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>Zu&amp;rücksetzen</translation>
+        <translation>Zurück&amp;setzen</translation>
     </message>
     <message>
         <source>Reset efficiency values to default.</source>
@@ -1880,7 +2199,7 @@
     </message>
     <message>
         <source>Selected</source>
-        <translation>Ausgewählt</translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Custom Efficiency</source>
@@ -1888,11 +2207,11 @@
     </message>
     <message>
         <source>Custom Control 1</source>
-        <translation>Eigene Regelung 1</translation>
+        <translation>Eigene Kennlinie 1</translation>
     </message>
     <message>
         <source>Click here to select custom control method</source>
-        <translation>Hier klicken, um diese eigene Regelung auszuwählen</translation>
+        <translation>Hier klicken, um diese Kennlinie in den Vergleich aufzunehmen</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1912,19 +2231,19 @@
     </message>
     <message>
         <source>Custom Control 2</source>
-        <translation>Eigene Regelung 2</translation>
+        <translation>Eigene Kennlinie 2</translation>
     </message>
     <message>
         <source>Carbon Footprint</source>
-        <translation>CO2-Bilanz</translation>
+        <translation>CO2-Einsparung</translation>
     </message>
     <message>
         <source>Carbon Footprint Calculation</source>
-        <translation>Berechnung der CO2-Bilanz</translation>
+        <translation>Berechnung der CO2-Einsparung</translation>
     </message>
     <message>
         <source>Calculate Carbon Dioxide (CO2) savings based on electricity produced from:</source>
-        <translation>Kohlendioxid-Einsparung (CO2) berechnen für Strom erzeugt aus:</translation>
+        <translation>CO2-Einsparung berechnen für Strom aus:</translation>
     </message>
     <message>
         <source>User defined</source>
@@ -1932,7 +2251,7 @@
     </message>
     <message>
         <source>of CO2 produced per kWh</source>
-        <translation>CO2-Ausstoß je kWh</translation>
+        <translation>CO2 pro erzeugter kWh (CO2-Faktor)</translation>
     </message>
     <message>
         <source>Report Layout</source>
@@ -1998,7 +2317,7 @@
     <name>TTranslationForm</name>
     <message>
         <source>Estimation Saved!</source>
-        <translation>Schätzung gespeichert!</translation>
+        <translation>Berechnung gespeichert!</translation>
     </message>
     <message>
         <source>Application Information is Missing! Unable to load this file.</source>
@@ -2014,19 +2333,19 @@
     </message>
     <message>
         <source>Error in line : %1 !</source>
-        <translation>Fehler in Zeile : %1 !</translation>
+        <translation>Fehler in Zeile %1!</translation>
     </message>
     <message>
         <source>Line/Parameter # out of range !</source>
-        <translation>Zeilen-/Parameternummer außerhalb des Bereichs !</translation>
+        <translation>Zeilen- oder Parameternummer außerhalb des Bereichs!</translation>
     </message>
     <message>
         <source>Parameter %1-%2 out of range !</source>
-        <translation>Parameter %1-%2 außerhalb des Bereichs !</translation>
+        <translation>Parameter %1-%2 außerhalb des Bereichs!</translation>
     </message>
     <message>
         <source>Parameter %1-%2 does not match !</source>
-        <translation>Parameter %1-%2 passt nicht !</translation>
+        <translation>Parameter %1-%2 stimmt nicht überein!</translation>
     </message>
     <message>
         <source>These texts would read as section headings of the project file, so they were saved with ( ) instead of [ ]:</source>
@@ -2045,7 +2364,7 @@
     <name>TWelc</name>
     <message>
         <source>Welcome Screen</source>
-        <translation>Willkommen</translation>
+        <translation>Willkommensbildschirm</translation>
     </message>
     <message>
         <source>Welcome to the Marvolt Kelvadra</source>
@@ -2053,11 +2372,11 @@
     </message>
     <message>
         <source>Welcome to the Kelvadra Program. This program estimates electrical energy consumption for fan and pump applications, comparing a variable frequency drive (VFD / inverter) with constant speed, outlet dampers, inlet vanes, throttling valves and your own control curves. It works out the annual energy cost, the savings, the CO2 savings and the payback time of the drive.</source>
-        <translation>Willkommen bei Kelvadra. Das Programm schätzt den elektrischen Energieverbrauch von Lüfter- und Pumpenanwendungen und vergleicht einen Frequenzumrichter mit konstanter Drehzahl, Drosselklappe, Drallregler, Drosselventil und Ihren eigenen Regelkurven. Es berechnet die jährlichen Energiekosten, die Einsparung, die CO2-Einsparung und die Amortisationszeit des Umrichters.</translation>
+        <translation>Willkommen bei Kelvadra. Das Programm berechnet den elektrischen Energieverbrauch von Ventilatoren und Pumpen und vergleicht den Betrieb mit Frequenzumrichter mit dem Betrieb bei konstanter Drehzahl, mit Drosselklappe, Drallregler, Drosselventil und Ihren eigenen Kennlinien. Es ermittelt die jährlichen Energiekosten, die Einsparung, die CO2-Einsparung und die Amortisationszeit des Frequenzumrichters.</translation>
     </message>
     <message>
         <source>The Kelvadra software consists of a user friendly interface that guides you step by step: enter the customer information, the operation, motor and drive data and the duty cycle, then review the estimation and the graphs and print, export or e-mail the final report.</source>
-        <translation>Die Bedienoberfläche von Kelvadra führt Sie Schritt für Schritt: Geben Sie die Kundeninformationen, die Betriebs-, Motor- und Umrichterdaten und das Lastprofil ein, prüfen Sie dann die Schätzung und die Diagramme und drucken, exportieren oder versenden Sie den Abschlussbericht.</translation>
+        <translation>Kelvadra führt Sie Schritt für Schritt: Geben Sie die Kundendaten, die Betriebs-, Motor- und Frequenzumrichterdaten und das Lastprofil ein, prüfen Sie dann die Einsparberechnung und die Diagramme und drucken, exportieren oder versenden Sie den Bericht.</translation>
     </message>
     <message>
         <source>Click on the &quot;Continue&quot; button to get started.</source>
@@ -2069,7 +2388,7 @@
     </message>
     <message>
         <source>Start a new Fan or Pump Kelvadra Project.</source>
-        <translation>Ein neues Kelvadra-Projekt für einen Lüfter oder eine Pumpe beginnen.</translation>
+        <translation>Ein neues Kelvadra-Projekt für einen Ventilator oder eine Pumpe beginnen.</translation>
     </message>
     <message>
         <source>&amp;New Project</source>

@@ -137,13 +137,13 @@ private slots:
                                << ""
                                << "Change 3D Perspective";
         QTest::newRow("Label60") << "Label60"
-                                 << "&Rotation:"
+                                 << "R&otation:"
                                  << "";
         QTest::newRow("ScrollBar3") << "ScrollBar3"
                                     << ""
                                     << "Rotate Graph";
         QTest::newRow("BitBtn9") << "BitBtn9"
-                                 << "&Graph Type"
+                                 << "Graph &Type"
                                  << "Select graph (Area, Bar, etc..)";
         QTest::newRow("BitBtn16") << "BitBtn16"
                                   << "&Reset"

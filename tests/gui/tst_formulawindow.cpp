@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(f.ui.beeps, 0);
     }
 
-    // Leaving a field runs its section; so do "&Calculate" and the section's unit list.
+    // Leaving a field runs its section; so do "Calculate" and the section's unit list.
     void sectionsCalculate()
     {
         Formulas f;
@@ -218,7 +218,7 @@ private slots:
             chooseItem(w, QStringLiteral("PRESSURE2"), QStringLiteral("PSI"));
             QCOMPARE(result(w, QStringLiteral("PUMPHP")), QStringLiteral("38.92  HP"));
 
-            // A value typed without leaving the field counts when "&Calculate" is pressed.
+            // A value typed without leaving the field counts when "Calculate" is pressed.
             w.selectPage(2);
             QVERIFY(focusField(w, QStringLiteral("FREQ")));
             control<QLineEdit>(w, QStringLiteral("FREQ"))->setText(QStringLiteral("60"));
@@ -533,7 +533,7 @@ private slots:
                                       << "Nützliche Formeln (metrische Einheiten)";
         QTest::newRow("calculate") << "TFM"
                                    << "CALC1"
-                                   << "&Berechnen";
+                                   << "Berechnen";
         QTest::newRow("breakdown torque") << "TFM2"
                                           << "BDTLabel"
                                           << "Kippmoment:";

@@ -54,10 +54,14 @@ public:
     {
         return QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced from");
     }
+    QString companyInfo() const override { return company; }
+    QString preparedBy() const override { return preparer; }
 
     int page = -1;
     int fuel = 0;
     QString description = QStringLiteral("Hydro");
+    QString company;
+    QString preparer;
 };
 
 // The program's state as start-up leaves it with the default settings.

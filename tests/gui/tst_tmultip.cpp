@@ -829,13 +829,13 @@ private slots:
                              << "Erdgas";
         QTest::newRow("reset") << "TMULTIP"
                                << "BitBtn20"
-                               << "Zu&rücksetzen";
+                               << "Zurück&setzen";
         QTest::newRow("coal") << "TMULTIP"
                               << "CFP01"
                               << "Kohle";
         QTest::newRow("hidden label") << "TMULTIP"
                                       << "CO2LABEL"
-                                      << "Schätzung der Kohlendioxid-Einsparung (CO2) bei Strom erzeugt aus";
+                                      << "Geschätzte CO2-Einsparung für Strom aus";
         QTest::newRow("Ok") << "TMULTIP"
                             << "SelectBtn"
                             << "&OK";

@@ -1,3 +1,9 @@
+#include "ScriptedPrompter.h"
+#include "core/engine/ComputeEstimate.h"
+#include "core/engine/DutyCycle.h"
+#include "core/engine/EstimateInputs.h"
+#include "core/engine/ResultsRows.h"
+#include "core/params/ParameterTable.h"
 #include "core/params/ProjectState.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "gui/app/QtUi.h"
@@ -65,8 +71,37 @@ private slots:
         ProjectState project;
         project.ApplyCurrencyMode(0);
         QCOMPARE(project.CurrencySubUnit, QStringLiteral("Cent"));
-        QCOMPARE(PreferenceDefault(Pref::Custom1Title).defaultText, QStringLiteral("Benutzerdefinierte Kennlinie 1"));
+        QCOMPARE(PreferenceDefault(Pref::Custom1Title).defaultText, QStringLiteral("Eigene Kennlinie 1"));
         QVERIFY(PreferenceDefault(Pref::Custom2Title).defaultText.size() <= 30);
+    }
+
+    // Words the results and the duty-cycle check assemble: German words, German spacing, English untouched.
+    void germanAssembledTexts()
+    {
+        const ResultsTexts english;
+        QCOMPARE(english.none, QStringLiteral("None"));
+        QCOMPARE(english.immediately, QStringLiteral("Immediately"));
+        const ResultsTexts german = ResultsTexts::Translated();
+        QCOMPARE(german.none, QStringLiteral("Keine"));
+        QCOMPARE(german.immediately, QStringLiteral("Sofort"));
+
+        // A fan with every default: its carbon sentence.
+        ResultsSettings settings;
+        settings.factors = CarbonFactors{1.0, 0.705, 0.419, 0.55};
+        ScriptedPrompter prompter;
+        ParameterTable table(prompter);
+        table.DefineAllParameters();
+        EnergyEstimate estimate;
+        ComputeEstimate(estimate, Application::Fan, EstimateInputs::FromParameters(table, settings.seps),
+                        WorkingCurves::AfterStartup(), 0.7457, settings.seps);
+        QCOMPARE(BuildResults(estimate.of(Application::Fan), Application::Fan, settings).carbonSentence,
+                 QStringLiteral("Geschätzte CO2-Einsparung für Strom aus Kohle mit 0.705 lbs CO2/kWh"));
+
+        DutyTexts duty;
+        duty.fill(QStringLiteral("10"));
+        duty[0] = QStringLiteral("5");
+        QCOMPARE(CheckDutyCycle(duty, Separators()).message,
+                 QStringLiteral("Die Zeitanteile müssen zusammen 100 % ergeben.\rAktuelle Summe: 95 %"));
     }
 };
 

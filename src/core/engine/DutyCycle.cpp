@@ -27,7 +27,7 @@ DutyCheck CheckDutyCycle(const DutyTexts &texts, const Separators &seps)
         check.message =
             QCoreApplication::translate("TFANFORM", "Total Duty Cycle Percentages should equal 100%", "IDS_240") +
             u'\r' + QCoreApplication::translate("TFANFORM", "Percentages entered currently equal: ", "IDS_241") +
-            QString::number(check.total) + u'%';
+            QCoreApplication::translate("TFANFORM", "%1%", "Percent").arg(check.total);
     }
     return check;
 }

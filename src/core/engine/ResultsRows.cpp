@@ -46,6 +46,10 @@ ResultsTexts ResultsTexts::Translated()
     t.fuels = {QCoreApplication::translate("TMULTIP", "Coal"), QCoreApplication::translate("TMULTIP", "Natural Gas"),
                QCoreApplication::translate("TMULTIP", "Oil")};
     t.weights = {QCoreApplication::translate("TMULTIP", "Lbs"), QCoreApplication::translate("TMULTIP", "Kg")};
+    t.none = QCoreApplication::translate("TFANFORM", "None", "Negative saving");
+    t.immediately = QCoreApplication::translate("TFANFORM", "Immediately", "Payback at once");
+    t.carbonAt = QCoreApplication::translate("TFANFORM", " at ", "Carbon sentence before the factor");
+    t.carbonPerKWh = QCoreApplication::translate("TFANFORM", " of CO2/kWh", "Carbon sentence after the unit");
     return t;
 }
 
@@ -78,7 +82,7 @@ QString PaybackText(double savings, const EstimateFigures &e, bool yearlyIncenti
         return text;
     }
     case Payback::Immediately:
-        return QStringLiteral("Immediately");
+        return s.texts.immediately;
     case Payback::Never:
         break;
     }
@@ -132,11 +136,11 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
         }
         const double energy = row.savings / e.PricePerKWh;
         row.energyRed = energy < 0;
-        row.energyText = row.energyRed ? QStringLiteral("None") : FormatGrouped(0, energy, s.seps);
+        row.energyText = row.energyRed ? s.texts.none : FormatGrouped(0, energy, s.seps);
         if (haveCarbon) {
             const double carbon = energy * factor;
             row.carbonRed = carbon < 0;
-            row.carbonText = row.carbonRed ? QStringLiteral("None") : FormatGrouped(0, carbon, s.seps);
+            row.carbonText = row.carbonRed ? s.texts.none : FormatGrouped(0, carbon, s.seps);
         }
     }
     view.savingsRows = rows;
@@ -153,11 +157,11 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
         sentence += s.texts.carbonSentenceStart;
         sentence += u' ';
         sentence += source;
-        sentence += QLatin1String(" at ");
+        sentence += s.texts.carbonAt;
         AppendGrouped(sentence, 3, factor, s.seps);
         sentence += u' ';
         sentence += weight;
-        sentence += QLatin1String(" of CO2/kWh");
+        sentence += s.texts.carbonPerKWh;
     }
     return view;
 }

@@ -19,6 +19,11 @@ struct ResultsTexts
     QString carbonSentenceStart;
     std::array<QString, 3> fuels;   // coal, natural gas, oil
     std::array<QString, 2> weights; // lbs, kg
+    // Words the results assemble: a negative saving, a payback at once, and the joins of the carbon sentence.
+    QString none = QStringLiteral("None");
+    QString immediately = QStringLiteral("Immediately");
+    QString carbonAt = QStringLiteral(" at ");
+    QString carbonPerKWh = QStringLiteral(" of CO2/kWh");
 
     static ResultsTexts Translated();
 };

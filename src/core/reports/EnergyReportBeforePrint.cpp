@@ -2,6 +2,7 @@
 
 #include "core/reports/ReportInputs.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSvgRenderer>
 #include <functional>
@@ -38,9 +39,9 @@ QString CarbonSentence(const ReportInputs &in, bool *known)
         return QString();
     const QString fuel = in.carbonMode == 3 ? in.carbonTitle : in.texts.fuels[in.carbonMode];
     const QString weight = in.texts.weights[in.carbonWeightUnit == 1 ? 1 : 0];
-    QString s = in.texts.carbonSentenceStart + u' ' + fuel + QLatin1String(" at ");
+    QString s = in.texts.carbonSentenceStart + u' ' + fuel + in.texts.carbonAt;
     AppendGrouped(s, 3, in.carbonFactors.forMode(in.carbonMode), in.seps);
-    return s + u' ' + weight + QLatin1String(" of CO2/kWh");
+    return s + u' ' + weight + in.texts.carbonPerKWh;
 }
 
 // A chart picture shows only when its file held a picture; anything else hides the element, silently.
@@ -55,6 +56,16 @@ void ShowChart(ReportElement &e, const QByteArray &svg)
 QString Row(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The product title picture, shipped with the program as a vector drawing.
+const QByteArray &TitlePicture()
+{
+    static const QByteArray svg = [] {
+        QFile file(QStringLiteral(":/report/MAIN_LOGO.svg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return svg;
 }
 
 QHash<QString, Rule> BuildRules()
@@ -73,8 +84,10 @@ QHash<QString, Rule> BuildRules()
         e.visible = !in.logo.isNull();
         e.picture.raster = in.logo;
     });
-    rules.insert(QStringLiteral("MAIN_LOGO"),
-                 [](ReportElement &e, const ReportInputs &in) { e.visible = in.showReportTitle; });
+    rules.insert(QStringLiteral("MAIN_LOGO"), [](ReportElement &e, const ReportInputs &in) {
+        e.visible = in.showReportTitle;
+        e.picture.svg = TitlePicture();
+    });
     rules.insert(QStringLiteral("COMPANY_INFO_FIELD"),
                  [](ReportElement &e, const ReportInputs &in) { e.text = in.companyInfo; });
     rules.insert(QStringLiteral("PREPBY_INFO_FIELD"),

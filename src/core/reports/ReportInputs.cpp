@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Translate(const char *context, const char *text, const char *key = nullptr)
-{
-    return QCoreApplication::translate(context, text, key);
-}
-
 // The logo box at 300 dots per inch, enough for print.
 QSize LogoFrame()
 {
@@ -28,38 +23,44 @@ ReportTexts ReportTexts::Translated()
 {
     ReportTexts t;
     // Caption keys of the analysis window; their translations follow the window's language.
-    const std::pair<const char *, const char *> captions[] = {
-        {"FLD01A", "Cost per kWh :"},
-        {"FLD02A", "Motor Power :"},
-        {"FLD03A", "Motor Efficiency :"},
-        {"FLD04A", "Drive Efficiency :"},
-        {"FLD05A", "Company Incentive :"},
-        {"FLD06A", "VFD Cost :"},
-        {"HDR01A", "Operation/AC Motor Data/VFD Data"},
-        {"HDR02A", "Annual Energy Cost:"},
-        {"HDR03A", "Annual Energy Savings VFD Versus:"},
-        {"HDR04A", "Duty Cycle"},
-        {"HDR05A", "Flow (%)"},
-        {"HDR06A", "Time (Hrs)"},
-        {"HDR07A", "Time (%)"},
-        {"HDR08A", "Payback Time VFD"},
-        {"HDR09A", "(Includes Incentive)"},
-        {"PROJECTNM01A", "Project Name:"},
-        {"LBLAH01A", "Total Annual Hours of Operation : "},
-        {"PAGELBL01A", "Page:"},
+    static const struct
+    {
+        const char *text;
+        const char *key;
+    } captions[] = {
+        QT_TRANSLATE_NOOP3("TFANFORM", "Cost per kWh :", "FLD01A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Motor Power :", "FLD02A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Motor Efficiency :", "FLD03A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Drive Efficiency :", "FLD04A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Company Incentive :", "FLD05A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "VFD Cost :", "FLD06A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Operation/AC Motor Data/VFD Data", "HDR01A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Annual Energy Cost:", "HDR02A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Annual Energy Savings VFD Versus:", "HDR03A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Duty Cycle", "HDR04A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Flow (%)", "HDR05A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Time (Hrs)", "HDR06A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Time (%)", "HDR07A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Payback Time VFD", "HDR08A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "(Includes Incentive)", "HDR09A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Project Name:", "PROJECTNM01A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Total Annual Hours of Operation : ", "LBLAH01A"),
+        QT_TRANSLATE_NOOP3("TFANFORM", "Page:", "PAGELBL01A"),
     };
-    for (const auto &[key, text] : captions)
-        t.captions.insert(QString::fromLatin1(key), Translate("TFANFORM", text, key));
-    t.fanApplication = Translate("TFANFORM", "Fan Application", "IDS_342");
-    t.pumpApplication = Translate("TFANFORM", "Pump Application", "IDS_343");
-    t.hours = Translate("TFANFORM", " Hours", "IDS_360");
-    t.telephone = Translate("TFANFORM", "Tel: ", "IDS_364");
-    t.fax = Translate("TFANFORM", "Fax: ", "IDS_365");
-    t.hrs = Translate("TFANFORM", " Hrs", "IDS_377");
+    for (const auto &c : captions)
+        t.captions.insert(QString::fromLatin1(c.key), QCoreApplication::translate("TFANFORM", c.text, c.key));
+    t.fanApplication = QCoreApplication::translate("TFANFORM", "Fan Application", "IDS_342");
+    t.pumpApplication = QCoreApplication::translate("TFANFORM", "Pump Application", "IDS_343");
+    t.hours = QCoreApplication::translate("TFANFORM", " Hours", "IDS_360");
+    t.telephone = QCoreApplication::translate("TFANFORM", "Tel: ", "IDS_364");
+    t.fax = QCoreApplication::translate("TFANFORM", "Fax: ", "IDS_365");
+    t.hrs = QCoreApplication::translate("TFANFORM", " Hrs", "IDS_377");
     const ResultsTexts results = ResultsTexts::Translated();
     t.carbonSentenceStart = results.carbonSentenceStart;
     t.fuels = results.fuels;
     t.weights = results.weights;
+    t.carbonAt = results.carbonAt;
+    t.carbonPerKWh = results.carbonPerKWh;
     return t;
 }
 

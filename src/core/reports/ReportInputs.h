@@ -24,6 +24,8 @@ struct ReportTexts
     QString carbonSentenceStart;
     std::array<QString, 3> fuels;   // coal, natural gas, oil
     std::array<QString, 2> weights; // lbs, kg
+    QString carbonAt = QStringLiteral(" at ");
+    QString carbonPerKWh = QStringLiteral(" of CO2/kWh");
 
     static ReportTexts Translated();
 };

@@ -82,8 +82,11 @@ void PaintPicture(QPainter &painter, const ReportElement &e, const Scale &s)
         painter.drawImage(target, p.raster);
     } else if (!p.svg.isEmpty()) {
         QSvgRenderer renderer(p.svg);
-        if (renderer.isValid())
-            renderer.render(&painter, Fitted(renderer.defaultSize(), box));
+        if (!renderer.isValid())
+            return;
+        const QRectF target = e.ownSize ? QRectF(box.topLeft(), QSizeF(renderer.defaultSize()) * (s.x * 25.4 / 96))
+                                        : Fitted(renderer.defaultSize(), box);
+        renderer.render(&painter, target);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     virtual QString fuelDescription() const = 0;
     // The start of the carbon sentence, as the setup's carbon page words it.
     virtual QString co2LabelCaption() const = 0;
+    // The letterhead texts of the report as the setup dialog holds them: company information, prepared by.
+    virtual QString companyInfo() const = 0;
+    virtual QString preparedBy() const = 0;
 };
 
 // The link to the program's own setup dialog.

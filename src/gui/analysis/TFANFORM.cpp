@@ -13,6 +13,7 @@
 #include "gui/params/TypingValidator.h"
 #include "ui_TFANFORM.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -70,16 +71,7 @@ void TFANFORM::build()
     SetTextColour(*m_ui->NOTE3, LinkText());
     m_ui->PictureCustomer->setPixmap(CustomerPicture(72));
     joinCarbonHeading();
-    // Until the report can be previewed here, the page says what it will hold.
-    auto *reportNote = new QLabel(tr("The two-page report of this estimate will be previewed, printed and exported "
-                                     "from this page."),
-                                  m_ui->ReportActionsArea);
-    reportNote->setObjectName(QStringLiteral("ReportComingNote"));
-    reportNote->setWordWrap(true);
-    SetTextColour(*reportNote, GreyText());
-    auto *reportLayout = new QVBoxLayout(m_ui->ReportActionsArea);
-    reportLayout->addWidget(reportNote);
-    reportLayout->addStretch();
+    buildReportPage();
     m_ui->NOTE3->installEventFilter(this);
 
     m_positionButtons = {m_ui->LINE1, m_ui->LINE2, m_ui->LINE3, m_ui->LINE4, m_ui->LINECUSTOM1, m_ui->LINECUSTOM2};
@@ -167,6 +159,7 @@ void TFANFORM::FormShow()
 {
     m_charts->SetDutyCaptions(m_ui->HDR04A->text());
     // Report: the export format list's first entry.
+    m_exportSelection->setCurrentIndex(0);
     ApplyPowerCaptions();
     ApplyCurrencyCaptions();
     m_charts->HideChartHints();

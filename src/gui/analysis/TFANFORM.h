@@ -3,6 +3,8 @@
 #include "core/engine/ControlMethod.h"
 #include "core/engine/DutyCycle.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/engine/ResultsRows.h"
+#include "core/reports/ReportElement.h"
 
 #include "core/Prompter.h"
 
@@ -18,6 +20,7 @@ class TFANFORM;
 struct AppState;
 class AnalysisCharts;
 class BoundFieldGuard;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +71,14 @@ public:
     ControlMethod methodAtPosition(int position) const { return m_positionMethods[position]; }
     // The Energy Graphs page and the duty chart.
     AnalysisCharts &charts() const { return *m_charts; }
+
+    // The Report page's actions: each first refreshes the chart pictures the report reads.
+    void PreviewReport();
+    void PrintReport();
+    void ExportReport();
+    void mailReport();
+    // The report of the current analysis, produced afresh from the template.
+    ReportDocument produceReport(bool hideFrames = false) const;
 
 signals:
     void saveProjectRequested();              // Save Estimation, after set_fields(1)
@@ -122,6 +133,11 @@ private:
     void openOverview(Application app, int methodCode);
     void CarbonFootPrintSetupClick();
 
+    // The Report page's controls, built in code around the page's action area.
+    void buildReportPage();
+    // The settings the results page and the report share.
+    ResultsSettings resultsSettings() const;
+
     Application application() const;
     QList<QLineEdit *> customerFieldsInResetOrder() const;
     QList<QLineEdit *> customerFieldsInFileOrder() const;
@@ -148,4 +164,5 @@ private:
     std::array<ControlMethod, 6> m_positionMethods{};
     std::array<QPushButton *, 6> m_positionButtons{};
     std::array<QLabel *, 6> m_positionValues{};
+    QComboBox *m_exportSelection = nullptr;
 };

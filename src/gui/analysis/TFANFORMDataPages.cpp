@@ -2,9 +2,9 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
-#include "gui/look/ProgramLook.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/charts/AnalysisCharts.h"
+#include "gui/look/ProgramLook.h"
 #include "ui_TFANFORM.h"
 
 QList<QLineEdit *> TFANFORM::customerFieldsInFileOrder() const
@@ -162,7 +162,7 @@ void TFANFORM::BitBtn19Click()
 void TFANFORM::ShowDutyCycleTotal()
 {
     const int total = DutyCycleTotal(dutyTexts(), m_state.project.Seps);
-    m_ui->Label50->setText(QString::number(total) + u'%');
+    m_ui->Label50->setText(tr("%1%", "Percent").arg(total));
     m_ui->LabelMustEqual100->setText(tr("Must equal 100%!", "IDS_246"));
     m_dutyTotalValid = total == 100;
     m_charts->SetDutyBarsValid(m_dutyTotalValid);

@@ -2,11 +2,11 @@
 #include "gui/analysis/TFANFORM.h"
 
 #include "core/AppState.h"
-#include "core/session/ProjectSession.h"
 #include "core/engine/ResultsRows.h"
-#include "gui/look/ProgramLook.h"
+#include "core/session/ProjectSession.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
+#include "gui/look/ProgramLook.h"
 #include "ui_TFANFORM.h"
 
 namespace {
@@ -30,16 +30,20 @@ void ShowColoured(QLabel &label, const QString &text, bool red)
 
 } // namespace
 
-void TFANFORM::ShowEstimation(Application app)
+ResultsSettings TFANFORM::resultsSettings() const
 {
-    const ProjectState &project = m_state.project;
     // The carbon source is what the setup dialog's fuel buttons show, which may differ from the project's.
-    ResultsSettings settings = ResultsSettings::FromProject(project);
+    ResultsSettings settings = ResultsSettings::FromProject(m_state.project);
     settings.texts.carbonSentenceStart = m_setup->co2LabelCaption();
     settings.yearlyIncentive = m_ui->Incentive02->isChecked();
     settings.carbonSource = m_setup->checkedFuel();
     settings.userFuelTitle = m_setup->fuelDescription();
-    const ResultsView view = BuildResults(m_state.estimate.of(app), app, settings);
+    return settings;
+}
+
+void TFANFORM::ShowEstimation(Application app)
+{
+    const ResultsView view = BuildResults(m_state.estimate.of(app), app, resultsSettings());
 
     m_ui->FLOWM->setText(view.flowTitle);
 

@@ -19,6 +19,8 @@ public:
     int checkedFuel() const override { return m_setup.checkedFuel(); }
     QString fuelDescription() const override { return m_setup.fuelDescription(); }
     QString co2LabelCaption() const override { return m_setup.co2LabelCaption(); }
+    QString companyInfo() const override { return m_setup.companyInfo(); }
+    QString preparedBy() const override { return m_setup.preparedBy(); }
 
 private:
     TMULTIP &m_setup;

@@ -79,7 +79,7 @@ void AnalysisCharts::buildPage(QWidget &area)
     m_label6A->setMinimumWidth(100);
     m_bar3D = ScrollBar(area, "Bar3D", 1, 100, ChartView().depthPercent,
                         QCoreApplication::translate("TFANFORM", "Change 3D Perspective", "Bar3D hint"));
-    auto *label60 = new QLabel(QCoreApplication::translate("TFANFORM", "&Rotation:", "Label60"), &area);
+    auto *label60 = new QLabel(QCoreApplication::translate("TFANFORM", "R&otation:", "Label60"), &area);
     label60->setObjectName(QStringLiteral("Label60"));
     m_scrollBar3 = ScrollBar(area, "ScrollBar3", 270, 360, 345,
                              QCoreApplication::translate("TFANFORM", "Rotate Graph", "ScrollBar3 hint"));
@@ -92,7 +92,7 @@ void AnalysisCharts::buildPage(QWidget &area)
     top->addWidget(m_scrollBar3);
     top->addStretch(1);
     QPushButton *type =
-        Button(area, "BitBtn9", QCoreApplication::translate("TFANFORM", "&Graph Type", "BitBtn9"),
+        Button(area, "BitBtn9", QCoreApplication::translate("TFANFORM", "Graph &Type", "BitBtn9"),
                QCoreApplication::translate("TFANFORM", "Select graph (Area, Bar, etc..)", "BitBtn9 hint"));
     QPushButton *reset = Button(area, "BitBtn16", QCoreApplication::translate("TFANFORM", "&Reset", "BitBtn16"),
                                 QCoreApplication::translate("TFANFORM", "Reset graph position", "BitBtn16 hint"));

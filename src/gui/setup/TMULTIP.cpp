@@ -1,14 +1,14 @@
 #include "gui/setup/TMULTIP.h"
 
 #include "core/AppState.h"
-#include "gui/app/Ui.h"
-#include "gui/params/BoundFieldGuard.h"
 #include "core/params/ParameterControls.h"
-#include "gui/params/ParameterFields.h"
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFieldTransfer.h"
-#include "gui/setup/SetupFieldWidgets.h"
 #include "core/setup/SetupShow.h"
+#include "gui/app/Ui.h"
+#include "gui/params/BoundFieldGuard.h"
+#include "gui/params/ParameterFields.h"
+#include "gui/setup/SetupFieldWidgets.h"
 #include "gui/setup/TCLG.h"
 #include "ui_TMULTIP.h"
 
@@ -151,6 +151,16 @@ int TMULTIP::checkedFuel() const
 QString TMULTIP::fuelDescription() const
 {
     return m_form->CFPDES->text();
+}
+
+QString TMULTIP::companyInfo() const
+{
+    return fields().CompanyInfo;
+}
+
+QString TMULTIP::preparedBy() const
+{
+    return fields().PRBY;
 }
 
 QString TMULTIP::co2LabelCaption() const

@@ -38,6 +38,9 @@ public:
     QString fuelDescription() const;
     // The caption of the hidden label CO2LABEL.
     QString co2LabelCaption() const;
+    // The report's letterhead texts as the dialog holds them.
+    QString companyInfo() const;
+    QString preparedBy() const;
     // After a project's load pass: the unit and currency choices follow the project.
     void showProjectUnits(bool powerInKW, int currencyMode, const QString &customCurrency);
 

@@ -1,0 +1,319 @@
+// The Report page: preview, print and PDF export of the energy estimation report.
+#include "PdfText.h"
+#include "ProgramFixture.h"
+#include "WidgetActions.h"
+#include "core/reports/ReportTemplate.h"
+#include "gui/app/Translations.h"
+#include "gui/reports/ReportPreview.h"
+#include "gui/setup/TMULTIP.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString ChartError = QStringLiteral("An error occurred building the graph estimation report !");
+const QString ExportError = QStringLiteral("An error occurred during export of the report !");
+
+// The analysis window of a started program on its Report page.
+struct ReportPage
+{
+    ProgramFixture fx;
+    TFANFORM &form = fx.analysis();
+
+    explicit ReportPage(const std::function<void(TReg &)> &preset = {})
+        : fx({}, preset)
+    {
+        fx.windows->setup->Load_OPT2();
+        form.show();
+        QApplication::setActiveWindow(&form);
+        static const char *const buttons[] = {"ContinueStep1", "BitBtn2", "BitBtn8", "BitBtn13"};
+        for (const char *b : buttons)
+            clickButton(form, QLatin1String(b));
+    }
+    template<class T = QWidget> T &get(const QString &name)
+    {
+        T *w = form.findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return *w;
+    }
+    QString text(const ReportDocument &doc, const char *element)
+    {
+        const ReportElement *e = FindElement(doc, QLatin1String(element));
+        return e ? e->text : QStringLiteral("<missing>");
+    }
+    // Prints through the scripted printer dialog into a PDF file; setup may change the printer first.
+    PdfText print(const std::function<void(QPrinter &)> &setup = {})
+    {
+        const QString pdf = fx.dir.filePath(QStringLiteral("printed.pdf"));
+        QFile::remove(pdf);
+        fx.ui.expectPrintDialog(true, [&](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            if (setup)
+                setup(p);
+        });
+        clickButton(form, QStringLiteral("Image6"));
+        return ReadPdfText(pdf);
+    }
+};
+
+// Saves a picture of a window when KELVADRA_SHOTS names a folder, for looking at by eye.
+void Shot(QWidget &w, const char *name)
+{
+    const QByteArray folder = qgetenv("KELVADRA_SHOTS");
+    if (!folder.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) + QLatin1String(".png"));
+}
+
+} // namespace
+
+class TestReportPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls()
+    {
+        ReportPage r;
+        QCOMPARE(r.get<QTabWidget>(QStringLiteral("PageControl1")).currentIndex(), 4);
+        const std::pair<const char *, const char *> links[] = {{"Label233", "View Energy Estimation Report"},
+                                                               {"Label235", "Print Energy Estimation Report"},
+                                                               {"Label237", "Export Energy Estimation Report"},
+                                                               {"Label242", "E-mail Energy Estimation Report"}};
+        for (const auto &[name, text] : links)
+            QVERIFY(r.get<QLabel>(QLatin1String(name)).text().contains(QLatin1String(text)));
+        for (const char *image : {"Image9", "Image6", "Image7", "Image10"})
+            QVERIFY(r.get<QToolButton>(QLatin1String(image)).isVisible());
+        QCOMPARE(r.get<QLabel>(QStringLiteral("Label45")).text(), QStringLiteral("Export Format:"));
+        auto &formats = r.get<QComboBox>(QStringLiteral("ExportSelection"));
+        QCOMPARE(formats.count(), 7);
+        QCOMPARE(formats.itemText(0), QStringLiteral("PDF Format (Adobe Acrobat Reader)"));
+        QCOMPARE(formats.itemText(6), QStringLiteral("Tiff (Tagged Image File Format)"));
+        Shot(r.form, "report-page");
+
+        // The chosen format is kept until the window is shown again.
+        formats.setCurrentIndex(3);
+        r.form.hide();
+        r.form.show();
+        QCOMPARE(formats.currentIndex(), 0);
+    }
+
+    void previewShowsTheReportAtFullSize()
+    {
+        ReportPage r;
+        r.fx.ui.expectModal(
+            [&](QDialog &d) {
+                auto &preview = static_cast<ReportPreview &>(d);
+                preview.previewWidget().updatePreview();
+                QCOMPARE(preview.previewWidget().pageCount(), 2);
+                QCOMPARE(preview.previewWidget().zoomFactor(), 1.0);
+                QCOMPARE(r.text(preview.report(), "VFDCOST_FIELD"), QStringLiteral("$ 12,000"));
+                const QStringList actions = [&] {
+                    QStringList texts;
+                    for (QAction *a : preview.findChild<QToolBar *>()->actions())
+                        texts << a->text().remove(u'&');
+                    return texts;
+                }();
+                for (const char *a : {"Print...", "Page Setup...", "Zoom In", "Zoom Out", "First Page", "Previous Page",
+                                      "Next Page", "Last Page", "Export...", "E-mail..."})
+                    QVERIFY2(actions.contains(QLatin1String(a)), a);
+                d.resize(1000, 860);
+                Shot(d, "report-preview");
+                QTest::keyClick(&d, Qt::Key_Escape);
+            },
+            QStringLiteral("ReportPreview"));
+        QVERIFY(clickButton(r.form, QStringLiteral("Image9")));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
+    }
+
+    void everyPreviewIsProducedAfresh()
+    {
+        ReportPage r;
+        QString first, second;
+        auto take = [&](QString &into) {
+            r.fx.ui.expectModal(
+                [&](QDialog &d) {
+                    into = r.text(static_cast<ReportPreview &>(d).report(), "COMPARE_SYSTEM_01C");
+                    d.reject();
+                },
+                QStringLiteral("ReportPreview"));
+            QVERIFY(clickButton(r.form, QStringLiteral("Image9")));
+        };
+        take(first);
+        // Half the motor power halves every cost.
+        r.get<QTabWidget>(QStringLiteral("PageControl1")).setCurrentIndex(1);
+        QVERIFY(typeInto(r.form, QStringLiteral("A105"), QStringLiteral("75")));
+        r.get<QTabWidget>(QStringLiteral("PageControl1")).setCurrentIndex(4);
+        take(second);
+        QCOMPARE(first, QStringLiteral("$ 22,736"));
+        // The results page's own text of the new estimate, not half of the old one.
+        QCOMPARE(second, r.get<QLabel>(QStringLiteral("VAL1")).text());
+        QVERIFY(second.startsWith(QLatin1String("$ 11,3")));
+    }
+
+    void printsBothPagesOnLetter()
+    {
+        ReportPage r;
+        const PdfText pdf = r.print();
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        QCOMPARE(pdf.pages.size(), 2);
+        QVERIFY(qAbs(pdf.pages[0].width() - ReportPageWidthMm) < 0.5);
+        QVERIFY(pdf.pageText(1).contains(QLatin1String("$ 103,142")));
+        const PdfWord *cost = pdf.find(1, QStringLiteral("Cost"));
+        QVERIFY(cost);
+        QVERIFY(qAbs(cost->box.left() - 12) < 1);
+    }
+
+    void a4IsScaledToFitAndCentred()
+    {
+        ReportPage r;
+        const PdfText pdf = r.print([](QPrinter &p) { p.setPageSize(QPageSize(QPageSize::A4)); });
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        QCOMPARE(pdf.pages.size(), 2);
+        QVERIFY(qAbs(pdf.pages[0].width() - 210) < 0.5);
+        QVERIFY(qAbs(pdf.pages[0].height() - 297) < 0.5);
+        // Letter shrunk to A4's width, the spare height shared above and below.
+        const double scale = 210 / ReportPageWidthMm;
+        const double top = (297 - ReportPageHeightMm * scale) / 2;
+        const PdfWord *cost = pdf.find(1, QStringLiteral("Cost"));
+        QVERIFY(cost);
+        QVERIFY(qAbs(cost->box.left() - 12 * scale) < 1);
+        const PdfWord *page = pdf.find(2, QStringLiteral("2/2"));
+        QVERIFY(page);
+        QVERIFY2(qAbs(page->box.top() - (top + (ReportMarginMm + 243) * scale)) < 2,
+                 qPrintable(QString::number(page->box.top())));
+        // Nothing falls off the sheet.
+        for (const PdfWord &w : pdf.words)
+            QVERIFY(w.box.right() <= 210 && w.box.bottom() <= 297);
+    }
+
+    void printingOnePageOrNone()
+    {
+        ReportPage r;
+        const PdfText second = r.print([](QPrinter &p) {
+            p.setPrintRange(QPrinter::PageRange);
+            p.setFromTo(2, 2);
+        });
+        QVERIFY2(second.ok, qPrintable(second.error));
+        QCOMPARE(second.pages.size(), 1);
+        QVERIFY(second.pageText(1).contains(QLatin1String("2/2")));
+
+        const QString pdf = r.fx.dir.filePath(QStringLiteral("cancelled.pdf"));
+        r.fx.ui.expectPrintDialog(false, [&](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        });
+        QVERIFY(clickButton(r.form, QStringLiteral("Image6")));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(r.fx.ui.messages.isEmpty());
+    }
+
+    void exportsPdfUnderTheProjectName_data()
+    {
+        QTest::addColumn<QString>("projectFile");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("never saved") << QString() << QStringLiteral("Brisel_Project.pdf");
+        QTest::newRow("two dots") << QStringLiteral("/jobs/Plant A.rev.KVD") << QStringLiteral("Plant A.rev.pdf");
+    }
+
+    void exportsPdfUnderTheProjectName()
+    {
+        QFETCH(QString, projectFile);
+        QFETCH(QString, proposed);
+        ReportPage r;
+        r.fx.state.project.ProjectFileName = projectFile;
+        const QString target = r.fx.dir.filePath(QStringLiteral("exported.pdf"));
+        r.fx.ui.expectSaveFile(target);
+        QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
+        QCOMPARE(r.fx.ui.fileDialogs.last().startFolderOrName, proposed);
+        const PdfText pdf = ReadPdfText(target);
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        QCOMPARE(pdf.pages.size(), 2);
+        QVERIFY(pdf.pageText(1).contains(QLatin1String("$ 12,000")));
+        QVERIFY(r.fx.ui.messages.isEmpty());
+    }
+
+    void exportFailureSaysSo()
+    {
+        ReportPage r;
+        r.fx.ui.expectSaveFile(r.fx.dir.filePath(QStringLiteral("missing/exported.pdf")));
+        r.fx.ui.expect(AnswerOk, ExportError);
+        QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
+        QCOMPARE(r.fx.ui.messages.last().icon, MsgIcon::Error);
+
+        // Cancelling the file dialog writes nothing and says nothing.
+        r.fx.ui.expectSaveFile(QString());
+        QMetaObject::invokeMethod(&r.get<QLabel>(QStringLiteral("Label237")), "linkActivated",
+                                  Q_ARG(QString, QStringLiteral("run")));
+        QCOMPARE(r.fx.ui.messages.size(), 1);
+    }
+
+    void chartPicturesThatCannotBeWrittenStopEveryAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("preview") << QStringLiteral("Image9");
+        QTest::newRow("print") << QStringLiteral("Image6");
+        QTest::newRow("export") << QStringLiteral("Image7");
+    }
+
+    void chartPicturesThatCannotBeWrittenStopEveryAction()
+    {
+        QFETCH(QString, action);
+        ReportPage r;
+        r.fx.state.project.TempFolder = r.fx.dir.filePath(QStringLiteral("no-such-folder"));
+        // No preview, printer dialog or file dialog follows: the scripted door would fail on any of them.
+        r.fx.ui.expect(AnswerOk, ChartError);
+        QVERIFY(clickButton(r.form, action));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
+        QCOMPARE(r.fx.ui.printDialogs, 0);
+        QVERIFY(r.fx.ui.fileDialogs.isEmpty());
+    }
+
+    void letterheadFromTheSetup()
+    {
+        ReportPage r([](TReg &reg) {
+            reg.WriteString(QStringLiteral("USER"), QStringLiteral("CPINFO"), QStringLiteral("Brisel Engineering"));
+            reg.WriteString(QStringLiteral("USER"), QStringLiteral("PREP"), QStringLiteral("J. Brisel"));
+            reg.WriteBool(QStringLiteral("PROGRAM"), QStringLiteral("L2"), false);
+        });
+        r.fx.state.prefs.ShowReportTitle = false;
+        const ReportDocument doc = r.form.produceReport();
+        QCOMPARE(r.text(doc, "COMPANY_INFO_FIELD"), QStringLiteral("Brisel Engineering"));
+        QCOMPARE(r.text(doc, "PREPBY_INFO_FIELD"), QStringLiteral("J. Brisel"));
+        QVERIFY(!FindElement(doc, QStringLiteral("MAIN_LOGO"))->visible);
+        QVERIFY(FindElement(doc, QStringLiteral("FRAME1"))->visible);
+        QVERIFY(!FindElement(r.form.produceReport(true), QStringLiteral("FRAME1"))->visible);
+    }
+
+    // Last: the German tables stay installed.
+    void inGerman()
+    {
+        QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
+        ReportPage r;
+        QCOMPARE(r.get<QLabel>(QStringLiteral("Label45")).text(), QStringLiteral("Exportformat:"));
+        Shot(r.form, "report-page-de");
+        const QString target = r.fx.dir.filePath(QStringLiteral("bericht.pdf"));
+        r.fx.ui.expectSaveFile(target);
+        QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
+        const PdfText pdf = ReadPdfText(target);
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        const QString page1 = pdf.pageText(1);
+        for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,736 h",
+                                 "2,096.6 h", "Jährliche Einsparung gegenüber:"})
+            QVERIFY2(page1.contains(QString::fromUtf8(text)), text);
+        QVERIFY(pdf.pageText(2).contains(QLatin1String("Seite: 2/2")));
+        if (!qEnvironmentVariableIsEmpty("KELVADRA_SHOTS"))
+            QFile::copy(target, qEnvironmentVariable("KELVADRA_SHOTS") + QLatin1String("/report-de.pdf"));
+    }
+};
+
+QTEST_MAIN(TestReportPage)
+#include "tst_reportpage.moc"
