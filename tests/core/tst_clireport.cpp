@@ -131,7 +131,7 @@ private slots:
         QVERIFY(bytes.contains("{\\sv SHAPE2}"));
         QVERIFY(!bytes.contains("{\\sv FRAME1}"));
         QVERIFY(!bytes.contains("{\\sv LINER1}"));
-        QCOMPARE(bytes.count("\\pngblip"), 3); // the three charts
+        QCOMPARE(bytes.count("\\pngblip"), 4); // the title picture and the three charts
         // The frame's rectangle is in the PDF's drawing: pdftoppm shows its left edge beside the savings grid.
         const QString png = dir.filePath(QStringLiteral("page"));
         QProcess render;

@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(RtfEscaped(text), rtf);
     }
 
-    // A word processor finds every text where the report has it, the four pictures as PNG, and no frame or grid.
+    // A word processor finds every text where the report has it, the five pictures as PNG, and no frame or grid.
     void rtfDocument()
     {
         const ReportDocument report = ProduceReportFor(ReportFormat::Rtf, Inputs());
@@ -388,13 +388,15 @@ private slots:
         QCOMPARE(at->posx, 4025);
         QCOMPARE(at->posy, 5979);
 
-        // The logo at its own pixels and the three charts at 192 dpi, fitted to their boxes' 75.5 mm height.
+        // The logo at its own pixels, the title picture (210 × 80 at 96 dpi) and the three charts at 192 dpi,
+        // fitted to their boxes' 75.5 mm height.
         const QList<QImage> pictures = RtfPictures(rtf);
-        QCOMPARE(pictures.size(), 4);
+        QCOMPARE(pictures.size(), 5);
         QCOMPARE(pictures[0].size(), QSize(200, 80));
-        for (int i = 1; i < 4; ++i)
+        QCOMPARE(pictures[1].size(), QSize(420, 160));
+        for (int i = 2; i < 5; ++i)
             QCOMPARE(pictures[i].size(), QSize(Pixels(75.5 * 960 / 500, 192), Pixels(75.5, 192)));
-        QCOMPARE(pictures[1].pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(pictures[2].pixelColor(10, 10), QColor(Qt::red));
 
         const QStringList shapes = RtfShapeNames(rtf);
         QCOMPARE(shapes.filter(QRegularExpression(QStringLiteral("^(FRAME|LINER)"))), QStringList());
@@ -412,7 +414,8 @@ private slots:
         QVERIFY(ReadRtf(rtf).balanced);
     }
 
-    // A browser shows every text as typed, the logo and the three charts at twice the screen's resolution.
+    // A browser shows every text as typed, the logo, the title picture and the three charts at twice the screen's
+    // resolution.
     void htmlDocument()
     {
         const ReportDocument report = ProduceReportFor(ReportFormat::Html, Inputs());
@@ -427,13 +430,14 @@ private slots:
         QVERIFY(!read.elementNames.contains(QStringLiteral("b")));
         QVERIFY(html.contains("<title>&lt;Plant &amp; A&gt;</title>"));
 
-        QCOMPARE(read.pictures.size(), 4);
+        QCOMPARE(read.pictures.size(), 5);
         QCOMPARE(read.pictures[0].size(), QSize(200, 80));
+        QCOMPARE(read.pictures[1].size(), QSize(420, 160)); // the title picture
         const QSize chart(Pixels(75.5 * 960 / 500, 192), Pixels(75.5, 192));
         const QColor colours[] = {Qt::red, QColor(0, 255, 0), Qt::blue};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(read.pictures[i + 1].size(), chart);
-            QCOMPARE(read.pictures[i + 1].pixelColor(5, 5), colours[i]);
+            QCOMPARE(read.pictures[i + 2].size(), chart);
+            QCOMPARE(read.pictures[i + 2].pixelColor(5, 5), colours[i]);
         }
         // The grid of the savings table is drawn (as borders).
         QVERIFY(html.contains("border-top:2px solid #000000"));
@@ -479,7 +483,7 @@ private slots:
         QCOMPARE(CountNear(image, dpi, 2, margin, Qt::white), CountNear(image, dpi, 2, margin, {}));
     }
 
-    void gifHasOnePaletteOf256()
+    void gifPalette()
     {
         const QByteArray gif = ReportFileBytes(ProduceReport(Inputs()), ReportFormat::Gif, {}, QString(), nullptr);
         QVERIFY(gif.startsWith("GIF8"));
@@ -489,6 +493,10 @@ private slots:
         buffer.setData(gif);
         QImageReader reader(&buffer, "gif");
         QCOMPARE(reader.imageCount(), 1);
+        // The paper stays white through the reduction to 256 colours.
+        const QImage image = reader.read();
+        QCOMPARE(image.pixelColor(3, 3), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3), QColor(Qt::white));
     }
 
     void jpegQuality()

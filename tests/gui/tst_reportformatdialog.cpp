@@ -60,9 +60,17 @@ struct Export
         return dir.filePath(QStringLiteral("Brisel_Project.") + ReportFormatExtension(format));
     }
 
+    // The Report page's production: a fresh report from the inputs, with the frames as asked.
+    int productions = 0;
     QString run(ReportFormat format)
     {
-        return RunReportExport(ui, &window, format, inputs, proposed(format), QStringLiteral("Brisel_Project"));
+        auto produce = [this](bool hideFrames) {
+            ++productions;
+            ReportInputs produced = inputs;
+            produced.hideReportFrames = hideFrames;
+            return ProduceReport(produced);
+        };
+        return RunReportExport(ui, &window, format, produce, proposed(format), QStringLiteral("Brisel_Project"));
     }
 };
 
@@ -149,6 +157,7 @@ private slots:
         QCOMPARE(ex.run(ReportFormat::Pdf), QString());
         QVERIFY(ex.ui.scriptDone());
         QVERIFY(ex.ui.messages.isEmpty());
+        QCOMPARE(ex.productions, 0);
         QCOMPARE(QDir(ex.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 

@@ -95,10 +95,15 @@ QString ReportExportFileName(const ProjectState &project, ReportFormat format)
     return ProjectBaseName(project) + u'.' + ReportFormatExtension(format);
 }
 
+bool ReportFormatHidesFrames(ReportFormat format)
+{
+    return format == ReportFormat::Rtf;
+}
+
 ReportDocument ProduceReportFor(ReportFormat format, const ReportInputs &inputs)
 {
     ReportInputs produced = inputs;
-    produced.hideReportFrames = format == ReportFormat::Rtf;
+    produced.hideReportFrames = ReportFormatHidesFrames(format);
     return ProduceReport(produced);
 }
 

@@ -41,8 +41,11 @@ bool ReportFormatIsPicture(ReportFormat format);
 // the format's extension.
 QString ReportExportFileName(const ProjectState &project, ReportFormat format);
 
-// The report produced afresh for an export in format: an RTF has neither the outer frames nor the grid lines,
-// which word processors cannot place under their text; the inputs themselves are left as they are.
+// An RTF goes without the outer frames and the grid lines, which word processors cannot place under their text.
+bool ReportFormatHidesFrames(ReportFormat format);
+
+// The report produced afresh for an export in format, frames hidden where the format needs it; the inputs
+// themselves are left as they are.
 ReportDocument ProduceReportFor(ReportFormat format, const ReportInputs &inputs);
 
 // The produced report as the bytes of a file in format; empty with the reason in *error.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <array>
 #include <cmath>
 #include <gif_lib.h>
 #include <vector>
@@ -125,6 +126,25 @@ QByteArray GifBytes(const QImage &image, QString *error)
         if (error)
             *error = QCoreApplication::translate("ReportExport", "The picture's colours could not be reduced for GIF.");
         return {};
+    }
+
+    // giflib's palette holds its colours at 5 bits a channel, so white paper would come out light grey: each entry
+    // becomes the true mean of the pixels given to it.
+    std::vector<std::array<quint64, 4>> sums(256, {0, 0, 0, 0});
+    for (size_t i = 0; i < count; ++i) {
+        std::array<quint64, 4> &sum = sums[indices[i]];
+        sum[0] += red[i];
+        sum[1] += green[i];
+        sum[2] += blue[i];
+        ++sum[3];
+    }
+    for (int c = 0; c < colours; ++c) {
+        const std::array<quint64, 4> &sum = sums[size_t(c)];
+        if (sum[3] == 0)
+            continue;
+        palette[c].Red = GifByteType((sum[0] + sum[3] / 2) / sum[3]);
+        palette[c].Green = GifByteType((sum[1] + sum[3] / 2) / sum[3]);
+        palette[c].Blue = GifByteType((sum[2] + sum[3] / 2) / sum[3]);
     }
 
     QByteArray bytes;

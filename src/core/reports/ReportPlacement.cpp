@@ -67,7 +67,7 @@ QRectF PlacedBox(const ReportElement &e)
             box =
                 e.ownSize ? QRectF(box.topLeft(), QSizeF(p.raster.size()) * (25.4 / 96)) : Fitted(p.raster.size(), box);
         else if (!p.svg.isEmpty())
-            box = Fitted(SvgSize(p.svg), box);
+            box = e.ownSize ? QRectF(box.topLeft(), SvgSize(p.svg) * (25.4 / 96)) : Fitted(SvgSize(p.svg), box);
     }
     return box;
 }

@@ -11,9 +11,15 @@
 
 namespace {
 
-QString Translate(const char *text, const char *key = nullptr)
+QString Translate(const char *text)
 {
-    return QCoreApplication::translate("ReportExportRun", text, key);
+    return QCoreApplication::translate("ReportExportRun", text);
+}
+
+// The Report page's own words for the action.
+QString ExportTitle()
+{
+    return QCoreApplication::translate("TFANFORM", "Export Energy Estimation Report", "Label237");
 }
 
 // The format's extension added unless the name already ends in one of them ("Plant A.rev" becomes
@@ -29,8 +35,7 @@ QString WithExtension(const QString &path, ReportFormat format)
 QString ChooseTarget(UiDoor &door, QWidget *parent, ReportFormat format, QString proposed)
 {
     for (;;) {
-        const QString answer = door.saveFileName(parent, Translate("Export Energy Estimation Report"),
-                                                 ReportFormatFilter(format), proposed);
+        const QString answer = door.saveFileName(parent, ExportTitle(), ReportFormatFilter(format), proposed);
         if (answer.isEmpty())
             return {};
         const QString path = WithExtension(answer, format);
@@ -53,7 +58,7 @@ bool WriteReportWithProgress(QWidget *parent, const ReportDocument &report, Repo
     // No cancel button: the file is made in well under a second, and a half-made export is never written.
     QProgressDialog progress(Translate("Exporting the report..."), QString(), 0, 1, parent);
     progress.setObjectName(QStringLiteral("ReportExportProgress"));
-    progress.setWindowTitle(Translate("Export Energy Estimation Report"));
+    progress.setWindowTitle(ExportTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
@@ -69,7 +74,7 @@ bool WriteReportWithProgress(QWidget *parent, const ReportDocument &report, Repo
     return written;
 }
 
-QString RunReportExport(UiDoor &door, QWidget *parent, ReportFormat format, const ReportInputs &inputs,
+QString RunReportExport(UiDoor &door, QWidget *parent, ReportFormat format, const ReportProducer &produce,
                         const QString &proposedPath, const QString &title)
 {
     ReportFormatDialog dialog(format, parent);
@@ -80,7 +85,7 @@ QString RunReportExport(UiDoor &door, QWidget *parent, ReportFormat format, cons
         return {};
 
     QString error;
-    const ReportDocument report = ProduceReportFor(format, inputs);
+    const ReportDocument report = produce(ReportFormatHidesFrames(format));
     if (!WriteReportWithProgress(parent, report, format, dialog.options(), title, path, &error)) {
         QString text =
             QCoreApplication::translate("TFANFORM", "An error occurred during export of the report !", "IDS_313");

@@ -3,6 +3,7 @@
 #include "gui/look/ProgramLook.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -15,7 +16,8 @@ ReportFormatDialog::ReportFormatDialog(ReportFormat format, QWidget *parent)
     , m_format(format)
 {
     setObjectName(QStringLiteral("ReportFormatDialog"));
-    setWindowTitle(tr("Export Energy Estimation Report"));
+    // The Report page's own words for the action.
+    setWindowTitle(QCoreApplication::translate("TFANFORM", "Export Energy Estimation Report", "Label237"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ProgramLook::WindowMargin, ProgramLook::WindowMargin, ProgramLook::WindowMargin,
