@@ -28,6 +28,7 @@ struct SilentDoor : UiDoor
     bool printDialog(QWidget *, QPrinter &) override { return false; }
     bool openUrl(const QUrl &) override { return false; }
     bool startProgram(const QString &, const QStringList &) override { return false; }
+    ProgramRun runProgram(const QString &, const QStringList &, int) override { return {}; }
     int showModal(QDialog &) override { return 0; }
 };
 

@@ -1,8 +1,18 @@
 # The windows: everything that needs QtWidgets or printing lives in kelvadra_gui.
 file(GLOB_RECURSE GUI_SOURCES CONFIGURE_DEPENDS src/gui/*.cpp src/gui/*.h src/gui/*.ui)
+# Windows hands mail to Simple MAPI; other desktops to the mail program's command line, the e-mail portal
+# (over D-Bus) or xdg-email.
+if(WIN32)
+    list(FILTER GUI_SOURCES EXCLUDE REGEX "/Mail(Handoff|Portal)\\.(cpp|h)$")
+else()
+    find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
+endif()
 add_library(kelvadra_gui STATIC ${GUI_SOURCES})
 target_include_directories(kelvadra_gui PUBLIC src)
 target_link_libraries(kelvadra_gui PUBLIC kelvadra_core Qt6::Widgets Qt6::PrintSupport)
+if(NOT WIN32)
+    target_link_libraries(kelvadra_gui PUBLIC Qt6::DBus)
+endif()
 
 # German texts: compiled at build time and embedded under :/i18n. Qt puts the resource of a static
 # library into an object library that every program linking kelvadra_gui takes in whole, so the

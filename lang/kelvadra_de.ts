@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Flow</source>
-        <translation>Volumenstrom</translation>
+        <translation>Q (%)</translation>
     </message>
     <message>
         <source>hrs/year</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Cost per Hour</source>
-        <translation>Kosten pro Stunde</translation>
+        <translation>Kosten pro h</translation>
     </message>
     <message>
         <source>Operating Cost</source>

@@ -98,6 +98,16 @@ void Look(QWidget &window, const QString &where, Seen &seen)
     }
 }
 
+// Saves a picture of the window when KELVADRA_SHOTS names a folder, for looking at by eye.
+void Shot(QWidget &window, const QString &where)
+{
+    const QString folder = qEnvironmentVariable("KELVADRA_SHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QStringLiteral("%1/%2-%3.png")
+                               .arg(folder, GermanInterface() ? QStringLiteral("de") : QStringLiteral("en"),
+                                    QString(where).replace(u' ', u'-')));
+}
+
 // Shows a window, looks at each page of its page control (if any), hides it again.
 void Walk(QWidget &window, const QString &name, Seen &seen)
 {
@@ -106,11 +116,14 @@ void Walk(QWidget &window, const QString &name, Seen &seen)
     if (pages && pages->window() == &window) {
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
-            Look(window, QStringLiteral("%1 page %2").arg(name).arg(i + 1), seen);
+            const QString where = QStringLiteral("%1 page %2").arg(name).arg(i + 1);
+            Look(window, where, seen);
+            Shot(window, where);
         }
         pages->setCurrentIndex(0);
     } else {
         Look(window, name, seen);
+        Shot(window, name);
     }
     window.hide();
 }

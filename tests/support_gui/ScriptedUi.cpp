@@ -1,7 +1,10 @@
 #include "ScriptedUi.h"
 
+#include "gui/app/ProgramRunner.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -181,7 +184,17 @@ bool ScriptedUi::openUrl(const QUrl &url)
 bool ScriptedUi::startProgram(const QString &program, const QStringList &arguments)
 {
     startedPrograms.append({program, arguments});
+    if (realPrograms)
+        return QProcess::startDetached(program, arguments);
     return programsStart;
+}
+
+ProgramRun ScriptedUi::runProgram(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    ranPrograms.append({program, arguments});
+    if (realPrograms)
+        return RunProgram(program, arguments, timeoutMs);
+    return runProgramAnswer ? runProgramAnswer(program, arguments) : ProgramRun();
 }
 
 int ScriptedUi::showModal(QDialog &dialog)

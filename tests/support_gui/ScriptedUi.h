@@ -73,6 +73,8 @@ public:
     bool printDialog(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    // Answers from runProgramAnswer, or runs the program for real when realPrograms is set.
+    ProgramRun runProgram(const QString &program, const QStringList &arguments, int timeoutMs) override;
     // Shows the dialog without blocking, runs its scripted action and returns the dialog's result.
     // A dialog the action left open is rejected and fails the test.
     int showModal(QDialog &dialog) override;
@@ -83,14 +85,18 @@ public:
     QList<FileDialogRequest> fileDialogs;
     int printDialogs = 0;
     QList<QUrl> openedUrls;
-    QList<StartedProgram> startedPrograms;
-    QStringList modalWindows; // object name (or class name) of every dialog shown modally
-    QStringList failures;     // every failure this door reported to the running test
+    QList<StartedProgram> startedPrograms; // started and left to run
+    QList<StartedProgram> ranPrograms;     // run and waited for
+    QStringList modalWindows;              // object name (or class name) of every dialog shown modally
+    QStringList failures;                  // every failure this door reported to the running test
     QStringList texts() const;
 
     // What the desktop answers to openUrl and startProgram.
     bool urlsOpen = true;
     bool programsStart = true;
+    std::function<ProgramRun(const QString &program, const QStringList &arguments)> runProgramAnswer;
+    // Programs really start and run (fakes on PATH in a test); what they did is still recorded.
+    bool realPrograms = false;
 
 private:
     void fail(const QString &text);

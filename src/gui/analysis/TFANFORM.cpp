@@ -5,6 +5,7 @@
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/SetupLink.h"
 #include "gui/analysis/TCALCREP.h"
+#include "gui/app/Translations.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/look/ProgramLook.h"
@@ -39,6 +40,7 @@ TFANFORM::~TFANFORM() = default;
 void TFANFORM::build()
 {
     m_ui->setupUi(this);
+    ShowPercentLabelsInLanguage(*this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
     // The pages keep their designed size and scroll where the screen is smaller, so that every button

@@ -1,5 +1,6 @@
 #include "gui/app/QtUi.h"
 
+#include "gui/app/ProgramRunner.h"
 #include "gui/app/TSaveDialogMsg.h"
 
 #include <QApplication>
@@ -166,6 +167,11 @@ bool QtUi::openUrl(const QUrl &url)
 bool QtUi::startProgram(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+ProgramRun QtUi::runProgram(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    return RunProgram(program, arguments, timeoutMs);
 }
 
 int QtUi::showModal(QDialog &dialog)

@@ -22,6 +22,7 @@ public:
     bool printDialog(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    ProgramRun runProgram(const QString &program, const QStringList &arguments, int timeoutMs) override;
     int showModal(QDialog &dialog) override;
 
     // The caption of a message box with this icon: "Error", "Warning", "Information" or "Confirm".

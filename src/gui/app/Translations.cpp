@@ -1,9 +1,11 @@
 #include "gui/app/Translations.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
@@ -16,6 +18,16 @@ QPointer<QTranslator> &GermanTable()
 }
 
 } // namespace
+
+void ShowPercentLabelsInLanguage(QWidget &root)
+{
+    static const QRegularExpression bare(QStringLiteral("^(\\d+)%$"));
+    for (QLabel *label : root.findChildren<QLabel *>()) {
+        const QRegularExpressionMatch m = bare.match(label->text());
+        if (m.hasMatch())
+            label->setText(QCoreApplication::translate("TFANFORM", "%1%", "Percent").arg(m.captured(1)));
+    }
+}
 
 bool PrefersGerman(const QStringList &uiLanguages)
 {

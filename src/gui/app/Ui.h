@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,15 @@ class QDialog;
 class QPrinter;
 class QUrl;
 class QWidget;
+
+// What a program run by the door gave back.
+struct ProgramRun
+{
+    bool started = false;  // false: not found or not executable
+    bool finished = false; // false: still running when the wait ended; it is left to run
+    int exitCode = -1;     // when finished
+    QByteArray output;     // its standard output, when finished
+};
 
 // The one door to the user: every modal interaction of the program passes here, so that tests can
 // answer it (ScriptedUi) and the program shows it for real (QtUi). Not called plain "Ui": uic puts
@@ -34,6 +44,9 @@ public:
     virtual bool openUrl(const QUrl &url) = 0;
     // Starts a program detached with an argument list (never through a shell); true when it started.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Runs a program with an argument list (never through a shell) and waits up to timeoutMs for it to end,
+    // with the windows still painted but taking no input.
+    virtual ProgramRun runProgram(const QString &program, const QStringList &arguments, int timeoutMs) = 0;
 
     // Shows one of our own dialogs modally and returns its result code.
     virtual int showModal(QDialog &dialog) = 0;

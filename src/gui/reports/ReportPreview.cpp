@@ -3,6 +3,7 @@
 #include "gui/app/Ui.h"
 #include "gui/reports/ReportPrinting.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
@@ -11,6 +12,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -100,6 +102,9 @@ ReportPreview::ReportPreview(UiDoor &door, ReportDocument report, Actions action
     layout->addWidget(bar);
     layout->addWidget(m_preview, 1);
 
+    // The page number follows scrolling as well as the buttons.
+    if (auto *view = m_preview->findChild<QAbstractScrollArea *>())
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreview::showPageNumber);
     m_preview->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
     m_preview->setZoomFactor(1.0);

@@ -5,6 +5,7 @@
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupShow.h"
+#include "gui/app/Translations.h"
 #include "gui/app/Ui.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
@@ -58,6 +59,7 @@ TMULTIP::TMULTIP(AppState &state, UiDoor &ui, TReg &reg, TCLG &logo, QWidget *pa
     , m_form(std::make_unique<::Ui::TMULTIP>())
 {
     m_form->setupUi(this);
+    ShowPercentLabelsInLanguage(*this);
     for (const char *name : HiddenControls) {
         if (auto *w = findChild<QWidget *>(QLatin1String(name)))
             w->hide();
