@@ -5,7 +5,7 @@
 #include "core/charts/ChartView.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/reports/ProjectReport.h"
-#include "core/reports/ReportPdf.h"
+#include "core/reports/ReportExport.h"
 #include "core/session/ProjectSession.h"
 #include "core/setup/TReg.h"
 
@@ -20,13 +20,17 @@
 namespace {
 
 const char *ReportUsage =
-    "usage: kelvadra-cli report FILE.KVD --format pdf --output OUT [--graph-type 1-6]\n"
-    "       kelvadra-cli report FILE.KVD... --format pdf --output-dir DIR [--graph-type 1-6]\n"
-    "  Writes the two-page energy estimation report of a project, as the program's Report page does, without\n"
-    "  a window. The figures come from the project file alone; the letterhead (customer block and title\n"
-    "  picture shown or not, custom logo, company information, prepared-by text) comes from your stored\n"
-    "  settings. --graph-type chooses the kind of the three charts (default 5, vertical bars). With\n"
-    "  --output-dir every file gets a report named after the project (Plant A.KVD gives Plant A.pdf).\n"
+    "usage: kelvadra-cli report FILE.KVD --format FORMAT --output OUT [--graph-type 1-6] [--dpi N] [--quality N]\n"
+    "       kelvadra-cli report FILE.KVD... --format FORMAT --output-dir DIR [--graph-type 1-6] [--dpi N]\n"
+    "                                       [--quality N]\n"
+    "  Writes the two-page energy estimation report of a project, as the program's Report page exports it,\n"
+    "  without a window. FORMAT is pdf, rtf, html, gif, bmp, jpeg or tiff. The figures come from the project\n"
+    "  file alone; the letterhead (customer block and title picture shown or not, custom logo, company\n"
+    "  information, prepared-by text) comes from your stored settings. --graph-type chooses the kind of the\n"
+    "  three charts (default 5, vertical bars). GIF, BMP and JPEG hold both pages one below the other, TIFF\n"
+    "  one page each; --dpi sets their resolution (50-300, default 150), --quality the JPEG quality (1-100,\n"
+    "  default 90). With --output-dir every file gets a report named after the project with the format's\n"
+    "  extension (Plant A.KVD gives Plant A.pdf, Plant A.jpg, Plant A.tif, ...).\n"
     "  Exit status: 0 done, 1 a file could not be read or was rejected, or a report not written, 2 usage.\n";
 
 int Usage()
@@ -38,7 +42,8 @@ int Usage()
 struct ReportRequest
 {
     QStringList projects;
-    QString format;
+    ReportFormat format = ReportFormat::Pdf;
+    ReportExportOptions options;
     QString output;
     QString outputDir;
     int graphType = 5;
@@ -47,6 +52,7 @@ struct ReportRequest
 std::optional<ReportRequest> Parse(const QStringList &args)
 {
     ReportRequest r;
+    bool formatGiven = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         // An option's value follows it as the next argument or after "=".
@@ -65,10 +71,34 @@ std::optional<ReportRequest> Parse(const QStringList &args)
             value = args[++i];
             return !value.isEmpty();
         };
+        // A whole number within its range, or nothing.
+        auto takeNumber = [&](int low, int high) -> std::optional<int> {
+            bool ok = false;
+            if (!takeValue())
+                return std::nullopt;
+            const int n = value.toInt(&ok);
+            if (!ok || n < low || n > high)
+                return std::nullopt;
+            return n;
+        };
         if (name == u"--format") {
             if (!takeValue())
                 return std::nullopt;
-            r.format = value.toLower();
+            const std::optional<ReportFormat> format = ReportFormatFromName(value);
+            if (!format)
+                return std::nullopt;
+            r.format = *format;
+            formatGiven = true;
+        } else if (name == u"--dpi") {
+            const std::optional<int> dpi = takeNumber(ReportMinDpi, ReportMaxDpi);
+            if (!dpi)
+                return std::nullopt;
+            r.options.dpi = *dpi;
+        } else if (name == u"--quality") {
+            const std::optional<int> quality = takeNumber(1, 100);
+            if (!quality)
+                return std::nullopt;
+            r.options.jpegQuality = *quality;
         } else if (name == u"--output") {
             if (!takeValue())
                 return std::nullopt;
@@ -78,19 +108,17 @@ std::optional<ReportRequest> Parse(const QStringList &args)
                 return std::nullopt;
             r.outputDir = value;
         } else if (name == u"--graph-type") {
-            bool ok = false;
-            if (!takeValue())
+            const std::optional<int> kind = takeNumber(1, 6);
+            if (!kind || !IsChartKind(*kind))
                 return std::nullopt;
-            r.graphType = value.toInt(&ok);
-            if (!ok || !IsChartKind(r.graphType))
-                return std::nullopt;
+            r.graphType = *kind;
         } else if (a.startsWith(u'-')) {
             return std::nullopt;
         } else {
             r.projects << a;
         }
     }
-    if (r.projects.isEmpty() || r.format != u"pdf")
+    if (r.projects.isEmpty() || !formatGiven)
         return std::nullopt;
     // One target: a file for one project, or a folder for any number.
     if (r.output.isEmpty() == r.outputDir.isEmpty() || (!r.output.isEmpty() && r.projects.size() != 1))
@@ -116,7 +144,8 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
     ReadReportPictures(inputs, letterhead.logoFileName, QString());
     inputs.charts = ReportChartDocuments(state, request.graphType);
     QString error;
-    if (!WriteReportPdf(ProduceReport(inputs), ProjectBaseName(state.project), path, &error)) {
+    const ReportDocument report = ProduceReportFor(request.format, inputs);
+    if (!WriteReportFile(report, request.format, request.options, ProjectBaseName(state.project), path, &error)) {
         std::fprintf(stderr, "error: %s: %s\n", qPrintable(path), qPrintable(error));
         return false;
     }
@@ -142,7 +171,7 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
         if (path.isEmpty()) {
             ProjectState named;
             named.ProjectFileName = project;
-            path = QDir(request->outputDir).filePath(ProjectBaseName(named) + QLatin1String(".pdf"));
+            path = QDir(request->outputDir).filePath(ReportExportFileName(named, request->format));
             const QString key = QFileInfo(path).absoluteFilePath();
             if (written.contains(key)) {
                 std::fprintf(stderr, "error: %s: %s already writes %s\n", qPrintable(project), qPrintable(written[key]),

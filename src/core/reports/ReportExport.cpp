@@ -1,0 +1,168 @@
+#include "core/reports/ReportExport.h"
+
+#include "core/files/AtomicFileWriter.h"
+#include "core/reports/ProjectReport.h"
+#include "core/reports/ReportHtml.h"
+#include "core/reports/ReportImages.h"
+#include "core/reports/ReportPdf.h"
+#include "core/reports/ReportRtf.h"
+#include "core/reports/ReportTiff.h"
+#include "core/session/ProjectSession.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Each page is a step, and writing the file the last one.
+constexpr int ProgressSteps = ReportPageCount + 1;
+
+struct FormatNames
+{
+    ReportFormat format;
+    const char *name;
+    const char *extension;
+};
+
+constexpr FormatNames Names[] = {
+    {ReportFormat::Pdf, "pdf", "pdf"},   {ReportFormat::Rtf, "rtf", "rtf"}, {ReportFormat::Html, "html", "html"},
+    {ReportFormat::Gif, "gif", "gif"},   {ReportFormat::Bmp, "bmp", "bmp"}, {ReportFormat::Jpeg, "jpeg", "jpg"},
+    {ReportFormat::Tiff, "tiff", "tif"},
+};
+
+const FormatNames &NamesOf(ReportFormat format)
+{
+    return Names[int(format)];
+}
+
+QString Translate(const char *text)
+{
+    return QCoreApplication::translate("ReportExport", text);
+}
+
+} // namespace
+
+std::optional<ReportFormat> ReportFormatFromName(const QString &name)
+{
+    const QString lower = name.toLower();
+    for (const FormatNames &n : Names) {
+        if (lower == QLatin1String(n.name) || lower == QLatin1String(n.extension))
+            return n.format;
+    }
+    if (lower == u"htm")
+        return ReportFormat::Html;
+    return std::nullopt;
+}
+
+QString ReportFormatName(ReportFormat format)
+{
+    return QLatin1String(NamesOf(format).name);
+}
+
+QString ReportFormatExtension(ReportFormat format)
+{
+    return QLatin1String(NamesOf(format).extension);
+}
+
+QString ReportFormatFilter(ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Pdf:
+        return Translate("PDF document (*.pdf)");
+    case ReportFormat::Rtf:
+        return Translate("RTF document (*.rtf)");
+    case ReportFormat::Html:
+        return Translate("HTML page (*.html *.htm)");
+    case ReportFormat::Gif:
+        return Translate("GIF picture (*.gif)");
+    case ReportFormat::Bmp:
+        return Translate("BMP picture (*.bmp)");
+    case ReportFormat::Jpeg:
+        return Translate("JPEG picture (*.jpg *.jpeg)");
+    case ReportFormat::Tiff:
+        return Translate("TIFF picture (*.tif *.tiff)");
+    }
+    return {};
+}
+
+bool ReportFormatIsPicture(ReportFormat format)
+{
+    return format == ReportFormat::Gif || format == ReportFormat::Bmp || format == ReportFormat::Jpeg ||
+           format == ReportFormat::Tiff;
+}
+
+QString ReportExportFileName(const ProjectState &project, ReportFormat format)
+{
+    return ProjectBaseName(project) + u'.' + ReportFormatExtension(format);
+}
+
+bool ReportFormatHidesFrames(ReportFormat format)
+{
+    return format == ReportFormat::Rtf;
+}
+
+ReportDocument ProduceReportFor(ReportFormat format, const ReportInputs &inputs)
+{
+    ReportInputs produced = inputs;
+    produced.hideReportFrames = ReportFormatHidesFrames(format);
+    return ProduceReport(produced);
+}
+
+QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, const ReportExportOptions &options,
+                           const QString &title, QString *error, const ReportProgress &progress)
+{
+    auto pageDone = [&progress](int page) {
+        if (progress)
+            progress(page, ProgressSteps);
+    };
+    pageDone(0);
+    const int dpi = qBound(ReportMinDpi, options.dpi, ReportMaxDpi);
+    QByteArray bytes;
+    switch (format) {
+    case ReportFormat::Pdf:
+        bytes = ReportPdfBytes(report, title);
+        break;
+    case ReportFormat::Rtf:
+        bytes = ReportRtfBytes(report, title);
+        break;
+    case ReportFormat::Html:
+        bytes = ReportHtmlBytes(report, title);
+        break;
+    case ReportFormat::Tiff:
+        bytes = ReportTiffBytes(report, dpi, error, pageDone);
+        break;
+    case ReportFormat::Gif:
+    case ReportFormat::Bmp:
+    case ReportFormat::Jpeg: {
+        const QImage image = ReportPagesImage(report, dpi, pageDone);
+        if (image.isNull()) {
+            if (error)
+                *error = Translate("There is not enough memory for a picture of this size.");
+            return {};
+        }
+        if (format == ReportFormat::Gif)
+            bytes = GifBytes(image, error);
+        else if (format == ReportFormat::Bmp)
+            bytes = BmpBytes(image, error);
+        else
+            bytes = JpegBytes(image, qBound(1, options.jpegQuality, 100), error);
+        break;
+    }
+    }
+    // The documents report no pages of their own.
+    if (!bytes.isEmpty() && !ReportFormatIsPicture(format))
+        pageDone(ReportPageCount);
+    return bytes;
+}
+
+bool WriteReportFile(const ReportDocument &report, ReportFormat format, const ReportExportOptions &options,
+                     const QString &title, const QString &path, QString *error, const ReportProgress &progress)
+{
+    const QByteArray bytes = ReportFileBytes(report, format, options, title, error, progress);
+    if (bytes.isEmpty())
+        return false;
+    if (!WriteFileAtomically(path, bytes, error))
+        return false;
+    if (progress)
+        progress(ProgressSteps, ProgressSteps);
+    return true;
+}
