@@ -232,8 +232,10 @@ private slots:
         ReportPage r;
         r.fx.state.project.ProjectFileName = projectFile;
         const QString target = r.fx.dir.filePath(QStringLiteral("exported.pdf"));
+        r.fx.ui.expectModal([](QDialog &d) { d.accept(); }, QStringLiteral("ReportFormatDialog"));
         r.fx.ui.expectSaveFile(target);
         QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
         QCOMPARE(r.fx.ui.fileDialogs.last().startFolderOrName, proposed);
         const PdfText pdf = ReadPdfText(target);
         QVERIFY2(pdf.ok, qPrintable(pdf.error));
@@ -242,9 +244,30 @@ private slots:
         QVERIFY(r.fx.ui.messages.isEmpty());
     }
 
+    // The chosen format reaches the export: an RTF without frames, opened in its program afterwards.
+    void exportsTheChosenFormat()
+    {
+        ReportPage r;
+        QVERIFY(chooseItem(r.form, QStringLiteral("ExportSelection"), QStringLiteral("RTF Format (Word)")));
+        const QString target = r.fx.dir.filePath(QStringLiteral("exported.rtf"));
+        r.fx.ui.expectModal([](QDialog &d) { d.accept(); }, QStringLiteral("ReportFormatDialog"));
+        r.fx.ui.expectSaveFile(target);
+        QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
+        QCOMPARE(r.fx.ui.fileDialogs.last().startFolderOrName, QStringLiteral("Brisel_Project.rtf"));
+        QFile rtf(target);
+        QVERIFY(rtf.open(QIODevice::ReadOnly));
+        const QByteArray text = rtf.readAll();
+        QVERIFY(text.startsWith("{\\rtf1"));
+        QVERIFY(text.contains("22,736"));
+        QCOMPARE(r.fx.ui.openedUrls.size(), 1);
+        QCOMPARE(r.fx.ui.openedUrls[0].toLocalFile(), target);
+    }
+
     void exportFailureSaysSo()
     {
         ReportPage r;
+        r.fx.ui.expectModal([](QDialog &d) { d.accept(); }, QStringLiteral("ReportFormatDialog"));
         r.fx.ui.expectSaveFile(r.fx.dir.filePath(QStringLiteral("missing/exported.pdf")));
         r.fx.ui.expect(AnswerOk, ExportError);
         QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
@@ -252,6 +275,7 @@ private slots:
         QCOMPARE(r.fx.ui.messages.last().icon, MsgIcon::Error);
 
         // Cancelling the file dialog writes nothing and says nothing.
+        r.fx.ui.expectModal([](QDialog &d) { d.accept(); }, QStringLiteral("ReportFormatDialog"));
         r.fx.ui.expectSaveFile(QString());
         QMetaObject::invokeMethod(&r.get<QLabel>(QStringLiteral("Label237")), "linkActivated",
                                   Q_ARG(QString, QStringLiteral("run")));
@@ -332,6 +356,7 @@ private slots:
         QCOMPARE(r.get<QLabel>(QStringLiteral("Label45")).text(), QStringLiteral("Exportformat:"));
         Shot(r.form, "report-page-de");
         const QString target = r.fx.dir.filePath(QStringLiteral("bericht.pdf"));
+        r.fx.ui.expectModal([](QDialog &d) { d.accept(); }, QStringLiteral("ReportFormatDialog"));
         r.fx.ui.expectSaveFile(target);
         QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
         const PdfText pdf = ReadPdfText(target);

@@ -9,6 +9,7 @@
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/look/ProgramLook.h"
+#include "gui/reports/ReportExportRun.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/reports/ReportPrinting.h"
 #include "gui/reports/TEMAILREPORT.h"
@@ -175,19 +176,10 @@ void TFANFORM::ExportReport()
 {
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Report))
         return;
-    if (m_exportSelection->currentIndex() != 0) {
-        showMessage(MsgIcon::Information,
-                    tr("This export format is not available yet. Please choose the PDF format.", "Export not yet"));
-        return;
-    }
-    const QString baseName = ProjectBaseName(m_state.project);
-    const QString path = m_door.saveFileName(this, tr("Export Energy Estimation Report", "Label237"),
-                                             tr("PDF Files (*.pdf)", "PDF filter"), baseName + QLatin1String(".pdf"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!WriteReportPdf(produceReport(), baseName, path, &error))
-        showMessage(MsgIcon::Error, tr("An error occurred during export of the report !", "IDS_313"));
+    const auto format = static_cast<ReportFormat>(m_exportSelection->currentIndex());
+    RunReportExport(
+        m_door, this, format, [this](bool hideFrames) { return produceReport(hideFrames); },
+        ReportExportFileName(m_state.project, format), ProjectBaseName(m_state.project));
 }
 
 void TFANFORM::mailReport()
