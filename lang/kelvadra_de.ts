@@ -386,6 +386,141 @@
     </message>
 </context>
 <context>
+    <name>ReportExport</name>
+    <message>
+        <source>The picture is too large for GIF.</source>
+        <translation>Das Bild ist für GIF zu groß.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours could not be reduced for GIF.</source>
+        <translation>Die Farben des Bildes konnten nicht für GIF reduziert werden.</translation>
+    </message>
+    <message>
+        <source>The TIFF file could not be made.</source>
+        <translation>Die TIFF-Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>RTF document (*.rtf)</source>
+        <translation>RTF-Dokument (*.rtf)</translation>
+    </message>
+    <message>
+        <source>HTML page (*.html *.htm)</source>
+        <translation>HTML-Seite (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>GIF picture (*.gif)</source>
+        <translation>GIF-Bild (*.gif)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>TIFF picture (*.tif *.tiff)</source>
+        <translation>TIFF-Bild (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of this size.</source>
+        <translation>Für ein Bild dieser Größe reicht der Arbeitsspeicher nicht aus.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExportRun</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Exporting the report...</source>
+        <translation>Der Bericht wird exportiert …</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1, but no program could be found to open it.</source>
+        <translation>Der Bericht wurde als %1 gespeichert, aber es wurde kein Programm gefunden, das ihn öffnen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFormatDialog</name>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>&amp;Auflösung:</translation>
+    </message>
+    <message>
+        <source>Higher values give a sharper picture and a larger file.</source>
+        <translation>Höhere Werte ergeben ein schärferes Bild und eine größere Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Quality (1-100):</source>
+        <translation>&amp;Qualität (1–100):</translation>
+    </message>
+    <message>
+        <source>Each report page becomes a page of the file.</source>
+        <translation>Jede Berichtsseite wird eine Seite der Datei.</translation>
+    </message>
+    <message>
+        <source>Both report pages, one below the other.</source>
+        <translation>Beide Berichtsseiten untereinander.</translation>
+    </message>
+    <message>
+        <source>&amp;Open the file when the export is done</source>
+        <translation>Datei nach dem Export ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Continue...</source>
+        <translation>&amp;Weiter …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>PDF document (Adobe Acrobat Reader)</source>
+        <translation>PDF-Dokument (Adobe Acrobat Reader)</translation>
+    </message>
+    <message>
+        <source>RTF document (Word)</source>
+        <translation>RTF-Dokument (Word)</translation>
+    </message>
+    <message>
+        <source>HTML page (web browser)</source>
+        <translation>HTML-Seite (Webbrowser)</translation>
+    </message>
+    <message>
+        <source>GIF picture</source>
+        <translation>GIF-Bild</translation>
+    </message>
+    <message>
+        <source>BMP picture</source>
+        <translation>BMP-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>TIFF picture</source>
+        <translation>TIFF-Bild</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreview</name>
     <message>
         <source>Energy Estimation Report</source>
@@ -1441,16 +1576,6 @@
         <source>Tiff (Tagged Image File Format)</source>
         <comment>ExportSelection 6</comment>
         <translation>TIFF (Tagged Image File Format)</translation>
-    </message>
-    <message>
-        <source>This export format is not available yet. Please choose the PDF format.</source>
-        <comment>Export not yet</comment>
-        <translation>Dieses Exportformat steht noch nicht zur Verfügung. Bitte wählen Sie das PDF-Format.</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)</source>
-        <comment>PDF filter</comment>
-        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>An error occurred during export of the report !</source>

@@ -11,6 +11,7 @@
 #include "gui/app/TWelc.h"
 #include "gui/app/Translations.h"
 #include "gui/formulas/FormulaWindow.h"
+#include "gui/reports/ReportFormatDialog.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/reports/TEMAILREPORT.h"
 #include "gui/setup/TCLG.h"
@@ -159,6 +160,10 @@ Seen WalkEverything()
     Walk(preview, QStringLiteral("report preview"), seen);
     TEMAILREPORT mail(fx.ui);
     Walk(mail, QStringLiteral("e-mail"), seen);
+    for (const ReportFormat format : {ReportFormat::Rtf, ReportFormat::Jpeg}) {
+        ReportFormatDialog options(format);
+        Walk(options, QStringLiteral("export ") + ReportFormatName(format), seen);
+    }
     return seen;
 }
 

@@ -34,11 +34,6 @@ const FormatNames &NamesOf(ReportFormat format)
     return Names[int(format)];
 }
 
-QString Translate(const char *text)
-{
-    return QCoreApplication::translate("ReportExport", text);
-}
-
 } // namespace
 
 std::optional<ReportFormat> ReportFormatFromName(const QString &name)
@@ -67,19 +62,19 @@ QString ReportFormatFilter(ReportFormat format)
 {
     switch (format) {
     case ReportFormat::Pdf:
-        return Translate("PDF document (*.pdf)");
+        return QCoreApplication::translate("ReportExport", "PDF document (*.pdf)");
     case ReportFormat::Rtf:
-        return Translate("RTF document (*.rtf)");
+        return QCoreApplication::translate("ReportExport", "RTF document (*.rtf)");
     case ReportFormat::Html:
-        return Translate("HTML page (*.html *.htm)");
+        return QCoreApplication::translate("ReportExport", "HTML page (*.html *.htm)");
     case ReportFormat::Gif:
-        return Translate("GIF picture (*.gif)");
+        return QCoreApplication::translate("ReportExport", "GIF picture (*.gif)");
     case ReportFormat::Bmp:
-        return Translate("BMP picture (*.bmp)");
+        return QCoreApplication::translate("ReportExport", "BMP picture (*.bmp)");
     case ReportFormat::Jpeg:
-        return Translate("JPEG picture (*.jpg *.jpeg)");
+        return QCoreApplication::translate("ReportExport", "JPEG picture (*.jpg *.jpeg)");
     case ReportFormat::Tiff:
-        return Translate("TIFF picture (*.tif *.tiff)");
+        return QCoreApplication::translate("ReportExport", "TIFF picture (*.tif *.tiff)");
     }
     return {};
 }
@@ -136,7 +131,8 @@ QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, co
         const QImage image = ReportPagesImage(report, dpi, pageDone);
         if (image.isNull()) {
             if (error)
-                *error = Translate("There is not enough memory for a picture of this size.");
+                *error = QCoreApplication::translate("ReportExport",
+                                                     "There is not enough memory for a picture of this size.");
             return {};
         }
         if (format == ReportFormat::Gif)

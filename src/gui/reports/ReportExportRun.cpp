@@ -11,11 +11,6 @@
 
 namespace {
 
-QString Translate(const char *text)
-{
-    return QCoreApplication::translate("ReportExportRun", text);
-}
-
 // The Report page's own words for the action.
 QString ExportTitle()
 {
@@ -42,7 +37,9 @@ QString ChooseTarget(UiDoor &door, QWidget *parent, ReportFormat format, QString
         if (!QFileInfo::exists(path))
             return path;
         const int replace = door.message(
-            MsgIcon::Warning, Translate("%1 already exists.\nDo you want to replace it?").arg(path), MsgButtons::YesNo);
+            MsgIcon::Warning,
+            QCoreApplication::translate("ReportExportRun", "%1 already exists.\nDo you want to replace it?").arg(path),
+            MsgButtons::YesNo);
         if (replace == AnswerYes)
             return path;
         proposed = path;
@@ -56,7 +53,8 @@ bool WriteReportWithProgress(QWidget *parent, const ReportDocument &report, Repo
                              QString *error)
 {
     // No cancel button: the file is made in well under a second, and a half-made export is never written.
-    QProgressDialog progress(Translate("Exporting the report..."), QString(), 0, 1, parent);
+    QProgressDialog progress(QCoreApplication::translate("ReportExportRun", "Exporting the report..."), QString(), 0, 1,
+                             parent);
     progress.setObjectName(QStringLiteral("ReportExportProgress"));
     progress.setWindowTitle(ExportTitle());
     progress.setWindowModality(Qt::WindowModal);
@@ -96,7 +94,9 @@ QString RunReportExport(UiDoor &door, QWidget *parent, ReportFormat format, cons
     }
     if (dialog.openWhenDone() && !door.openUrl(QUrl::fromLocalFile(path))) {
         door.message(MsgIcon::Information,
-                     Translate("The report was saved as %1, but no program could be found to open it.").arg(path),
+                     QCoreApplication::translate(
+                         "ReportExportRun", "The report was saved as %1, but no program could be found to open it.")
+                         .arg(path),
                      MsgButtons::Ok);
     }
     return path;
