@@ -594,6 +594,53 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>To:</source>
+        <comment>TO_Field</comment>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <comment>PREPARED_BY_FIELD</comment>
+        <translation>Erstellt von:</translation>
+    </message>
+    <message>
+        <source>Energy<byte value="xd"/>
+Savings (kWh)</source>
+        <comment>Memo2</comment>
+        <translation>Energie<byte value="xd"/>
+(kWh)</translation>
+    </message>
+    <message>
+        <source>CO2 <byte value="xd"/>
+Savings</source>
+        <comment>CFP_WEIGHT1</comment>
+        <translation><byte value="xd"/>
+CO2</translation>
+    </message>
+    <message>
+        <source>Control Method</source>
+        <comment>Memo14</comment>
+        <translation>Regelungsart</translation>
+    </message>
+    <message>
+        <source>Cost Savings</source>
+        <comment>Memo15</comment>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <comment>Memo5</comment>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>This Energy Estimation is based on available data, we assume no responsibility for the accuracy of the supplied data on this report.</source>
+        <comment>Memo1 Memo3</comment>
+        <translation>Diese Einsparberechnung beruht auf den vorliegenden Daten. Für die Richtigkeit der gelieferten Daten in diesem Bericht übernehmen wir keine Haftung.</translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
@@ -1744,6 +1791,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Graph &amp;Type</source>
         <comment>BitBtn9</comment>
         <translation>Diagramm&amp;art</translation>
+    </message>
+    <message>
+        <source> :</source>
+        <comment>Report row colon</comment>
+        <translation>:</translation>
     </message>
 </context>
 <context>

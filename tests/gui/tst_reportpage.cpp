@@ -9,6 +9,7 @@
 #include "gui/setup/TMULTIP.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -363,11 +364,24 @@ private slots:
         QVERIFY2(pdf.ok, qPrintable(pdf.error));
         const QString page1 = pdf.pageText(1);
         for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,736 h",
-                                 "2,096.6 h", "Jährliche Einsparung gegenüber:"})
+                                 "2,096.6 h", "Jährliche Einsparung gegenüber:", "Regelungsart", "Erstellt von:",
+                                 "Ohne Drehzahlregelung: $ 80,406", "100 % 87.4 h", "Seite: 1/2", "Haftung."})
             QVERIFY2(page1.contains(QString::fromUtf8(text)), text);
         QVERIFY(pdf.pageText(2).contains(QLatin1String("Seite: 2/2")));
-        if (!qEnvironmentVariableIsEmpty("KELVADRA_SHOTS"))
+        // A picture export in German: both pages one below the other at the chosen resolution.
+        QVERIFY(
+            chooseItem(r.form, QStringLiteral("ExportSelection"), QStringLiteral("JPEG (File Interchange Format)")));
+        const QString picture = r.fx.dir.filePath(QStringLiteral("bericht.jpg"));
+        r.fx.ui.expectModal([](QDialog &d) { d.accept(); }, QStringLiteral("ReportFormatDialog"));
+        r.fx.ui.expectSaveFile(picture);
+        QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
+        const QImage pages(picture);
+        QCOMPARE(pages.size(),
+                 QSize(qRound(ReportPageWidthMm / 25.4 * 150), 2 * qRound(ReportPageHeightMm / 25.4 * 150)));
+        if (!qEnvironmentVariableIsEmpty("KELVADRA_SHOTS")) {
             QFile::copy(target, qEnvironmentVariable("KELVADRA_SHOTS") + QLatin1String("/report-de.pdf"));
+            QFile::copy(picture, qEnvironmentVariable("KELVADRA_SHOTS") + QLatin1String("/report-de.jpg"));
+        }
     }
 };
 

@@ -146,7 +146,7 @@ QHash<QString, Rule> BuildRules()
         const QString base = QStringLiteral("COMPARE_SYSTEM_") + Row(n + 1);
         rules.insert(base, [n](ReportElement &e, const ReportInputs &in) {
             Copy(e, in.costNames[n]);
-            e.text += QLatin1String(" :");
+            e.text += in.texts.rowColon;
         });
         rules.insert(base + u'C', [n](ReportElement &e, const ReportInputs &in) { Copy(e, in.costValues[n]); });
     }
@@ -156,7 +156,7 @@ QHash<QString, Rule> BuildRules()
         const QString row = Row(n + 1);
         rules.insert(QStringLiteral("COMPARE_SYSTEM_") + row + u'S', [n](ReportElement &e, const ReportInputs &in) {
             Copy(e, in.savings[n].name);
-            e.text += QLatin1String(" :");
+            e.text += in.texts.rowColon;
         });
         rules.insert(QStringLiteral("COMPARE_SYSTEM_") + row + QLatin1String("CS"),
                      [n](ReportElement &e, const ReportInputs &in) { Copy(e, in.savings[n].cost); });
@@ -229,6 +229,9 @@ QString CustomerBlock(const ReportInputs &in)
 void ApplyContentRule(ReportElement &element, const ReportInputs &inputs)
 {
     static const QHash<QString, Rule> rules = BuildRules();
+    const auto fixed = inputs.texts.fixed.constFind(element.name);
+    if (fixed != inputs.texts.fixed.constEnd())
+        element.text = *fixed;
     const auto rule = rules.constFind(element.name);
     if (rule != rules.constEnd())
         (*rule)(element, inputs);

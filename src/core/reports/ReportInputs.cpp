@@ -60,6 +60,33 @@ ReportTexts ReportTexts::Translated()
     t.fuels = results.fuels;
     t.weights = results.weights;
     t.carbonAt = results.carbonAt;
+    // The headings and notes the template fixes: English as laid out, German written for the customer.
+    static const struct
+    {
+        const char *text;
+        const char *element;
+    } fixed[] = {
+        QT_TRANSLATE_NOOP3("ReportTemplate", "To:", "TO_Field"),
+        QT_TRANSLATE_NOOP3("ReportTemplate", "Prepared by:", "PREPARED_BY_FIELD"),
+        QT_TRANSLATE_NOOP3("ReportTemplate", "Energy\r\nSavings (kWh)", "Memo2"),
+        QT_TRANSLATE_NOOP3("ReportTemplate", "CO2 \r\nSavings", "CFP_WEIGHT1"),
+        QT_TRANSLATE_NOOP3("ReportTemplate", "Control Method", "Memo14"),
+        QT_TRANSLATE_NOOP3("ReportTemplate", "Cost Savings", "Memo15"),
+        QT_TRANSLATE_NOOP3("ReportTemplate", "Page:", "Memo5"),
+        QT_TRANSLATE_NOOP3("ReportTemplate",
+                           "This Energy Estimation is based on available data, we assume no responsibility for the "
+                           "accuracy of the supplied data on this report.",
+                           "Memo1 Memo3"),
+    };
+    for (const auto &f : fixed) {
+        const QString text = QCoreApplication::translate("ReportTemplate", f.text, f.element);
+        for (const QString &element : QString::fromLatin1(f.element).split(u' '))
+            t.fixed.insert(element, text);
+    }
+    t.rowColon = QCoreApplication::translate("TFANFORM", " :", "Report row colon");
+    t.percent = QCoreApplication::translate("TFANFORM", "%1%", "Percent");
+    for (int j = 0; j < 10; ++j)
+        t.fixed.insert(QStringLiteral("Memo%1").arg(17 + j), t.percent.arg(100 - 10 * j));
     t.carbonPerKWh = results.carbonPerKWh;
     return t;
 }

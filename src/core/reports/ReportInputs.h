@@ -26,6 +26,10 @@ struct ReportTexts
     std::array<QString, 2> weights; // lbs, kg
     QString carbonAt = QStringLiteral(" at ");
     QString carbonPerKWh = QStringLiteral(" of CO2/kWh");
+    // The template's own texts in the current language, by element name; an element not named keeps its text.
+    QHash<QString, QString> fixed;
+    QString rowColon = QStringLiteral(" :"); // after each method name of the two result tables
+    QString percent = QStringLiteral("%1%");
 
     static ReportTexts Translated();
 };
