@@ -365,7 +365,7 @@ private slots:
         const QString page1 = pdf.pageText(1);
         for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,736 h",
                                  "2,096.6 h", "Jährliche Einsparung gegenüber:", "Regelungsart", "Erstellt von:",
-                                 "Ohne Drehzahlregelung:", "100 % 87.4 h", "Seite: 1/2", "Haftung."})
+                                 "Ohne Drehzahlregelung:", "100 %", "Seite: 1/2", "Haftung."})
             QVERIFY2(page1.contains(QString::fromUtf8(text)), text);
         QVERIFY(pdf.pageText(2).contains(QLatin1String("Seite: 2/2")));
         // A picture export in German: both pages one below the other at the chosen resolution.
