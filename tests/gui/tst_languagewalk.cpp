@@ -187,6 +187,8 @@ private slots:
         QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
         const Seen seen = WalkEverything();
         QVERIFY(seen.texts.contains(QStringLiteral("Einsparberechnung")));
+        // The results page's carbon heading, two labels joined into one hyphenated word.
+        QVERIFY(seen.texts.contains(QStringLiteral("CO2-Einsparung:")));
         static const QRegularExpression giveaway(
             QStringLiteral("\\b(Fan|Fans|Estimation|Savings|None|Immediately|Cents)\\b"));
         QStringList english;

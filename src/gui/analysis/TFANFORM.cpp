@@ -133,9 +133,13 @@ void TFANFORM::joinCarbonHeading()
     // lines like its neighbours, not three.
     QLabel *first = m_ui->Label78;
     QLabel *second = m_ui->Label67;
-    // A word split with a hyphen over the two labels ("Kohlendioxid-" "einsparung:") joins without a space.
-    const QString joined = first->text().endsWith(u'-') ? first->text().chopped(1) + second->text()
-                                                        : first->text() + u' ' + second->text();
+    // A word split with a hyphen over the two labels joins without a space: a split word loses its hyphen
+    // ("Kohlendioxid-" "einsparung:"), a hyphenated compound keeps it ("CO2-" "Einsparung:").
+    const QString head = first->text();
+    const QString tail = second->text();
+    QString joined = head + u' ' + tail;
+    if (head.endsWith(u'-'))
+        joined = !tail.isEmpty() && tail.front().isLower() ? head.chopped(1) + tail : head + tail;
     const int right = first->geometry().right();
     const int width = first->fontMetrics().horizontalAdvance(joined) + 4;
     const int leftmost = m_ui->Power_Savings_Label->geometry().right() + ProgramLook::Spacing;
