@@ -20,8 +20,11 @@ public:
                            const QWidget *widget) const override
     {
         QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_PushButton)
+        if (type == CT_PushButton) {
             s.setHeight(std::max(s.height(), ProgramLook::ButtonHeight));
+            // A long caption (German ones are) keeps some air at either end instead of touching the frame.
+            s.setWidth(std::max(s.width(), size.width() + 3 * ProgramLook::Spacing));
+        }
         return s;
     }
 
