@@ -178,6 +178,9 @@ private slots:
     {
         ReportPage r;
         const PdfText pdf = r.print([](QPrinter &p) { p.setPageSize(QPageSize(QPageSize::A4)); });
+        if (!qEnvironmentVariableIsEmpty("KELVADRA_SHOTS"))
+            QFile::copy(r.fx.dir.filePath(QStringLiteral("printed.pdf")),
+                        qEnvironmentVariable("KELVADRA_SHOTS") + QLatin1String("/printed-a4.pdf"));
         QVERIFY2(pdf.ok, qPrintable(pdf.error));
         QCOMPARE(pdf.pages.size(), 2);
         QVERIFY(qAbs(pdf.pages[0].width() - 210) < 0.5);
