@@ -129,6 +129,28 @@ private slots:
         }
     }
 
+    // The report's pictures carry their texts as outlines: no text element, the same picture.
+    void outlinedSvgDrawsTheSameWithoutTextElements()
+    {
+        const QByteArray bytes = ChartPictureBytes(PictureFormat::SvgOutlined, Sample(), Hatched(), ChartScreenSize);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(!bytes.contains("<text"));
+        QSvgRenderer svg(bytes);
+        QVERIFY(svg.isValid());
+        QImage back = Blank();
+        {
+            QPainter p(&back);
+            svg.render(&p, QRectF(QPointF(0, 0), ChartScreenSize));
+        }
+        QImage direct = Blank();
+        {
+            QPainter p(&direct);
+            PaintChart(p, QRectF(QPointF(0, 0), ChartScreenSize), Sample(), Hatched());
+        }
+        const double difference = MeanDifference(back, direct);
+        QVERIFY2(difference < 1.0, qPrintable(QString::number(difference)));
+    }
+
     // The picture's physical size is the chart's at 96 dpi, as on the screen.
     void svgPhysicalSize()
     {

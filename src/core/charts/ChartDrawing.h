@@ -4,6 +4,7 @@
 
 #include "core/charts/ChartAxis.h"
 #include "core/charts/ChartModel.h"
+#include "core/charts/ChartPainter.h"
 #include "core/charts/ChartProjection.h"
 #include "core/charts/ChartView.h"
 #include "core/charts/Hatch.h"
@@ -16,7 +17,7 @@ class ChartDrawing
 {
 public:
     ChartDrawing(QPainter &painter, const QRectF &area, const ChartModel &model, const ChartView &view,
-                 const QFont &font);
+                 const QFont &font, ChartText text);
     void draw();
 
 private:
@@ -51,7 +52,11 @@ private:
     double flowLength() const; // world length of the flow axis
     double valueLength() const;
 
+    // A text at its baseline, in the painter's font and pen colour, as text or as its outline.
+    void drawLabel(const QPointF &baseline, const QString &text);
+
     QPainter &m_p;
+    bool m_outlineText = false;
     QRectF m_area;
     const ChartModel &m_model;
     ChartView m_view;

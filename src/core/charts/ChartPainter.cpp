@@ -51,9 +51,9 @@ QFont ChartFont()
 }
 
 void PaintChart(QPainter &painter, const QRectF &target, const ChartModel &model, const ChartView &view,
-                const QFont &font)
+                const QFont &font, ChartText text)
 {
-    ChartDrawing(painter, target, model, view, font).draw();
+    ChartDrawing(painter, target, model, view, font, text).draw();
 }
 
 void PaintChartScaled(QPainter &painter, const QRectF &target, const QSizeF &layoutSize, const ChartModel &model,
@@ -71,8 +71,9 @@ void PaintChartScaled(QPainter &painter, const QRectF &target, const QSizeF &lay
 }
 
 ChartDrawing::ChartDrawing(QPainter &painter, const QRectF &area, const ChartModel &model, const ChartView &view,
-                           const QFont &font)
+                           const QFont &font, ChartText text)
     : m_p(painter)
+    , m_outlineText(text == ChartText::Outlines)
     , m_area(area)
     , m_model(model)
     , m_view(view)
@@ -324,14 +325,14 @@ void ChartDrawing::drawAxes()
         hairline(QPointF(at.x() - 4, at.y()), at, AxisLine);
         m_p.setPen(LabelText);
         const double tw = fm.horizontalAdvance(text);
-        m_p.drawText(QPointF(at.x() - 8 - tw, at.y() + fm.ascent() / 2 - 1), text);
+        drawLabel(QPointF(at.x() - 8 - tw, at.y() + fm.ascent() / 2 - 1), text);
     };
     auto bottomLabel = [&](double worldX, const QString &text) {
         const QPointF at = upright(m_proj.map(worldX, 0, 0));
         hairline(at, QPointF(at.x(), at.y() + 4), AxisLine);
         m_p.setPen(LabelText);
         const double tw = fm.horizontalAdvance(text);
-        m_p.drawText(QPointF(at.x() - tw / 2, at.y() + 6 + fm.ascent()), text);
+        drawLabel(QPointF(at.x() - tw / 2, at.y() + 6 + fm.ascent()), text);
     };
     for (double v : m_values.values()) {
         const QString text = FormatGrouped(m_values.decimals, v, m_model.seps);
@@ -366,6 +367,17 @@ void ChartDrawing::drawAxes()
     }
 }
 
+void ChartDrawing::drawLabel(const QPointF &baseline, const QString &text)
+{
+    if (!m_outlineText) {
+        m_p.drawText(baseline, text);
+        return;
+    }
+    QPainterPath outline;
+    outline.addText(baseline, m_p.font(), text);
+    m_p.fillPath(outline, m_p.pen().color());
+}
+
 void ChartDrawing::drawTitles()
 {
     if (!m_model.decorated)
@@ -374,7 +386,10 @@ void ChartDrawing::drawTitles()
         m_p.setFont(m_titleFont);
         m_p.setPen(TitleText);
         const QFontMetricsF fm(m_titleFont);
-        m_p.drawText(m_titleRect, Qt::AlignCenter, fm.elidedText(m_model.title, Qt::ElideRight, m_titleRect.width()));
+        const QString title = fm.elidedText(m_model.title, Qt::ElideRight, m_titleRect.width());
+        drawLabel(QPointF(m_titleRect.center().x() - fm.horizontalAdvance(title) / 2,
+                          m_titleRect.center().y() + (fm.ascent() - fm.descent()) / 2),
+                  title);
     }
     const QString leftTitle = m_flowVertical ? m_model.flowAxisTitle : m_model.valueAxisTitleOf(m_view.kind);
     const QString bottomTitle = m_flowVertical ? m_model.valueAxisTitleOf(m_view.kind) : m_model.flowAxisTitle;
@@ -390,10 +405,10 @@ void ChartDrawing::drawTitles()
     m_p.translate(m_area.left() + 14 + fm.ascent(), midY);
     m_p.rotate(-90);
     const QString left = fm.elidedText(leftTitle, Qt::ElideRight, m_plot.height() + 40);
-    m_p.drawText(QPointF(-fm.horizontalAdvance(left) / 2, 0), left);
+    drawLabel(QPointF(-fm.horizontalAdvance(left) / 2, 0), left);
     m_p.restore();
     const QString bottom = fm.elidedText(bottomTitle, Qt::ElideRight, m_plot.width());
-    m_p.drawText(QPointF(midX - fm.horizontalAdvance(bottom) / 2, m_area.bottom() - 10 - fm.descent()), bottom);
+    drawLabel(QPointF(midX - fm.horizontalAdvance(bottom) / 2, m_area.bottom() - 10 - fm.descent()), bottom);
 }
 
 void ChartDrawing::drawLegend()
@@ -415,7 +430,7 @@ void ChartDrawing::drawLegend()
         m_p.setPen(TitleText);
         const double textLeft = swatch.right() + 8;
         const QString name = fm.elidedText(m_legend[i]->name, Qt::ElideRight, m_legendRect.right() - 10 - textLeft);
-        m_p.drawText(QPointF(textLeft, top + (rowHeight + fm.ascent() - fm.descent()) / 2), name);
+        drawLabel(QPointF(textLeft, top + (rowHeight + fm.ascent() - fm.descent()) / 2), name);
     }
 }
 

@@ -14,12 +14,13 @@ namespace {
 
 constexpr int LayoutDpi = 96;
 
-bool Paint(QPaintDevice &device, const ChartModel &model, const ChartView &view, QSize size, const QFont &font)
+bool Paint(QPaintDevice &device, const ChartModel &model, const ChartView &view, QSize size, const QFont &font,
+           ChartText text = ChartText::Glyphs)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    PaintChart(painter, QRectF(QPointF(0, 0), size), model, view, font);
+    PaintChart(painter, QRectF(QPointF(0, 0), size), model, view, font, text);
     return painter.end();
 }
 
@@ -45,7 +46,8 @@ QByteArray ChartPictureBytes(PictureFormat format, const ChartModel &model, cons
     buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     switch (format) {
-    case PictureFormat::Svg: {
+    case PictureFormat::Svg:
+    case PictureFormat::SvgOutlined: {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
@@ -53,7 +55,8 @@ QByteArray ChartPictureBytes(PictureFormat format, const ChartModel &model, cons
         // The generator's 72 dpi default would make the picture's physical size a third too large.
         svg.setResolution(LayoutDpi);
         svg.setTitle(model.title.trimmed());
-        painted = Paint(svg, model, view, size, font);
+        painted = Paint(svg, model, view, size, font,
+                        format == PictureFormat::SvgOutlined ? ChartText::Outlines : ChartText::Glyphs);
         break;
     }
     case PictureFormat::Png: {

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-enum class PictureFormat { Svg, Png, Pdf };
+// SvgOutlined: an SVG whose texts are outlines, for pictures the report draws again.
+enum class PictureFormat { Svg, Png, Pdf, SvgOutlined };
 
 // The format a file name asks for by its extension (.svg, .png, .pdf, any case); none for others.
 std::optional<PictureFormat> PictureFormatOf(const QString &path);

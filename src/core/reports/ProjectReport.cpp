@@ -90,7 +90,7 @@ std::array<QByteArray, 3> ReportChartDocuments(const AppState &state, int graphT
     const ChartSettings settings = ChartSettings::FromProject(state.project);
     const GraphData kinds[] = {GraphData::Cost, GraphData::Hours, GraphData::Time};
     for (int i = 0; i < 3; ++i)
-        svg[i] = ChartPictureBytes(PictureFormat::Svg, BuildGraph(kinds[i], state.estimate, settings), view,
+        svg[i] = ChartPictureBytes(PictureFormat::SvgOutlined, BuildGraph(kinds[i], state.estimate, settings), view,
                                    ChartScreenSize);
     return svg;
 }

@@ -290,7 +290,7 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
         if (!IsChartKind(m_state.GraphType))
             continue; // no chart to take a picture of; the report uses the pictures already there
         const ChartWidget &shown = chart(m_state.GraphType);
-        if (!WriteChartPicture(folder.filePath(QLatin1String(names[i])), PictureFormat::Svg, shown.model(),
+        if (!WriteChartPicture(folder.filePath(QLatin1String(names[i])), PictureFormat::SvgOutlined, shown.model(),
                                shown.view(), shown.size())) {
             const QString text =
                 i == 2 && action == PicturesFor::Mail
