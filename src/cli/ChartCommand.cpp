@@ -1,5 +1,6 @@
 #include "cli/ChartCommand.h"
 
+#include "cli/CommandArgs.h"
 #include "cli/ConsolePrompter.h"
 #include "core/AppState.h"
 #include "core/charts/ChartBuilders.h"
@@ -49,44 +50,29 @@ std::optional<GraphData> DataNamed(const QString &name)
 std::optional<ChartRequest> Parse(const QStringList &args)
 {
     ChartRequest r;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        // An option's value follows it as the next argument or after "=".
-        QString name = a, value;
-        bool valueInline = false;
-        if (a.startsWith(QLatin1String("--")) && a.contains(u'=')) {
-            name = a.section(u'=', 0, 0);
-            value = a.section(u'=', 1);
-            valueInline = true;
-        }
-        auto takeValue = [&]() -> bool {
-            if (valueInline)
-                return true;
-            if (i + 1 >= args.size())
-                return false;
-            value = args[++i];
-            return true;
-        };
+    CommandArgs arg(args);
+    while (arg.next()) {
+        const QString &name = arg.name();
         if (name == u"--data") {
-            if (!takeValue() || !(r.data = DataNamed(value)))
+            const std::optional<QString> data = arg.value();
+            if (!data || !(r.data = DataNamed(*data)))
                 return std::nullopt;
         } else if (name == u"--graph-type") {
-            bool ok = false;
-            if (!takeValue())
+            const std::optional<int> kind = arg.number(1, 6);
+            if (!kind || !IsChartKind(*kind))
                 return std::nullopt;
-            r.view.kind = value.toInt(&ok);
-            if (!ok || !IsChartKind(r.view.kind))
-                return std::nullopt;
+            r.view.kind = *kind;
         } else if (name == u"--output") {
-            if (!takeValue() || value.isEmpty())
+            const std::optional<QString> output = arg.value();
+            if (!output)
                 return std::nullopt;
-            r.output = value;
-        } else if (a == u"--flat") {
+            r.output = *output;
+        } else if (arg.arg() == u"--flat") {
             r.view.view3D = false;
-        } else if (a.startsWith(u'-') || !r.project.isEmpty()) {
+        } else if (arg.arg().startsWith(u'-') || !r.project.isEmpty()) {
             return std::nullopt;
         } else {
-            r.project = a;
+            r.project = arg.arg();
         }
     }
     if (r.project.isEmpty() || !r.data || r.output.isEmpty() || !PictureFormatOf(r.output))

@@ -1,5 +1,6 @@
 #include "cli/ReportCommand.h"
 
+#include "cli/CommandArgs.h"
 #include "cli/ConsolePrompter.h"
 #include "core/AppState.h"
 #include "core/charts/ChartView.h"
@@ -53,69 +54,40 @@ std::optional<ReportRequest> Parse(const QStringList &args)
 {
     ReportRequest r;
     bool formatGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        // An option's value follows it as the next argument or after "=".
-        QString name = a, value;
-        bool valueInline = false;
-        if (a.startsWith(QLatin1String("--")) && a.contains(u'=')) {
-            name = a.section(u'=', 0, 0);
-            value = a.section(u'=', 1);
-            valueInline = true;
-        }
-        auto takeValue = [&]() -> bool {
-            if (valueInline)
-                return !value.isEmpty();
-            if (i + 1 >= args.size())
-                return false;
-            value = args[++i];
-            return !value.isEmpty();
-        };
-        // A whole number within its range, or nothing.
-        auto takeNumber = [&](int low, int high) -> std::optional<int> {
-            bool ok = false;
-            if (!takeValue())
-                return std::nullopt;
-            const int n = value.toInt(&ok);
-            if (!ok || n < low || n > high)
-                return std::nullopt;
-            return n;
-        };
+    CommandArgs arg(args);
+    while (arg.next()) {
+        const QString &name = arg.name();
         if (name == u"--format") {
-            if (!takeValue())
-                return std::nullopt;
-            const std::optional<ReportFormat> format = ReportFormatFromName(value);
+            const std::optional<QString> value = arg.value();
+            const std::optional<ReportFormat> format = value ? ReportFormatFromName(*value) : std::nullopt;
             if (!format)
                 return std::nullopt;
             r.format = *format;
             formatGiven = true;
         } else if (name == u"--dpi") {
-            const std::optional<int> dpi = takeNumber(ReportMinDpi, ReportMaxDpi);
+            const std::optional<int> dpi = arg.number(ReportMinDpi, ReportMaxDpi);
             if (!dpi)
                 return std::nullopt;
             r.options.dpi = *dpi;
         } else if (name == u"--quality") {
-            const std::optional<int> quality = takeNumber(1, 100);
+            const std::optional<int> quality = arg.number(1, 100);
             if (!quality)
                 return std::nullopt;
             r.options.jpegQuality = *quality;
-        } else if (name == u"--output") {
-            if (!takeValue())
+        } else if (name == u"--output" || name == u"--output-dir") {
+            const std::optional<QString> target = arg.value();
+            if (!target)
                 return std::nullopt;
-            r.output = value;
-        } else if (name == u"--output-dir") {
-            if (!takeValue())
-                return std::nullopt;
-            r.outputDir = value;
+            (name == u"--output" ? r.output : r.outputDir) = *target;
         } else if (name == u"--graph-type") {
-            const std::optional<int> kind = takeNumber(1, 6);
+            const std::optional<int> kind = arg.number(1, 6);
             if (!kind || !IsChartKind(*kind))
                 return std::nullopt;
             r.graphType = *kind;
-        } else if (a.startsWith(u'-')) {
+        } else if (arg.arg().startsWith(u'-')) {
             return std::nullopt;
         } else {
-            r.projects << a;
+            r.projects << arg.arg();
         }
     }
     if (r.projects.isEmpty() || !formatGiven)
