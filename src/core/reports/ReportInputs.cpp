@@ -11,6 +11,13 @@
 namespace {
 
 // The logo box at 300 dots per inch, enough for print.
+// A source text and its translation key, as QT_TRANSLATE_NOOP3 gives them.
+struct KeyedText
+{
+    const char *text;
+    const char *key;
+};
+
 QSize LogoFrame()
 {
     const QSizeF mm = FindElement(EnergyReportTemplate(), QStringLiteral("COMPANY_LOGO_FIELD"))->box.size();
@@ -23,11 +30,7 @@ ReportTexts ReportTexts::Translated()
 {
     ReportTexts t;
     // Caption keys of the analysis window; their translations follow the window's language.
-    static const struct
-    {
-        const char *text;
-        const char *key;
-    } captions[] = {
+    static const KeyedText captions[] = {
         QT_TRANSLATE_NOOP3("TFANFORM", "Cost per kWh :", "FLD01A"),
         QT_TRANSLATE_NOOP3("TFANFORM", "Motor Power :", "FLD02A"),
         QT_TRANSLATE_NOOP3("TFANFORM", "Motor Efficiency :", "FLD03A"),
@@ -60,12 +63,9 @@ ReportTexts ReportTexts::Translated()
     t.fuels = results.fuels;
     t.weights = results.weights;
     t.carbonAt = results.carbonAt;
+    t.carbonPerKWh = results.carbonPerKWh;
     // The headings and notes the template fixes: English as laid out, German written for the customer.
-    static const struct
-    {
-        const char *text;
-        const char *element;
-    } fixed[] = {
+    static const KeyedText fixed[] = {
         QT_TRANSLATE_NOOP3("ReportTemplate", "To:", "TO_Field"),
         QT_TRANSLATE_NOOP3("ReportTemplate", "Prepared by:", "PREPARED_BY_FIELD"),
         QT_TRANSLATE_NOOP3("ReportTemplate", "Energy\r\nSavings (kWh)", "Memo2"),
@@ -79,15 +79,15 @@ ReportTexts ReportTexts::Translated()
                            "Memo1 Memo3"),
     };
     for (const auto &f : fixed) {
-        const QString text = QCoreApplication::translate("ReportTemplate", f.text, f.element);
-        for (const QString &element : QString::fromLatin1(f.element).split(u' '))
+        const QString text = QCoreApplication::translate("ReportTemplate", f.text, f.key);
+        for (const QString &element : QString::fromLatin1(f.key).split(u' '))
             t.fixed.insert(element, text);
     }
     t.rowColon = QCoreApplication::translate("TFANFORM", " :", "Report row colon");
-    t.percent = QCoreApplication::translate("TFANFORM", "%1%", "Percent");
+    // The duty cycle's flow labels, "100%" … "10%", spaced as the language spaces a percentage.
+    const QString percent = QCoreApplication::translate("TFANFORM", "%1%", "Percent");
     for (int j = 0; j < 10; ++j)
-        t.fixed.insert(QStringLiteral("Memo%1").arg(17 + j), t.percent.arg(100 - 10 * j));
-    t.carbonPerKWh = results.carbonPerKWh;
+        t.fixed.insert(QStringLiteral("Memo%1").arg(17 + j), percent.arg(100 - 10 * j));
     return t;
 }
 

@@ -29,7 +29,6 @@ struct ReportTexts
     // The template's own texts in the current language, by element name; an element not named keeps its text.
     QHash<QString, QString> fixed;
     QString rowColon = QStringLiteral(" :"); // after each method name of the two result tables
-    QString percent = QStringLiteral("%1%");
 
     static ReportTexts Translated();
 };
