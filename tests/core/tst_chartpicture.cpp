@@ -58,6 +58,23 @@ double MeanDifference(const QImage &a, const QImage &b)
     return double(sum) / (a.width() * a.height());
 }
 
+// The SVG picture drawn back with Qt's renderer, and the sample chart painted directly, on white.
+QImage RenderedBack(QSvgRenderer &svg)
+{
+    QImage image = Blank();
+    QPainter p(&image);
+    svg.render(&p, QRectF(QPointF(0, 0), ChartScreenSize));
+    return image;
+}
+
+QImage PaintedDirectly()
+{
+    QImage image = Blank();
+    QPainter p(&image);
+    PaintChart(p, QRectF(QPointF(0, 0), ChartScreenSize), Sample(), Hatched());
+    return image;
+}
+
 } // namespace
 
 class TestChartPicture : public QObject
@@ -97,17 +114,8 @@ private slots:
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), ChartScreenSize));
-        QImage back = Blank();
-        {
-            QPainter p(&back);
-            svg.render(&p, QRectF(QPointF(0, 0), ChartScreenSize));
-        }
-        QImage direct = Blank();
-        {
-            QPainter p(&direct);
-            PaintChart(p, QRectF(QPointF(0, 0), ChartScreenSize), Sample(), Hatched());
-        }
-        const double difference = MeanDifference(back, direct);
+        const QImage back = RenderedBack(svg);
+        const double difference = MeanDifference(back, PaintedDirectly());
         QVERIFY2(difference < 1.0, qPrintable(QString::number(difference)));
 
         // The hatches: stripes across the tallest bar's front.
@@ -137,17 +145,8 @@ private slots:
         QVERIFY(!bytes.contains("<text"));
         QSvgRenderer svg(bytes);
         QVERIFY(svg.isValid());
-        QImage back = Blank();
-        {
-            QPainter p(&back);
-            svg.render(&p, QRectF(QPointF(0, 0), ChartScreenSize));
-        }
-        QImage direct = Blank();
-        {
-            QPainter p(&direct);
-            PaintChart(p, QRectF(QPointF(0, 0), ChartScreenSize), Sample(), Hatched());
-        }
-        const double difference = MeanDifference(back, direct);
+        const QImage back = RenderedBack(svg);
+        const double difference = MeanDifference(back, PaintedDirectly());
         QVERIFY2(difference < 1.0, qPrintable(QString::number(difference)));
     }
 
