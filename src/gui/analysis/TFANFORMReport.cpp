@@ -151,12 +151,15 @@ void TFANFORM::PreviewReport()
 {
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Report))
         return;
-    ReportPreview preview(m_door, produceReport(),
-                          {[this] { ExportReport(); },
-                           [this] {
-                               mailReport();
-                           }},
-                          this);
+    // The preview's export and e-mail buttons run this page's actions.
+    ReportPreview::Actions actions;
+    actions.exportReport = [this] {
+        ExportReport();
+    };
+    actions.mailReport = [this] {
+        mailReport();
+    };
+    ReportPreview preview(m_door, produceReport(), actions, this);
     showOver(preview);
 }
 
