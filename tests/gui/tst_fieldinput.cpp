@@ -122,6 +122,13 @@ void TstFieldInput::typingStopsAtTheLimit_data()
     QTest::newRow("VFD cost") << false << "A109"
                               << "12345678"
                               << "123456";
+    // Thousands separators take no room: six digits are six digits, grouped or not.
+    QTest::newRow("VFD cost grouped") << false << "A109"
+                                      << "150,000"
+                                      << "150,000";
+    QTest::newRow("VFD cost grouped, one digit too many") << false << "A109"
+                                                          << "1,000,000"
+                                                          << "1,000,00";
     QTest::newRow("motor power") << false << "A105"
                                  << "1234567890"
                                  << "12345678";

@@ -62,8 +62,19 @@ QValidator::State TypingValidator::validate(QString &input, int &pos) const
             return drop;
         });
     }
-    const qsizetype room = std::max<qsizetype>(0, m_limit - prefix - suffix);
-    inserted.truncate(room);
+    // Thousands separators take no room: a number field holds as many digits as its limit, so that
+    // "150,000" in a field of six is the number typed, not "150,00".
+    auto counted = [this](QStringView text) {
+        return m_seps ? text.size() - text.count(m_seps->thousand) : text.size();
+    };
+    qsizetype room = std::max<qsizetype>(0, m_limit - counted(QStringView(input).left(prefix)) -
+                                                counted(QStringView(input).right(suffix)));
+    qsizetype kept = 0;
+    for (; kept < inserted.size() && room > 0; ++kept) {
+        if (!m_seps || inserted[kept] != m_seps->thousand)
+            --room;
+    }
+    inserted.truncate(kept);
 
     const QString result = input.left(prefix) + inserted + input.right(suffix);
     if (result == input)
