@@ -1,5 +1,5 @@
 #include "core/setup/PreferenceDefaults.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #endif
 
-class TstTReg : public QObject
+class TstSettingsStore : public QObject
 {
     Q_OBJECT
 
@@ -70,10 +70,10 @@ private slots:
         const QString s = QStringLiteral("PROGRAM");
         const QString n = QStringLiteral("X");
         if (present) {
-            TReg writer(path);
+            SettingsStore writer(path);
             writer.WriteString(s, n, stored);
         }
-        const TReg reg(path);
+        const SettingsStore reg(path);
         QCOMPARE(reg.ReadBool(s, n, false), boolIfDefaultFalse);
         QCOMPARE(reg.ReadBool(s, n, true), boolIfDefaultTrue);
         QCOMPARE(reg.ReadInteger(s, n, 42), integer);
@@ -84,7 +84,7 @@ private slots:
     {
         const QString path = freshPath();
         {
-            TReg reg(path);
+            SettingsStore reg(path);
             reg.WriteBool(QStringLiteral("PROGRAM"), QStringLiteral("L1"), true);
             reg.WriteBool(QStringLiteral("PROGRAM"), QStringLiteral("L3"), false);
             reg.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("CS"), -3);
@@ -103,7 +103,7 @@ private slots:
     void writeReachesFileAtOnce()
     {
         const QString path = freshPath();
-        TReg reg(path);
+        SettingsStore reg(path);
         reg.WriteString(QStringLiteral("FHIS"), QStringLiteral("H1"), QStringLiteral("/home/u/a.KVD"));
         QVERIFY(fileText(path).contains(QStringLiteral("H1=/home/u/a.KVD")));
     }
@@ -111,12 +111,12 @@ private slots:
     void batchReachesFileWhenClosed()
     {
         const QString path = freshPath();
-        TReg reg(path);
+        SettingsStore reg(path);
         {
-            const TReg::Batch outer(reg);
+            const SettingsStore::Batch outer(reg);
             reg.WriteString(QStringLiteral("FHIS"), QStringLiteral("H1"), QStringLiteral("a"));
             {
-                const TReg::Batch inner(reg);
+                const SettingsStore::Batch inner(reg);
                 reg.WriteString(QStringLiteral("FHIS"), QStringLiteral("H2"), QStringLiteral("b"));
             }
             QCOMPARE(reg.ReadString(QStringLiteral("FHIS"), QStringLiteral("H2"), QString()), QStringLiteral("b"));
@@ -144,18 +144,18 @@ private slots:
         QFETCH(QString, text);
         const QString path = freshPath();
         {
-            TReg writer(path);
+            SettingsStore writer(path);
             writer.WriteString(QStringLiteral("USER"), QStringLiteral("CPINFO"), text);
             writer.WriteString(QStringLiteral("USER"), QStringLiteral("PREP"), QStringLiteral("after"));
         }
-        const TReg reg(path);
+        const SettingsStore reg(path);
         QCOMPARE(reg.ReadString(QStringLiteral("USER"), QStringLiteral("CPINFO"), QStringLiteral("dflt")), text);
         QCOMPARE(reg.ReadString(QStringLiteral("USER"), QStringLiteral("PREP"), QString()), QStringLiteral("after"));
     }
 
     void sectionsAreSeparate()
     {
-        TReg reg(freshPath());
+        SettingsStore reg(freshPath());
         reg.WriteString(QStringLiteral("USER"), QStringLiteral("PREP"), QStringLiteral("new"));
         QCOMPARE(reg.ReadString(QStringLiteral("CUSTOMREP"), QStringLiteral("PREP"), QStringLiteral("none")),
                  QStringLiteral("none"));
@@ -165,7 +165,7 @@ private slots:
 
     void handEditedFile()
     {
-        const TReg reg(QStringLiteral(KELVADRA_FIXTURES "/settings/handedited.ini"));
+        const SettingsStore reg(QStringLiteral(KELVADRA_FIXTURES "/settings/handedited.ini"));
         QCOMPARE(reg.ReadString(QStringLiteral("USER"), QStringLiteral("CPINFO"), QString()),
                  QStringLiteral("Main St, Springfield"));
         QCOMPARE(reg.ReadInteger(QStringLiteral("PROGRAM"), QStringLiteral("CS"), 1), 2);
@@ -180,7 +180,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         const QString path = blocker + QStringLiteral("/KVR.ini");
-        TReg reg(path);
+        SettingsStore reg(path);
         QCOMPARE(reg.ReadInteger(QStringLiteral("PROGRAM"), QStringLiteral("CS"), 1), 1);
         QCOMPARE(ReadNumberSetting(reg, QStringLiteral("EFF"), QStringLiteral("DE90"), QStringLiteral("0.7683")),
                  0.7683);
@@ -197,7 +197,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("[PROGRAM\n\x01\x02=\n\xff\xfe garbage");
         }
-        const TReg reg(path);
+        const SettingsStore reg(path);
         QCOMPARE(reg.ReadBool(QStringLiteral("PROGRAM"), QStringLiteral("L1"), true), true);
         QCOMPARE(reg.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("CC"), QStringLiteral("-")),
                  QStringLiteral("-"));
@@ -210,7 +210,7 @@ private slots:
         const QString path = freshPath();
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         {
-            TReg reg(path);
+            SettingsStore reg(path);
             QCOMPARE(reg.ReadInteger(QStringLiteral("PROGRAM"), QStringLiteral("CS"), 1), 1);
             reg.WriteString(QStringLiteral("USER"), QStringLiteral("PREP"), QStringLiteral("x"));
             // Values written during the run are there for the run.
@@ -223,7 +223,7 @@ private slots:
 
     void userStoreLivesInTheConfigFolder()
     {
-        const TReg reg;
+        const SettingsStore reg;
 #ifdef Q_OS_WIN
         QVERIFY2(reg.location().contains(QStringLiteral("HKEY_CURRENT_USER"), Qt::CaseInsensitive),
                  qPrintable(reg.location()));
@@ -264,14 +264,14 @@ private slots:
         const QString path = freshPath();
         const QString s = QStringLiteral("EFF");
         const QString n = QStringLiteral("DE90");
-        TReg reg(path);
+        SettingsStore reg(path);
         if (present)
             reg.WriteString(s, n, stored);
         QCOMPARE(ReadNumberSetting(reg, s, n, QStringLiteral("0.7683")), value);
-        const TReg after(path);
+        const SettingsStore after(path);
         QCOMPARE(after.ReadString(s, n, QString()), storedAfter);
     }
 };
 
-QTEST_GUILESS_MAIN(TstTReg)
-#include "tst_treg.moc"
+QTEST_GUILESS_MAIN(TstSettingsStore)
+#include "tst_settingsstore.moc"

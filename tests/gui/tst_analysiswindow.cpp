@@ -4,11 +4,11 @@
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
 #include "core/session/ProjectSession.h"
-#include "gui/analysis/SetupLink.h"
-#include "gui/analysis/TCALCREP.h"
-#include "gui/analysis/TFANFORM.h"
+#include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/AnalysisWindow.h"
 #include "gui/look/ProgramLook.h"
-#include "gui/setup/TMULTIP.h"
+#include "gui/setup/ProgramSetupDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +26,7 @@ namespace {
 
 // The setup dialog as far as the analysis window sees it: the bound fields of parameters 20–78 (the
 // binding looks for them on both windows) and the carbon footprint answers, set by the test.
-class SetupStandIn : public QDialog, public SetupLink
+class SetupStandIn : public QDialog, public SetupDialogLink
 {
 public:
     SetupStandIn()
@@ -83,8 +83,8 @@ struct Analysis
     ScriptedUi ui;
     StartedState state{ui};
     SetupStandIn setup;
-    TCALCREP overview{state, ui};
-    TFANFORM form{state, ui, setup, overview};
+    CalculationOverview overview{state, ui};
+    AnalysisWindow form{state, ui, setup, overview};
 
     void show()
     {
@@ -132,7 +132,7 @@ const QString DutyMessage = QStringLiteral("Total Duty Cycle Percentages should 
 
 } // namespace
 
-class TstTfanform : public QObject
+class TstAnalysisWindow : public QObject
 {
     Q_OBJECT
 
@@ -183,7 +183,7 @@ private slots:
     void overTheProgramSetupDialog();
 };
 
-void TstTfanform::continueOnFirstPageWithBadTotalDoesNothing()
+void TstAnalysisWindow::continueOnFirstPageWithBadTotalDoesNothing()
 {
     Analysis a;
     a.state.params.setValue(10, 51); // total 150
@@ -194,7 +194,7 @@ void TstTfanform::continueOnFirstPageWithBadTotalDoesNothing()
     QCOMPARE(a.text(QStringLiteral("Label50")), QStringLiteral("150%"));
 }
 
-void TstTfanform::continueOnSystemPageWithBadTotalShowsMessage()
+void TstAnalysisWindow::continueOnSystemPageWithBadTotalShowsMessage()
 {
     Analysis a;
     a.show();
@@ -211,7 +211,7 @@ void TstTfanform::continueOnSystemPageWithBadTotalShowsMessage()
         QStringLiteral("Total Duty Cycle Percentages should equal 100%\rPercentages entered currently equal: 150%"));
 }
 
-void TstTfanform::tabClickWithBadTotalReturnsToSystemPageOnce()
+void TstAnalysisWindow::tabClickWithBadTotalReturnsToSystemPageOnce()
 {
     Analysis a;
     a.show();
@@ -224,7 +224,7 @@ void TstTfanform::tabClickWithBadTotalReturnsToSystemPageOnce()
     QVERIFY(a.ui.scriptDone());
 }
 
-void TstTfanform::pageChangeRecalculates()
+void TstAnalysisWindow::pageChangeRecalculates()
 {
     Analysis a;
     a.show();
@@ -237,7 +237,7 @@ void TstTfanform::pageChangeRecalculates()
     QCOMPARE(a.text(QStringLiteral("VAL4")), QStringLiteral("$ 51,571"));
 }
 
-void TstTfanform::goBack_data()
+void TstAnalysisWindow::goBack_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("escape");
@@ -252,7 +252,7 @@ void TstTfanform::goBack_data()
     }
 }
 
-void TstTfanform::goBack()
+void TstAnalysisWindow::goBack()
 {
     QFETCH(int, page);
     QFETCH(bool, escape);
@@ -275,7 +275,7 @@ void TstTfanform::goBack()
     }
 }
 
-void TstTfanform::enterContinuesButNotOnReportPage()
+void TstAnalysisWindow::enterContinuesButNotOnReportPage()
 {
     Analysis a;
     a.show();
@@ -292,7 +292,7 @@ void TstTfanform::enterContinuesButNotOnReportPage()
     QVERIFY(a.form.isVisible());
 }
 
-void TstTfanform::messageOverWindowStoresFields()
+void TstAnalysisWindow::messageOverWindowStoresFields()
 {
     Analysis a;
     a.show();
@@ -306,7 +306,7 @@ void TstTfanform::messageOverWindowStoresFields()
     QCOMPARE(a.state.params.value(10), 50.0f);
 }
 
-void TstTfanform::saveEstimationStoresFieldsFirst()
+void TstAnalysisWindow::saveEstimationStoresFieldsFirst()
 {
     Analysis a;
     a.show();
@@ -314,16 +314,16 @@ void TstTfanform::saveEstimationStoresFieldsFirst()
     QVERIFY(typeInto(a.form, QStringLiteral("A102"), QStringLiteral("5")));
     a.continueTo(4);
     float daysWhenSaved = 0;
-    QObject::connect(&a.form, &TFANFORM::saveProjectRequested, &a.form,
+    QObject::connect(&a.form, &AnalysisWindow::saveProjectRequested, &a.form,
                      [&] { daysWhenSaved = a.state.params.value(2); });
-    QSignalSpy saves(&a.form, &TFANFORM::saveProjectRequested);
+    QSignalSpy saves(&a.form, &AnalysisWindow::saveProjectRequested);
     QVERIFY(clickButton(a.form, QStringLiteral("BitBtn14")));
     QCOMPARE(saves.size(), 1);
     QCOMPARE(daysWhenSaved, 5.0f);
     QVERIFY(a.form.isVisible());
 }
 
-void TstTfanform::helpTopics_data()
+void TstAnalysisWindow::helpTopics_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("button");
@@ -340,7 +340,7 @@ void TstTfanform::helpTopics_data()
                             << "STEP6";
 }
 
-void TstTfanform::helpTopics()
+void TstAnalysisWindow::helpTopics()
 {
     QFETCH(int, page);
     QFETCH(QString, button);
@@ -348,13 +348,13 @@ void TstTfanform::helpTopics()
     Analysis a;
     a.show();
     a.continueTo(page);
-    QSignalSpy help(&a.form, &TFANFORM::helpRequested);
+    QSignalSpy help(&a.form, &AnalysisWindow::helpRequested);
     QVERIFY(clickButton(a.form, button));
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0][0].toString(), topic);
 }
 
-void TstTfanform::dutyDisplayAtDefaults()
+void TstAnalysisWindow::dutyDisplayAtDefaults()
 {
     Analysis a;
     a.show();
@@ -365,7 +365,7 @@ void TstTfanform::dutyDisplayAtDefaults()
     QCOMPARE(a.form.dutyBarColour(), QColor(Qt::blue));
 }
 
-void TstTfanform::dutyFieldLeft_data()
+void TstAnalysisWindow::dutyFieldLeft_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -382,7 +382,7 @@ void TstTfanform::dutyFieldLeft_data()
                                        << "76%" << 0;
 }
 
-void TstTfanform::dutyFieldLeft()
+void TstAnalysisWindow::dutyFieldLeft()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -406,7 +406,7 @@ void TstTfanform::dutyFieldLeft()
     QVERIFY(a.ui.messages.isEmpty());
 }
 
-void TstTfanform::dutyTotalBack100Recalculates()
+void TstAnalysisWindow::dutyTotalBack100Recalculates()
 {
     Analysis a;
     a.show();
@@ -419,7 +419,7 @@ void TstTfanform::dutyTotalBack100Recalculates()
     QCOMPARE(a.state.estimate.of(Application::Fan).DutyCycle[1], 1);
 }
 
-void TstTfanform::dutyReset()
+void TstAnalysisWindow::dutyReset()
 {
     Analysis a;
     a.show();
@@ -438,7 +438,7 @@ void TstTfanform::dutyReset()
     QCOMPARE(a.state.params.value(10), 1.0f); // unchanged: the fields are stored later
 }
 
-void TstTfanform::workedExampleOfTheFan()
+void TstAnalysisWindow::workedExampleOfTheFan()
 {
     Analysis a;
     a.show();
@@ -489,7 +489,7 @@ void TstTfanform::workedExampleOfTheFan()
     QCOMPARE(a.text(QStringLiteral("HDR03A")), QStringLiteral("Annual Energy Savings VFD Versus:"));
 }
 
-void TstTfanform::resultsShape_data()
+void TstAnalysisWindow::resultsShape_data()
 {
     QTest::addColumn<int>("application");
     QTest::addColumn<bool>("custom1");
@@ -505,7 +505,7 @@ void TstTfanform::resultsShape_data()
     QTest::newRow("pump, both custom curves") << 2 << true << true << 5 << 4 << 105 << 456;
 }
 
-void TstTfanform::resultsShape()
+void TstAnalysisWindow::resultsShape()
 {
     QFETCH(int, application);
     QFETCH(bool, custom1);
@@ -539,7 +539,7 @@ void TstTfanform::resultsShape()
                                                   : QStringLiteral("Payback Estimation: Pump Application "));
 }
 
-void TstTfanform::methodButtons_data()
+void TstAnalysisWindow::methodButtons_data()
 {
     QTest::addColumn<int>("application");
     QTest::addColumn<bool>("customCurves");
@@ -569,7 +569,7 @@ void TstTfanform::methodButtons_data()
                                 << "No Speed Control" << 0 << 0;
 }
 
-void TstTfanform::dutyResetStaysPut()
+void TstAnalysisWindow::dutyResetStaysPut()
 {
     Analysis a;
     a.show();
@@ -582,7 +582,7 @@ void TstTfanform::dutyResetStaysPut()
     QCOMPARE(reset.mapTo(&a.form, QPoint(0, 0)), before);
 }
 
-void TstTfanform::fullLengthCustomTitlesShowWhole()
+void TstAnalysisWindow::fullLengthCustomTitlesShowWhole()
 {
     // A custom title as long as the setup takes (25 characters), in wide letters.
     const QString one = QStringLiteral("WWWWWWW Magnetic Coupling");
@@ -621,7 +621,7 @@ void TstTfanform::fullLengthCustomTitlesShowWhole()
     QCOMPARE(rows, 2);
 }
 
-void TstTfanform::methodButtons()
+void TstAnalysisWindow::methodButtons()
 {
     QFETCH(int, application);
     QFETCH(bool, customCurves);
@@ -641,7 +641,7 @@ void TstTfanform::methodButtons()
     } else {
         a.ui.expectModal(
             [&](QDialog &overview) {
-                auto &shown = static_cast<TCALCREP &>(overview);
+                auto &shown = static_cast<CalculationOverview &>(overview);
                 QCOMPARE(int(shown.application()), overviewApplication);
                 QCOMPARE(shown.methodCode(), overviewMethod);
                 overview.reject();
@@ -654,7 +654,7 @@ void TstTfanform::methodButtons()
         QCOMPARE(a.ui.messages[0].icon, MsgIcon::Information);
 }
 
-void TstTfanform::vfdOverviewOfTheFan()
+void TstAnalysisWindow::vfdOverviewOfTheFan()
 {
     Analysis a;
     a.show();
@@ -666,7 +666,7 @@ void TstTfanform::vfdOverviewOfTheFan()
             seen[QLatin1String(name)] = overview.findChild<QLabel *>(QLatin1String(name))->text();
         clickButton(overview, QStringLiteral("Help"));
     });
-    QSignalSpy help(&a.form, &TFANFORM::helpRequested);
+    QSignalSpy help(&a.form, &AnalysisWindow::helpRequested);
     QVERIFY(clickButton(a.form, QStringLiteral("LINE1")));
     QCOMPARE(seen.value("Ap10"), QStringLiteral("1"));
     QCOMPARE(seen.value("HRY10"), QStringLiteral("87.60"));
@@ -684,7 +684,7 @@ void TstTfanform::vfdOverviewOfTheFan()
     QCOMPARE(help[0][0].toString(), QStringLiteral("STEP4"));
 }
 
-void TstTfanform::carbonFootprintSettings()
+void TstAnalysisWindow::carbonFootprintSettings()
 {
     Analysis a;
     a.show();
@@ -728,7 +728,7 @@ void TstTfanform::carbonFootprintSettings()
     QCOMPARE(a.text(QStringLiteral("VALUE1_CFP")), QStringLiteral("80,406"));
 }
 
-void TstTfanform::negativeSavingsInRed()
+void TstAnalysisWindow::negativeSavingsInRed()
 {
     // All the time at full flow: every throttling method costs what no speed control costs, the drive more.
     Analysis a;
@@ -748,7 +748,7 @@ void TstTfanform::negativeSavingsInRed()
     }
 }
 
-void TstTfanform::captions_data()
+void TstAnalysisWindow::captions_data()
 {
     QTest::addColumn<bool>("kw");
     QTest::addColumn<QString>("symbol");
@@ -770,7 +770,7 @@ void TstTfanform::captions_data()
                                << "£/kW" << 1.0;
 }
 
-void TstTfanform::captions()
+void TstAnalysisWindow::captions()
 {
     QFETCH(bool, kw);
     QFETCH(QString, symbol);
@@ -792,7 +792,7 @@ void TstTfanform::captions()
     QVERIFY(a.text(QStringLiteral("VAL1")).startsWith(symbol + u' '));
 }
 
-void TstTfanform::windowCaption()
+void TstAnalysisWindow::windowCaption()
 {
     Analysis a;
     const QString initial = QStringLiteral("Fan & Pump Analysis using a Variable Frequency Drive");
@@ -821,7 +821,7 @@ void TstTfanform::windowCaption()
     QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Fan Application"));
 }
 
-void TstTfanform::customerNote()
+void TstAnalysisWindow::customerNote()
 {
     Analysis a;
     a.state.prefs.ShowCustomerInfo = false;
@@ -849,14 +849,14 @@ void TstTfanform::customerNote()
     QVERIFY(a.shown(QStringLiteral("NOTE1")));
 }
 
-void TstTfanform::setDefaultValues()
+void TstAnalysisWindow::setDefaultValues()
 {
     Analysis a;
     a.form.setCustomerTexts({QStringLiteral("Jane"), QString(), QStringLiteral("Northwind")});
     for (int k = 1; k <= 19; ++k)
         a.state.params.setValue(k, a.state.params[k].Min);
     a.state.project.ProjectModified = false;
-    QSignalSpy changes(&a.form, &TFANFORM::customerTextChanged);
+    QSignalSpy changes(&a.form, &AnalysisWindow::customerTextChanged);
     a.form.set_default_values();
     QCOMPARE(changes.size(), 2); // the two fields that held text
     QVERIFY(a.state.project.ProjectModified);
@@ -874,7 +874,7 @@ void TstTfanform::setDefaultValues()
     QCOMPARE(a.text(QStringLiteral("A107")), QStringLiteral("97.0"));
 }
 
-void TstTfanform::resetCustomerFields_data()
+void TstAnalysisWindow::resetCustomerFields_data()
 {
     QTest::addColumn<QString>("filled");
     QTest::addColumn<bool>("modified");
@@ -883,7 +883,7 @@ void TstTfanform::resetCustomerFields_data()
     QTest::newRow("project name filled") << "PROJECTNAME" << true;
 }
 
-void TstTfanform::resetCustomerFields()
+void TstAnalysisWindow::resetCustomerFields()
 {
     QFETCH(QString, filled);
     QFETCH(bool, modified);
@@ -892,7 +892,7 @@ void TstTfanform::resetCustomerFields()
     if (!filled.isEmpty())
         a.get<QLineEdit>(filled).setText(QStringLiteral("something"));
     a.state.project.ProjectModified = false;
-    QSignalSpy changes(&a.form, &TFANFORM::customerTextChanged);
+    QSignalSpy changes(&a.form, &AnalysisWindow::customerTextChanged);
     QVERIFY(clickButton(a.form, QStringLiteral("ResetStep1")));
     QCOMPARE(a.state.project.ProjectModified, modified);
     QCOMPARE(changes.size(), modified ? 1 : 0);
@@ -900,10 +900,10 @@ void TstTfanform::resetCustomerFields()
         QVERIFY(text.isEmpty());
 }
 
-void TstTfanform::customerTexts()
+void TstAnalysisWindow::customerTexts()
 {
     Analysis a;
-    QSignalSpy changes(&a.form, &TFANFORM::customerTextChanged);
+    QSignalSpy changes(&a.form, &AnalysisWindow::customerTextChanged);
     const QString longCompany(80, u'C'); // longer than a user may type: kept whole
     a.form.setCustomerTexts({QStringLiteral("Jane Miller"), QStringLiteral("Engineer"), longCompany});
     QCOMPARE(a.text(QStringLiteral("PREPFOR")), QStringLiteral("Jane Miller"));
@@ -933,7 +933,7 @@ void TstTfanform::customerTexts()
     }
 }
 
-void TstTfanform::incentiveKindSurvivesReopening()
+void TstAnalysisWindow::incentiveKindSurvivesReopening()
 {
     Analysis a;
     a.show();
@@ -953,7 +953,7 @@ void TstTfanform::incentiveKindSurvivesReopening()
     QCOMPARE(a.text(QStringLiteral("A173")), QStringLiteral("0"));
 }
 
-void TstTfanform::carbonFootprintFlag()
+void TstAnalysisWindow::carbonFootprintFlag()
 {
     Analysis a;
     a.state.params.setValue(75, 1);
@@ -968,7 +968,7 @@ void TstTfanform::carbonFootprintFlag()
     QCOMPARE(a.state.params.value(75), 0.0f);
 }
 
-void TstTfanform::showStartsOnFirstPage()
+void TstAnalysisWindow::showStartsOnFirstPage()
 {
     Analysis a;
     a.show();
@@ -980,7 +980,7 @@ void TstTfanform::showStartsOnFirstPage()
     QCOMPARE(a.text(QStringLiteral("DRIVEEFF")), QStringLiteral("95.50"));
 }
 
-void TstTfanform::hiddenControls()
+void TstAnalysisWindow::hiddenControls()
 {
     Analysis a;
     a.show();
@@ -999,11 +999,11 @@ void TstTfanform::hiddenControls()
     QVERIFY(!a.get(QStringLiteral("CBFP_SELECT")).isVisibleTo(&a.form));
 }
 
-void TstTfanform::overTheProgramSetupDialog()
+void TstAnalysisWindow::overTheProgramSetupDialog()
 {
     ProgramFixture fx;
     fx.windows->setup->Load_OPT2();
-    TFANFORM &form = fx.analysis();
+    AnalysisWindow &form = fx.analysis();
     form.show();
     QApplication::setActiveWindow(&form);
     auto sentence = [&] {
@@ -1028,5 +1028,5 @@ void TstTfanform::overTheProgramSetupDialog()
     QVERIFY2(sentence().endsWith(QStringLiteral("from Natural Gas at 0.419 Lbs of CO2/kWh")), qPrintable(sentence()));
 }
 
-QTEST_MAIN(TstTfanform)
-#include "tst_tfanform.moc"
+QTEST_MAIN(TstAnalysisWindow)
+#include "tst_analysiswindow.moc"

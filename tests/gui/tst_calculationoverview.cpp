@@ -3,7 +3,7 @@
 #include "WidgetActions.h"
 #include "core/AppState.h"
 #include "core/engine/ComputeEstimate.h"
-#include "gui/analysis/TCALCREP.h"
+#include "gui/analysis/CalculationOverview.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,12 +41,12 @@ struct Overview
 
     ScriptedUi ui;
     AppState state{ui};
-    TCALCREP window{state, ui};
+    CalculationOverview window{state, ui};
 };
 
 } // namespace
 
-class TstTcalcrep : public QObject
+class TstCalculationOverview : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private slots:
     void closing();
 };
 
-void TstTcalcrep::methodColumns_data()
+void TstCalculationOverview::methodColumns_data()
 {
     QTest::addColumn<int>("application");
     QTest::addColumn<int>("method");
@@ -113,7 +113,7 @@ void TstTcalcrep::methodColumns_data()
                                             << "$  75,015";
 }
 
-void TstTcalcrep::methodColumns()
+void TstCalculationOverview::methodColumns()
 {
     QFETCH(int, application);
     QFETCH(int, method);
@@ -133,7 +133,7 @@ void TstTcalcrep::methodColumns()
     QCOMPARE(o.text(QStringLiteral("TOTHOUR")), QStringLiteral("8,760.00"));
 }
 
-void TstTcalcrep::vfdOfTheFan()
+void TstCalculationOverview::vfdOfTheFan()
 {
     Overview o;
     o.show(1, 1);
@@ -149,7 +149,7 @@ void TstTcalcrep::vfdOfTheFan()
     QCOMPARE(o.text(QStringLiteral("OC100")), QStringLiteral("$  0.00"));
 }
 
-void TstTcalcrep::codeWithoutMethodKeepsColumns_data()
+void TstCalculationOverview::codeWithoutMethodKeepsColumns_data()
 {
     QTest::addColumn<int>("application");
     QTest::addColumn<int>("method");
@@ -158,7 +158,7 @@ void TstTcalcrep::codeWithoutMethodKeepsColumns_data()
     QTest::newRow("pump, code 6") << 2 << 6;
 }
 
-void TstTcalcrep::codeWithoutMethodKeepsColumns()
+void TstCalculationOverview::codeWithoutMethodKeepsColumns()
 {
     QFETCH(int, application);
     QFETCH(int, method);
@@ -175,7 +175,7 @@ void TstTcalcrep::codeWithoutMethodKeepsColumns()
     QCOMPARE(o.text(QStringLiteral("TOTALCOST")), QStringLiteral("$  56,162"));
 }
 
-void TstTcalcrep::numberTexts()
+void TstCalculationOverview::numberTexts()
 {
     Overview o;
     EstimateFigures &e = o.state.estimate.of(Application::Fan);
@@ -195,7 +195,7 @@ void TstTcalcrep::numberTexts()
     QCOMPARE(o.text(QStringLiteral("Label23")), QStringLiteral("100"));
 }
 
-void TstTcalcrep::sharesAreTheCheckedTexts()
+void TstCalculationOverview::sharesAreTheCheckedTexts()
 {
     Overview o;
     const DutyTexts duty = {"1", "", "09", "17", "24", "17", "13", "11", "6", "1000000"};
@@ -205,7 +205,7 @@ void TstTcalcrep::sharesAreTheCheckedTexts()
     QCOMPARE(o.text(QStringLiteral("Ap100")), QStringLiteral("10000")); // the first five characters
 }
 
-void TstTcalcrep::powerHeading_data()
+void TstCalculationOverview::powerHeading_data()
 {
     QTest::addColumn<QString>("powerLabel");
     QTest::addColumn<QString>("heading");
@@ -215,7 +215,7 @@ void TstTcalcrep::powerHeading_data()
                         << "Shaft kW";
 }
 
-void TstTcalcrep::powerHeading()
+void TstCalculationOverview::powerHeading()
 {
     QFETCH(QString, powerLabel);
     QFETCH(QString, heading);
@@ -224,7 +224,7 @@ void TstTcalcrep::powerHeading()
     QCOMPARE(o.text(QStringLiteral("POWER_LABEL")), heading);
 }
 
-void TstTcalcrep::fixedTexts()
+void TstCalculationOverview::fixedTexts()
 {
     Overview o;
     o.show(2, 3);
@@ -241,7 +241,7 @@ void TstTcalcrep::fixedTexts()
     }
 }
 
-void TstTcalcrep::closing_data()
+void TstCalculationOverview::closing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("helpRequests");
@@ -250,14 +250,14 @@ void TstTcalcrep::closing_data()
     QTest::newRow("Esc") << QString() << 0;
 }
 
-void TstTcalcrep::closing()
+void TstCalculationOverview::closing()
 {
     QFETCH(QString, how);
     QFETCH(int, helpRequests);
     Overview o;
     o.show(1, 1);
     QApplication::setActiveWindow(&o.window);
-    QSignalSpy help(&o.window, &TCALCREP::helpRequested);
+    QSignalSpy help(&o.window, &CalculationOverview::helpRequested);
     if (how.isEmpty())
         QTest::keyClick(&o.window, Qt::Key_Escape);
     else
@@ -269,5 +269,5 @@ void TstTcalcrep::closing()
         QCOMPARE(help[0][0].toString(), QStringLiteral("STEP4"));
 }
 
-QTEST_MAIN(TstTcalcrep)
-#include "tst_tcalcrep.moc"
+QTEST_MAIN(TstCalculationOverview)
+#include "tst_calculationoverview.moc"

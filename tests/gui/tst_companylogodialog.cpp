@@ -1,7 +1,7 @@
 #include "core/AppState.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
-#include "gui/setup/TCLG.h"
+#include "gui/setup/CompanyLogoDialog.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,7 +21,7 @@ struct LogoWindow
 {
     ScriptedUi ui;
     AppState state{ui};
-    TCLG window{state, ui};
+    CompanyLogoDialog window{state, ui};
 
     QPixmap picture() const { return window.findChild<QLabel *>(QStringLiteral("LG1"))->pixmap(); }
 
@@ -45,7 +45,7 @@ bool isLogoBlue(const QImage &image)
 
 } // namespace
 
-class TstTclg : public QObject
+class TstCompanyLogoDialog : public QObject
 {
     Q_OBJECT
 
@@ -204,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTclg)
-#include "tst_tclg.moc"
+QTEST_MAIN(TstCompanyLogoDialog)
+#include "tst_companylogodialog.moc"

@@ -5,7 +5,7 @@
 #include "WidgetActions.h"
 #include "core/mail/MailResult.h"
 #include "gui/reports/MailHandoff.h"
-#include "gui/reports/TEMAILREPORT.h"
+#include "gui/reports/EmailReportDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,7 +109,7 @@ struct FakeDesktop
 // Writes a stand-in report and records where.
 struct PdfRecorder
 {
-    TEMAILREPORT::PdfWriter writer(QDialog *dialog)
+    EmailReportDialog::PdfWriter writer(QDialog *dialog)
     {
         return [this, dialog](const QString &path, QString *error) {
             paths << path;
@@ -133,7 +133,7 @@ struct PdfRecorder
 
 } // namespace
 
-class TstTemailreport : public QObject
+class TstEmailReportDialog : public QObject
 {
     Q_OBJECT
 
@@ -155,10 +155,10 @@ private slots:
     void noMailProgramShowsTheFolder();
 };
 
-void TstTemailreport::controlsAndTexts()
+void TstEmailReportDialog::controlsAndTexts()
 {
     ScriptedUi ui;
-    TEMAILREPORT dialog(ui);
+    EmailReportDialog dialog(ui);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("E-Mail Report"));
     const std::pair<const char *, const char *> captions[] = {
         {"Label6", "To:"}, {"Label5", "Subject:"}, {"Label3", "Message:"}, {"Label2", "Status:"}};
@@ -172,10 +172,10 @@ void TstTemailreport::controlsAndTexts()
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 }
 
-void TstTemailreport::recipientRefreshedSubjectAndMessageKept()
+void TstEmailReportDialog::recipientRefreshedSubjectAndMessageKept()
 {
     ScriptedUi ui;
-    TEMAILREPORT dialog(ui);
+    EmailReportDialog dialog(ui);
     PdfRecorder pdf;
     ui.expectModal([](QDialog &d) {
         QCOMPARE(Text(d, "Addr"), QStringLiteral("joe@plant.example"));
@@ -200,7 +200,7 @@ void TstTemailreport::recipientRefreshedSubjectAndMessageKept()
     QVERIFY(pdf.paths.isEmpty());
 }
 
-void TstTemailreport::createMailHandsOverTheMessage_data()
+void TstEmailReportDialog::createMailHandsOverTheMessage_data()
 {
     QTest::addColumn<QString>("baseName");
     QTest::addColumn<QString>("recipient");
@@ -210,13 +210,13 @@ void TstTemailreport::createMailHandsOverTheMessage_data()
                                                    << "";
 }
 
-void TstTemailreport::createMailHandsOverTheMessage()
+void TstEmailReportDialog::createMailHandsOverTheMessage()
 {
     QFETCH(QString, baseName);
     QFETCH(QString, recipient);
     QTemporaryDir temp;
     ScriptedUi ui;
-    TEMAILREPORT dialog(ui);
+    EmailReportDialog dialog(ui);
     PdfRecorder pdf;
     QList<MailMessage> sent;
     bool buttonEnabledWhileSending = true;
@@ -258,11 +258,11 @@ void TstTemailreport::createMailHandsOverTheMessage()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TstTemailreport::failedPdfLeavesTheButtonUsable()
+void TstEmailReportDialog::failedPdfLeavesTheButtonUsable()
 {
     QTemporaryDir temp;
     ScriptedUi ui;
-    TEMAILREPORT dialog(ui);
+    EmailReportDialog dialog(ui);
     PdfRecorder pdf;
     pdf.fail = true;
     int sends = 0;
@@ -286,11 +286,11 @@ void TstTemailreport::failedPdfLeavesTheButtonUsable()
     QVERIFY(ui.scriptDone());
 }
 
-void TstTemailreport::failedHandOffIsNotShownAsDone()
+void TstEmailReportDialog::failedHandOffIsNotShownAsDone()
 {
     QTemporaryDir temp;
     ScriptedUi ui;
-    TEMAILREPORT dialog(ui);
+    EmailReportDialog dialog(ui);
     PdfRecorder pdf;
     for (int result : {int(MailFailure), 11, int(MailNotAvailable)}) {
         dialog.setMailSender([result](const MailMessage &) { return result; });
@@ -309,7 +309,7 @@ void TstTemailreport::failedHandOffIsNotShownAsDone()
     QCOMPARE(dialog.ShowMailDialog("a@b.c", "P", temp.path(), pdf.writer(nullptr)), int(QDialog::Accepted));
 }
 
-void TstTemailreport::defaultProgramGetsTheMessage()
+void TstEmailReportDialog::defaultProgramGetsTheMessage()
 {
     FakeDesktop desktop;
     QVERIFY(desktop.addProgram(QStringLiteral("fakebird")));
@@ -318,7 +318,7 @@ void TstTemailreport::defaultProgramGetsTheMessage()
 
     ScriptedUi ui;
     ui.realPrograms = true;
-    TEMAILREPORT dialog(ui);
+    EmailReportDialog dialog(ui);
     PdfRecorder pdf;
     const QString text = QStringLiteral("Dear Joe,\nit's \"done\".\n-P work");
     ui.expectModal([&](QDialog &d) {
@@ -346,14 +346,14 @@ void TstTemailreport::defaultProgramGetsTheMessage()
     QVERIFY(QFile::exists(QDir(desktop.tmp()).filePath(QStringLiteral("Plant A, Hall 2.pdf"))));
 }
 
-void TstTemailreport::xdgEmailWhenTheProgramIsUnknown_data()
+void TstEmailReportDialog::xdgEmailWhenTheProgramIsUnknown_data()
 {
     QTest::addColumn<int>("exitCode");
     QTest::newRow("xdg-email succeeds") << 0;
     QTest::newRow("xdg-email fails") << 3;
 }
 
-void TstTemailreport::xdgEmailWhenTheProgramIsUnknown()
+void TstEmailReportDialog::xdgEmailWhenTheProgramIsUnknown()
 {
     QFETCH(int, exitCode);
     FakeDesktop desktop;
@@ -363,7 +363,7 @@ void TstTemailreport::xdgEmailWhenTheProgramIsUnknown()
                                           QDir(desktop.bin()).filePath(QStringLiteral("mutt")) + " %u"));
     ScriptedUi ui;
     ui.realPrograms = true;
-    TEMAILREPORT dialog(ui);
+    EmailReportDialog dialog(ui);
     PdfRecorder pdf;
     if (exitCode != 0)
         ui.expect(AnswerOk, QStringLiteral("Error detected while sending mail [EMAIL FAILURE]"));
@@ -380,12 +380,12 @@ void TstTemailreport::xdgEmailWhenTheProgramIsUnknown()
                           QDir(desktop.tmp()).filePath(QStringLiteral("Plant A.pdf"))}));
 }
 
-void TstTemailreport::noMailProgramShowsTheFolder()
+void TstEmailReportDialog::noMailProgramShowsTheFolder()
 {
     FakeDesktop desktop; // PATH holds nothing at all
     ScriptedUi ui;
     ui.realPrograms = true;
-    TEMAILREPORT dialog(ui);
+    EmailReportDialog dialog(ui);
     PdfRecorder pdf;
     ui.expect(AnswerOk, QDir::toNativeSeparators(desktop.tmp()));
     QString statusAfter;
@@ -403,5 +403,5 @@ void TstTemailreport::noMailProgramShowsTheFolder()
     QVERIFY(QFile::exists(QDir(desktop.tmp()).filePath(QStringLiteral("Brisel_Project.pdf"))));
 }
 
-QTEST_MAIN(TstTemailreport)
-#include "tst_temailreport.moc"
+QTEST_MAIN(TstEmailReportDialog)
+#include "tst_emailreportdialog.moc"

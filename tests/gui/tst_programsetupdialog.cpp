@@ -3,10 +3,10 @@
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "core/AppState.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 #include "gui/setup/SetupFieldWidgets.h"
-#include "gui/setup/TCLG.h"
-#include "gui/setup/TMULTIP.h"
+#include "gui/setup/CompanyLogoDialog.h"
+#include "gui/setup/ProgramSetupDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,7 +43,7 @@ Store storeContent(const QString &path)
 
 void seed(const QString &path, const Store &values)
 {
-    TReg reg(path);
+    SettingsStore reg(path);
     for (auto it = values.begin(); it != values.end(); ++it)
         reg.WriteString(it.key().section(u'/', 0, 0), it.key().section(u'/', 1), it.value());
 }
@@ -69,14 +69,14 @@ struct Program
     {
         state.project.Seps = seps;
         state.params.DefineAllParameters();
-        dialog = std::make_unique<TMULTIP>(state, ui, reg, logo);
+        dialog = std::make_unique<ProgramSetupDialog>(state, ui, reg, logo);
     }
 
     ScriptedUi ui;
     AppState state{ui};
-    TReg reg;
-    TCLG logo{state, ui};
-    std::unique_ptr<TMULTIP> dialog;
+    SettingsStore reg;
+    CompanyLogoDialog logo{state, ui};
+    std::unique_ptr<ProgramSetupDialog> dialog;
 
     template<class T = QWidget> T *control(const QString &name) const
     {
@@ -108,7 +108,7 @@ void typeKeys(Program &p, const QString &name, const QString &keys)
 
 } // namespace
 
-class TstTmultip : public QObject
+class TstProgramSetupDialog : public QObject
 {
     Q_OBJECT
 
@@ -870,5 +870,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTmultip)
-#include "tst_tmultip.moc"
+QTEST_MAIN(TstProgramSetupDialog)
+#include "tst_programsetupdialog.moc"

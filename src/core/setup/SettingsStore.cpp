@@ -1,4 +1,4 @@
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 #include "core/files/AtomicFileWriter.h"
 
@@ -16,7 +16,7 @@ QString key(const QString &section, const QString &name)
 
 } // namespace
 
-TReg::TReg()
+SettingsStore::SettingsStore()
 {
 #ifdef Q_OS_WIN
     m_settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + QLatin1String(Path),
@@ -29,12 +29,12 @@ TReg::TReg()
 #endif
 }
 
-TReg::TReg(const QString &iniFilePath)
+SettingsStore::SettingsStore(const QString &iniFilePath)
 {
     openIni(iniFilePath);
 }
 
-void TReg::openIni(const QString &path)
+void SettingsStore::openIni(const QString &path)
 {
     // A FIFO or a device in the file's place would block the start and be replaced by the next write: it is
     // left alone, and this run keeps its values in a private file, starting from the defaults.
@@ -47,14 +47,14 @@ void TReg::openIni(const QString &path)
     m_settings->setFallbacksEnabled(false);
 }
 
-TReg::~TReg() = default;
+SettingsStore::~SettingsStore() = default;
 
-QString TReg::location() const
+QString SettingsStore::location() const
 {
     return m_settings->fileName();
 }
 
-bool TReg::readText(const QString &section, const QString &name, QString *text) const
+bool SettingsStore::readText(const QString &section, const QString &name, QString *text) const
 {
     if (m_settings->status() == QSettings::FormatError)
         return false;
@@ -69,7 +69,7 @@ bool TReg::readText(const QString &section, const QString &name, QString *text) 
     return true;
 }
 
-bool TReg::readInteger(const QString &section, const QString &name, int *value) const
+bool SettingsStore::readInteger(const QString &section, const QString &name, int *value) const
 {
     QString text;
     if (!readText(section, name, &text))
@@ -81,54 +81,54 @@ bool TReg::readInteger(const QString &section, const QString &name, int *value) 
     return ok;
 }
 
-bool TReg::ReadBool(const QString &section, const QString &name, bool defaultValue) const
+bool SettingsStore::ReadBool(const QString &section, const QString &name, bool defaultValue) const
 {
     int v = 0;
     return readInteger(section, name, &v) ? v > 0 : defaultValue;
 }
 
-int TReg::ReadInteger(const QString &section, const QString &name, int defaultValue) const
+int SettingsStore::ReadInteger(const QString &section, const QString &name, int defaultValue) const
 {
     int v = 0;
     return readInteger(section, name, &v) ? v : defaultValue;
 }
 
-QString TReg::ReadString(const QString &section, const QString &name, const QString &defaultValue) const
+QString SettingsStore::ReadString(const QString &section, const QString &name, const QString &defaultValue) const
 {
     QString text;
     return readText(section, name, &text) ? text : defaultValue;
 }
 
-void TReg::WriteBool(const QString &section, const QString &name, bool value)
+void SettingsStore::WriteBool(const QString &section, const QString &name, bool value)
 {
     WriteString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TReg::WriteInteger(const QString &section, const QString &name, int value)
+void SettingsStore::WriteInteger(const QString &section, const QString &name, int value)
 {
     WriteString(section, name, QString::number(value));
 }
 
-void TReg::WriteString(const QString &section, const QString &name, const QString &text)
+void SettingsStore::WriteString(const QString &section, const QString &name, const QString &text)
 {
     m_settings->setValue(key(section, name), text);
     if (m_openBatches == 0)
         flush();
 }
 
-void TReg::flush()
+void SettingsStore::flush()
 {
     // A store that cannot be written is ignored, as a failing registry write is.
     m_settings->sync();
 }
 
-TReg::Batch::Batch(TReg &reg)
+SettingsStore::Batch::Batch(SettingsStore &reg)
     : m_reg(reg)
 {
     ++m_reg.m_openBatches;
 }
 
-TReg::Batch::~Batch()
+SettingsStore::Batch::~Batch()
 {
     if (--m_reg.m_openBatches == 0)
         m_reg.flush();

@@ -9,18 +9,19 @@ class QTemporaryDir;
 // The settings store: string values by section and name. On Windows the registry key
 // HKEY_CURRENT_USER\SOFTWARE\Marvolt\KVR\SETUP, elsewhere Marvolt/KVR.ini in the user's config folder.
 // Every value is a string; failures of the store are swallowed (reads give their default).
-class TReg
+// Class id TReg.
+class SettingsStore
 {
 public:
     static constexpr const char *Path = "SOFTWARE\\Marvolt\\KVR\\SETUP";
 
     // The user's own store.
-    TReg();
+    SettingsStore();
     // An INI file of the caller's choice (tests, a portable store).
-    explicit TReg(const QString &iniFilePath);
-    ~TReg();
-    TReg(const TReg &) = delete;
-    TReg &operator=(const TReg &) = delete;
+    explicit SettingsStore(const QString &iniFilePath);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore &) = delete;
+    SettingsStore &operator=(const SettingsStore &) = delete;
 
     // Where the values live (a file path, or the registry key).
     QString location() const;
@@ -35,13 +36,13 @@ public:
     class Batch
     {
     public:
-        explicit Batch(TReg &reg);
+        explicit Batch(SettingsStore &reg);
         ~Batch();
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
 
     private:
-        TReg &m_reg;
+        SettingsStore &m_reg;
     };
 
     void WriteBool(const QString &section, const QString &name, bool value);

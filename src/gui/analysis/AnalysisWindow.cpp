@@ -1,10 +1,10 @@
-#include "gui/analysis/TFANFORM.h"
+#include "gui/analysis/AnalysisWindow.h"
 
 #include "core/AppState.h"
 #include "core/session/ProjectSession.h"
 #include "gui/analysis/AnalysisPictures.h"
-#include "gui/analysis/SetupLink.h"
-#include "gui/analysis/TCALCREP.h"
+#include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/CalculationOverview.h"
 #include "gui/app/Translations.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
@@ -12,7 +12,7 @@
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
 #include "gui/params/TypingValidator.h"
-#include "ui_TFANFORM.h"
+#include "ui_AnalysisWindow.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -24,20 +24,20 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-TFANFORM::TFANFORM(AppState &state, UiDoor &ui, SetupLink &setup, TCALCREP &overview, QWidget *parent)
+AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_door(ui)
     , m_setup(&setup)
     , m_overview(overview)
-    , m_ui(std::make_unique<::Ui::TFANFORM>())
+    , m_ui(std::make_unique<::Ui::AnalysisWindow>())
 {
     build();
 }
 
-TFANFORM::~TFANFORM() = default;
+AnalysisWindow::~AnalysisWindow() = default;
 
-void TFANFORM::build()
+void AnalysisWindow::build()
 {
     m_ui->setupUi(this);
     ShowPercentLabelsInLanguage(*this);
@@ -84,12 +84,12 @@ void TFANFORM::build()
 
     // Navigation.
     for (int page = 0; page < 4; ++page)
-        connect(continueButton(page), &QPushButton::clicked, this, &TFANFORM::CONTINUECLICK);
+        connect(continueButton(page), &QPushButton::clicked, this, &AnalysisWindow::CONTINUECLICK);
     for (int page = 1; page < 5; ++page)
-        connect(goBackButton(page), &QPushButton::clicked, this, &TFANFORM::GOBACKCLICK);
+        connect(goBackButton(page), &QPushButton::clicked, this, &AnalysisWindow::GOBACKCLICK);
     connect(m_ui->GoBackStep1, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->BitBtn15, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->BitBtn14, &QPushButton::clicked, this, &TFANFORM::BitBtn14Click);
+    connect(m_ui->BitBtn14, &QPushButton::clicked, this, &AnalysisWindow::BitBtn14Click);
     const std::pair<QPushButton *, const char *> helps[] = {{m_ui->HelpStep1, "STEP1"},
                                                             {m_ui->Help, "STEP2"},
                                                             {m_ui->BitBtn7, "STEP4"},
@@ -99,35 +99,35 @@ void TFANFORM::build()
         const QString name = QString::fromLatin1(topic);
         connect(button, &QPushButton::clicked, this, [this, name] { emit helpRequested(name); });
     }
-    connect(&m_overview, &TCALCREP::helpRequested, this, &TFANFORM::helpRequested);
-    connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::PageControl1Change);
-    connect(pages, &QTabWidget::currentChanged, this, &TFANFORM::followPage);
+    connect(&m_overview, &CalculationOverview::helpRequested, this, &AnalysisWindow::helpRequested);
+    connect(pages, &QTabWidget::currentChanged, this, &AnalysisWindow::PageControl1Change);
+    connect(pages, &QTabWidget::currentChanged, this, &AnalysisWindow::followPage);
 
     // Customer and system data pages.
     for (QLineEdit *field : customerFieldsInFileOrder()) {
         TypingValidator::install(*field, nullptr);
-        connect(field, &QLineEdit::textChanged, this, &TFANFORM::TEXTChange);
+        connect(field, &QLineEdit::textChanged, this, &AnalysisWindow::TEXTChange);
     }
-    connect(m_ui->ResetStep1, &QPushButton::clicked, this, &TFANFORM::ResetStep1Click);
-    connect(m_ui->ReportLayoutStep1, &QPushButton::clicked, this, &TFANFORM::ReportLayoutClick);
-    connect(m_ui->Incentive01, &QRadioButton::toggled, this, &TFANFORM::Incentive01Click);
-    connect(m_ui->Incentive02, &QRadioButton::toggled, this, &TFANFORM::Incentive02Click);
-    connect(m_ui->BitBtn19, &QPushButton::clicked, this, &TFANFORM::BitBtn19Click);
-    connect(m_ui->CBFP_SELECT, &QCheckBox::toggled, this, &TFANFORM::CBFP_SELECTClick);
+    connect(m_ui->ResetStep1, &QPushButton::clicked, this, &AnalysisWindow::ResetStep1Click);
+    connect(m_ui->ReportLayoutStep1, &QPushButton::clicked, this, &AnalysisWindow::ReportLayoutClick);
+    connect(m_ui->Incentive01, &QRadioButton::toggled, this, &AnalysisWindow::Incentive01Click);
+    connect(m_ui->Incentive02, &QRadioButton::toggled, this, &AnalysisWindow::Incentive02Click);
+    connect(m_ui->BitBtn19, &QPushButton::clicked, this, &AnalysisWindow::BitBtn19Click);
+    connect(m_ui->CBFP_SELECT, &QCheckBox::toggled, this, &AnalysisWindow::CBFP_SELECTClick);
     m_guard = new BoundFieldGuard(m_state, EmptyField::Check, this);
     m_guard->guardWindow(*this);
-    connect(m_guard, &BoundFieldGuard::fieldLeft, this, &TFANFORM::A110Exit);
+    connect(m_guard, &BoundFieldGuard::fieldLeft, this, &AnalysisWindow::A110Exit);
 
     // Results page.
     for (int p = 0; p < static_cast<int>(m_positionButtons.size()); ++p)
         connect(m_positionButtons[p], &QPushButton::clicked, this, [this, p] { positionClicked(p); });
-    connect(m_ui->CFPButton, &QPushButton::clicked, this, &TFANFORM::CarbonFootPrintSetupClick);
+    connect(m_ui->CFPButton, &QPushButton::clicked, this, &AnalysisWindow::CarbonFootPrintSetupClick);
 
     m_charts = new AnalysisCharts(m_state, m_door, *m_ui->GraphArea, *m_ui->DutyChartArea, *this);
     FormCreate();
 }
 
-void TFANFORM::joinCarbonHeading()
+void AnalysisWindow::joinCarbonHeading()
 {
     // "Carbon Dioxide" and "Savings:" on one line where the column allows, so that the heading takes two
     // lines like its neighbours, not three.
@@ -151,7 +151,7 @@ void TFANFORM::joinCarbonHeading()
     m_ui->WeightLabel->move(m_ui->WeightLabel->x(), second->y());
 }
 
-void TFANFORM::FormCreate()
+void AnalysisWindow::FormCreate()
 {
     m_ui->PageControl1->setCurrentIndex(0);
     FormActivate();
@@ -161,7 +161,7 @@ void TFANFORM::FormCreate()
     followPage();
 }
 
-void TFANFORM::FormShow()
+void AnalysisWindow::FormShow()
 {
     m_charts->SetDutyCaptions(m_ui->HDR04A->text());
     // Report: the export format list's first entry.
@@ -201,18 +201,18 @@ void TFANFORM::FormShow()
     m_charts->FormShow();
 }
 
-void TFANFORM::FormActivate()
+void AnalysisWindow::FormActivate()
 {
     BindParameters(m_state, {this, &m_setup->dialog()});
 }
 
-void TFANFORM::FormDeactivate()
+void AnalysisWindow::FormDeactivate()
 {
     CheckFocusedField(m_state, *this, EmptyField::Check);
     set_fields(1);
 }
 
-void TFANFORM::showEvent(QShowEvent *event)
+void AnalysisWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         fitIntoScreen();
@@ -221,7 +221,7 @@ void TFANFORM::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TFANFORM::fitIntoScreen()
+void AnalysisWindow::fitIntoScreen()
 {
     const QScreen *where = screen();
     if (!where)
@@ -237,7 +237,7 @@ void TFANFORM::fitIntoScreen()
         move(available.topLeft() + QPoint(decoration.width() / 2, decoration.height() - decoration.width() / 2));
 }
 
-void TFANFORM::hideEvent(QHideEvent *event)
+void AnalysisWindow::hideEvent(QHideEvent *event)
 {
     // Closing deactivates the window: the fields reach their parameters.
     if (!event->spontaneous())
@@ -245,7 +245,7 @@ void TFANFORM::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
-void TFANFORM::changeEvent(QEvent *event)
+void AnalysisWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isVisible()) {
         if (isActiveWindow())
@@ -256,7 +256,7 @@ void TFANFORM::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void TFANFORM::keyPressEvent(QKeyEvent *event)
+void AnalysisWindow::keyPressEvent(QKeyEvent *event)
 {
     // Esc is the current page's Go Back (on the first page that closes the window).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -267,7 +267,7 @@ void TFANFORM::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool TFANFORM::eventFilter(QObject *watched, QEvent *event)
+bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->NOTE3 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -277,7 +277,7 @@ bool TFANFORM::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-int TFANFORM::showMessage(MsgIcon icon, const QString &text)
+int AnalysisWindow::showMessage(MsgIcon icon, const QString &text)
 {
     // A message box over the window deactivates it, whichever door shows it.
     if (isVisible())
@@ -288,7 +288,7 @@ int TFANFORM::showMessage(MsgIcon icon, const QString &text)
     return answer;
 }
 
-int TFANFORM::showOver(QDialog &dialog)
+int AnalysisWindow::showOver(QDialog &dialog)
 {
     if (isVisible())
         FormDeactivate();
@@ -298,17 +298,17 @@ int TFANFORM::showOver(QDialog &dialog)
     return result;
 }
 
-void TFANFORM::set_fields(int direction)
+void AnalysisWindow::set_fields(int direction)
 {
     TransferParameterFields(m_state, *this, direction);
 }
 
-Application TFANFORM::application() const
+Application AnalysisWindow::application() const
 {
     return ApplicationOf(m_state.project);
 }
 
-QPushButton *TFANFORM::continueButton(int page) const
+QPushButton *AnalysisWindow::continueButton(int page) const
 {
     switch (page) {
     case 0:
@@ -324,7 +324,7 @@ QPushButton *TFANFORM::continueButton(int page) const
     }
 }
 
-QPushButton *TFANFORM::goBackButton(int page) const
+QPushButton *AnalysisWindow::goBackButton(int page) const
 {
     switch (page) {
     case 0:
@@ -342,7 +342,7 @@ QPushButton *TFANFORM::goBackButton(int page) const
     }
 }
 
-void TFANFORM::followPage()
+void AnalysisWindow::followPage()
 {
     // Enter is the current page's Continue; the Report page has none.
     const int page = m_ui->PageControl1->currentIndex();
@@ -358,7 +358,7 @@ void TFANFORM::followPage()
         m_ui->PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
-bool TFANFORM::CheckDutyCycle()
+bool AnalysisWindow::CheckDutyCycle()
 {
     m_checkedDutyTexts = dutyTexts();
     const DutyCheck check = ::CheckDutyCycle(m_checkedDutyTexts, m_state.project.Seps);
@@ -367,7 +367,7 @@ bool TFANFORM::CheckDutyCycle()
     return check.passed;
 }
 
-void TFANFORM::Recalculate()
+void AnalysisWindow::Recalculate()
 {
     if (CheckDutyCycle()) {
         const Application app = application();
@@ -378,7 +378,7 @@ void TFANFORM::Recalculate()
     m_charts->RefreshDutyChart();
 }
 
-void TFANFORM::CONTINUECLICK()
+void AnalysisWindow::CONTINUECLICK()
 {
     if (!CheckDutyCycle())
         return;
@@ -388,7 +388,7 @@ void TFANFORM::CONTINUECLICK()
         m_ui->PageControl1->setCurrentIndex(page + 1);
 }
 
-void TFANFORM::GOBACKCLICK()
+void AnalysisWindow::GOBACKCLICK()
 {
     if (!CheckDutyCycle())
         return;
@@ -398,7 +398,7 @@ void TFANFORM::GOBACKCLICK()
         m_ui->PageControl1->setCurrentIndex(page - 1);
 }
 
-void TFANFORM::PageControl1Change(int)
+void AnalysisWindow::PageControl1Change(int)
 {
     if (!m_windowReady)
         return;
@@ -410,7 +410,7 @@ void TFANFORM::PageControl1Change(int)
     Recalculate();
 }
 
-void TFANFORM::BitBtn14Click()
+void AnalysisWindow::BitBtn14Click()
 {
     set_fields(1);
     emit saveProjectRequested();

@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace Ui {
-class TFANFORM;
+class AnalysisWindow;
 }
 struct AppState;
 class AnalysisCharts;
@@ -24,23 +24,24 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class SetupLink;
-class TCALCREP;
-class TEMAILREPORT;
-class TMULTIP;
+class SetupDialogLink;
+class CalculationOverview;
+class EmailReportDialog;
+class ProgramSetupDialog;
 class UiDoor;
 
 // The analysis window: customer details, system data and duty cycle, the estimation results, the
 // graphs and the report, in six steps on five pages.
-class TFANFORM : public QDialog
+// Form id TFANFORM, kept as its object name.
+class AnalysisWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    TFANFORM(AppState &state, UiDoor &ui, TMULTIP &setup, TCALCREP &overview, QWidget *parent = nullptr);
+    AnalysisWindow(AppState &state, UiDoor &ui, ProgramSetupDialog &setup, CalculationOverview &overview, QWidget *parent = nullptr);
     // The same over any setup dialog that the link describes.
-    TFANFORM(AppState &state, UiDoor &ui, SetupLink &setup, TCALCREP &overview, QWidget *parent = nullptr);
-    ~TFANFORM() override;
+    AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview, QWidget *parent = nullptr);
+    ~AnalysisWindow() override;
 
     // A new project: parameters 1–19 back to their defaults, the customer fields emptied.
     void set_default_values();
@@ -153,10 +154,10 @@ private:
 
     AppState &m_state;
     UiDoor &m_door;
-    std::unique_ptr<SetupLink> m_ownedSetup;
-    SetupLink *m_setup = nullptr;
-    TCALCREP &m_overview;
-    std::unique_ptr<::Ui::TFANFORM> m_ui;
+    std::unique_ptr<SetupDialogLink> m_ownedSetup;
+    SetupDialogLink *m_setup = nullptr;
+    CalculationOverview &m_overview;
+    std::unique_ptr<::Ui::AnalysisWindow> m_ui;
     BoundFieldGuard *m_guard = nullptr;
     AnalysisCharts *m_charts = nullptr;
     bool m_windowReady = false;
@@ -166,5 +167,5 @@ private:
     std::array<QPushButton *, 6> m_positionButtons{};
     std::array<QLabel *, 6> m_positionValues{};
     QComboBox *m_exportSelection = nullptr;
-    TEMAILREPORT *m_mailDialog = nullptr; // made on first use, kept for the run
+    EmailReportDialog *m_mailDialog = nullptr; // made on first use, kept for the run
 };

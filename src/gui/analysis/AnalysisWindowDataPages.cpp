@@ -1,25 +1,25 @@
 // The customer and system data pages of the analysis window.
-#include "gui/analysis/TFANFORM.h"
+#include "gui/analysis/AnalysisWindow.h"
 
 #include "core/AppState.h"
-#include "gui/analysis/SetupLink.h"
+#include "gui/analysis/SetupDialogLink.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/look/ProgramLook.h"
-#include "ui_TFANFORM.h"
+#include "ui_AnalysisWindow.h"
 
-QList<QLineEdit *> TFANFORM::customerFieldsInFileOrder() const
+QList<QLineEdit *> AnalysisWindow::customerFieldsInFileOrder() const
 {
     return {m_ui->PREPFOR,    m_ui->Titlefor, m_ui->Companyfor, m_ui->AddressFor, m_ui->ZipFor,
             m_ui->CountryFor, m_ui->Telfor,   m_ui->Faxfor,     m_ui->EmailFor,   m_ui->PROJECTNAME};
 }
 
-QList<QLineEdit *> TFANFORM::customerFieldsInResetOrder() const
+QList<QLineEdit *> AnalysisWindow::customerFieldsInResetOrder() const
 {
     return {m_ui->Companyfor, m_ui->PREPFOR, m_ui->Titlefor, m_ui->AddressFor, m_ui->ZipFor,
             m_ui->CountryFor, m_ui->Telfor,  m_ui->Faxfor,   m_ui->EmailFor,   m_ui->PROJECTNAME};
 }
 
-QStringList TFANFORM::customerTexts() const
+QStringList AnalysisWindow::customerTexts() const
 {
     QStringList texts;
     for (const QLineEdit *field : customerFieldsInFileOrder())
@@ -27,7 +27,7 @@ QStringList TFANFORM::customerTexts() const
     return texts;
 }
 
-void TFANFORM::setCustomerTexts(const QStringList &texts)
+void AnalysisWindow::setCustomerTexts(const QStringList &texts)
 {
     const QList<QLineEdit *> fields = customerFieldsInFileOrder();
     for (int i = 0; i < fields.size(); ++i) {
@@ -37,57 +37,57 @@ void TFANFORM::setCustomerTexts(const QStringList &texts)
     }
 }
 
-QString TFANFORM::projectName() const
+QString AnalysisWindow::projectName() const
 {
     return m_ui->PROJECTNAME->text();
 }
 
-QString TFANFORM::powerLabelText() const
+QString AnalysisWindow::powerLabelText() const
 {
     return m_ui->Power_Label->text();
 }
 
-void TFANFORM::set_default_values()
+void AnalysisWindow::set_default_values()
 {
     for (int k = 1; k <= static_cast<int>(ProjectParameterDefaults.size()); ++k)
         m_state.params.setValue(k, ProjectParameterDefaults[k - 1]);
     ResetStep1Click();
 }
 
-void TFANFORM::ResetStep1Click()
+void AnalysisWindow::ResetStep1Click()
 {
     // An empty field raises no change, so only a real change marks the project.
     for (QLineEdit *field : customerFieldsInResetOrder())
         field->setText(QString());
 }
 
-void TFANFORM::TEXTChange()
+void AnalysisWindow::TEXTChange()
 {
     m_state.project.ProjectModified = true;
     emit customerTextChanged();
 }
 
-void TFANFORM::ReportLayoutClick()
+void AnalysisWindow::ReportLayoutClick()
 {
     m_setup->selectPage(4);
     showOver(m_setup->dialog());
     ApplyNoteRule();
 }
 
-void TFANFORM::ApplyNoteRule()
+void AnalysisWindow::ApplyNoteRule()
 {
     const bool noteShown = !m_state.prefs.ShowCustomerInfo;
     for (QLabel *note : {m_ui->NOTE1, m_ui->NOTE2, m_ui->NOTE3})
         note->setVisible(noteShown);
 }
 
-void TFANFORM::ApplyPowerCaptions()
+void AnalysisWindow::ApplyPowerCaptions()
 {
     const bool kw = m_state.project.PowerInKW;
     m_ui->Power_Label->setText(kw ? tr("kW", "IDS_234") : tr("HP", "IDS_235"));
 }
 
-void TFANFORM::ApplyCurrencyCaptions()
+void AnalysisWindow::ApplyCurrencyCaptions()
 {
     const ProjectState &project = m_state.project;
     m_ui->Currency_label->setText(project.CurrencySymbol);
@@ -95,30 +95,30 @@ void TFANFORM::ApplyCurrencyCaptions()
     m_ui->CompanyIncentiveLabel->setText(project.CurrencySymbol + u'/' + m_ui->Power_Label->text());
 }
 
-void TFANFORM::Incentive01Click(bool checked)
+void AnalysisWindow::Incentive01Click(bool checked)
 {
     if (checked)
         m_ui->A173->setText(QStringLiteral("1"));
 }
 
-void TFANFORM::Incentive02Click(bool checked)
+void AnalysisWindow::Incentive02Click(bool checked)
 {
     if (checked)
         m_ui->A173->setText(QStringLiteral("0"));
 }
 
-void TFANFORM::CBFP_SELECTClick(bool checked)
+void AnalysisWindow::CBFP_SELECTClick(bool checked)
 {
     m_ui->A175->setText(checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-std::array<QLineEdit *, FlowPointCount> TFANFORM::dutyFields() const
+std::array<QLineEdit *, FlowPointCount> AnalysisWindow::dutyFields() const
 {
     return {m_ui->A110, m_ui->A111, m_ui->A112, m_ui->A113, m_ui->A114,
             m_ui->A115, m_ui->A116, m_ui->A117, m_ui->A118, m_ui->A119};
 }
 
-DutyTexts TFANFORM::dutyTexts() const
+DutyTexts AnalysisWindow::dutyTexts() const
 {
     const std::array<QLineEdit *, FlowPointCount> fields = dutyFields();
     DutyTexts texts;
@@ -127,7 +127,7 @@ DutyTexts TFANFORM::dutyTexts() const
     return texts;
 }
 
-EstimateInputs TFANFORM::estimateInputs() const
+EstimateInputs AnalysisWindow::estimateInputs() const
 {
     EstimateInputs in;
     in.hoursPerDay = m_ui->A101->text();
@@ -143,7 +143,7 @@ EstimateInputs TFANFORM::estimateInputs() const
     return in;
 }
 
-void TFANFORM::A110Exit(QLineEdit *field)
+void AnalysisWindow::A110Exit(QLineEdit *field)
 {
     // The range check has run; a duty field also refreshes the total.
     const std::array<QLineEdit *, FlowPointCount> fields = dutyFields();
@@ -151,7 +151,7 @@ void TFANFORM::A110Exit(QLineEdit *field)
         ShowDutyCycleTotal();
 }
 
-void TFANFORM::BitBtn19Click()
+void AnalysisWindow::BitBtn19Click()
 {
     const std::array<QLineEdit *, FlowPointCount> fields = dutyFields();
     for (int k = 0; k < FlowPointCount; ++k)
@@ -159,7 +159,7 @@ void TFANFORM::BitBtn19Click()
     ShowDutyCycleTotal();
 }
 
-void TFANFORM::ShowDutyCycleTotal()
+void AnalysisWindow::ShowDutyCycleTotal()
 {
     const int total = DutyCycleTotal(dutyTexts(), m_state.project.Seps);
     m_ui->Label50->setText(tr("%1%", "Percent").arg(total));
@@ -176,7 +176,7 @@ void TFANFORM::ShowDutyCycleTotal()
     }
 }
 
-QColor TFANFORM::dutyBarColour() const
+QColor AnalysisWindow::dutyBarColour() const
 {
     return m_dutyTotalValid ? QColor(Qt::blue) : QColor(Qt::red);
 }

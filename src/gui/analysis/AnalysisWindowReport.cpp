@@ -1,6 +1,6 @@
 // The analysis window's Report page: preview, print, export and e-mail of the energy estimation report.
-#include "gui/analysis/SetupLink.h"
-#include "gui/analysis/TFANFORM.h"
+#include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/AnalysisWindow.h"
 
 #include "core/AppState.h"
 #include "core/reports/ProjectReport.h"
@@ -12,8 +12,8 @@
 #include "gui/reports/ReportExportRun.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/reports/ReportPrinting.h"
-#include "gui/reports/TEMAILREPORT.h"
-#include "ui_TFANFORM.h"
+#include "gui/reports/EmailReportDialog.h"
+#include "ui_AnalysisWindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,7 +37,7 @@ struct ReportActionRow
 
 } // namespace
 
-void TFANFORM::buildReportPage()
+void AnalysisWindow::buildReportPage()
 {
     const ReportActionRow rows[] = {
         {"Image9", "Label233", "Label239", "report-preview", tr("View Energy Estimation Report", "Label233"),
@@ -121,7 +121,7 @@ void TFANFORM::buildReportPage()
     grid->setRowStretch(row, 1);
 }
 
-ReportDocument TFANFORM::produceReport(bool hideFrames) const
+ReportDocument AnalysisWindow::produceReport(bool hideFrames) const
 {
     const Preferences &prefs = m_state.prefs;
     ReportLetterhead letterhead;
@@ -147,7 +147,7 @@ ReportDocument TFANFORM::produceReport(bool hideFrames) const
     return ProduceReport(inputs);
 }
 
-void TFANFORM::PreviewReport()
+void AnalysisWindow::PreviewReport()
 {
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Report))
         return;
@@ -163,7 +163,7 @@ void TFANFORM::PreviewReport()
     showOver(preview);
 }
 
-void TFANFORM::PrintReport()
+void AnalysisWindow::PrintReport()
 {
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Report))
         return;
@@ -175,7 +175,7 @@ void TFANFORM::PrintReport()
     PrintReportPages(printer, produceReport());
 }
 
-void TFANFORM::ExportReport()
+void AnalysisWindow::ExportReport()
 {
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Report))
         return;
@@ -185,13 +185,13 @@ void TFANFORM::ExportReport()
         ReportExportFileName(m_state.project, format), ProjectBaseName(m_state.project));
 }
 
-void TFANFORM::mailReport()
+void AnalysisWindow::mailReport()
 {
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Mail))
         return;
     // One dialog for the run, so that subject and message are kept from one report to the next.
     if (!m_mailDialog)
-        m_mailDialog = new TEMAILREPORT(m_door, this);
+        m_mailDialog = new EmailReportDialog(m_door, this);
     const QStringList texts = customerTexts();
     const QString recipient = texts.value(8); // EmailFor
     const QString baseName = ProjectBaseName(m_state.project);

@@ -1,13 +1,13 @@
 // The results page of the analysis window: the cost list, the savings rows and the method buttons.
-#include "gui/analysis/TFANFORM.h"
+#include "gui/analysis/AnalysisWindow.h"
 
 #include "core/AppState.h"
 #include "core/engine/ResultsRows.h"
 #include "core/session/ProjectSession.h"
-#include "gui/analysis/SetupLink.h"
-#include "gui/analysis/TCALCREP.h"
+#include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/CalculationOverview.h"
 #include "gui/look/ProgramLook.h"
-#include "ui_TFANFORM.h"
+#include "ui_AnalysisWindow.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void ShowColoured(QLabel &label, const QString &text, bool red)
 
 } // namespace
 
-ResultsSettings TFANFORM::resultsSettings() const
+ResultsSettings AnalysisWindow::resultsSettings() const
 {
     // The carbon source is what the setup dialog's fuel buttons show, which may differ from the project's.
     ResultsSettings settings = ResultsSettings::FromProject(m_state.project);
@@ -41,7 +41,7 @@ ResultsSettings TFANFORM::resultsSettings() const
     return settings;
 }
 
-void TFANFORM::ShowEstimation(Application app)
+void AnalysisWindow::ShowEstimation(Application app)
 {
     const ResultsView view = BuildResults(m_state.estimate.of(app), app, resultsSettings());
 
@@ -101,7 +101,7 @@ void TFANFORM::ShowEstimation(Application app)
         m_ui->CO2LABELMAIN->setText(view.carbonSentence);
 }
 
-void TFANFORM::positionClicked(int position)
+void AnalysisWindow::positionClicked(int position)
 {
     switch (m_positionMethods[position]) {
     case ControlMethod::NoSpeedControl:
@@ -126,39 +126,39 @@ void TFANFORM::positionClicked(int position)
     }
 }
 
-void TFANFORM::LINE1Click()
+void AnalysisWindow::LINE1Click()
 {
     showMessage(MsgIcon::Information,
                 tr("No Speed Control: Energy Cost when the motor is running across the line.", "IDS_248"));
 }
 
-void TFANFORM::LINE2Click()
+void AnalysisWindow::LINE2Click()
 {
     openOverview(application(), 1);
 }
 
-void TFANFORM::LINE3Click()
+void AnalysisWindow::LINE3Click()
 {
     const Application app = application();
     openOverview(app, app == Application::Fan ? 2 : 3);
 }
 
-void TFANFORM::LINE4Click()
+void AnalysisWindow::LINE4Click()
 {
     openOverview(Application::Fan, 3);
 }
 
-void TFANFORM::LINECUSTOM1Click()
+void AnalysisWindow::LINECUSTOM1Click()
 {
     openOverview(application(), 4);
 }
 
-void TFANFORM::LINECUSTOM2Click()
+void AnalysisWindow::LINECUSTOM2Click()
 {
     openOverview(application(), 5);
 }
 
-void TFANFORM::openOverview(Application app, int methodCode)
+void AnalysisWindow::openOverview(Application app, int methodCode)
 {
     if (!CheckDutyCycle())
         return;
@@ -168,7 +168,7 @@ void TFANFORM::openOverview(Application app, int methodCode)
     showOver(m_overview);
 }
 
-void TFANFORM::CarbonFootPrintSetupClick()
+void AnalysisWindow::CarbonFootPrintSetupClick()
 {
     m_setup->selectPage(3);
     showOver(m_setup->dialog());

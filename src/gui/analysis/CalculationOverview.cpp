@@ -1,9 +1,9 @@
-#include "gui/analysis/TCALCREP.h"
+#include "gui/analysis/CalculationOverview.h"
 
 #include "core/AppState.h"
 #include "gui/look/ProgramLook.h"
 #include "gui/app/Ui.h"
-#include "ui_TCALCREP.h"
+#include "ui_CalculationOverview.h"
 
 #include <QShowEvent>
 #include <optional>
@@ -34,10 +34,10 @@ std::optional<ControlMethod> OverviewMethodFor(Application app, int code)
 } // namespace
 
 // The overview shows no message of its own, so it keeps no door to the user.
-TCALCREP::TCALCREP(AppState &state, UiDoor & /*ui*/, QWidget *parent)
+CalculationOverview::CalculationOverview(AppState &state, UiDoor & /*ui*/, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
-    , m_ui(std::make_unique<::Ui::TCALCREP>())
+    , m_ui(std::make_unique<::Ui::CalculationOverview>())
 {
     m_ui->setupUi(this);
     setFixedSize(665, 396);
@@ -48,38 +48,38 @@ TCALCREP::TCALCREP(AppState &state, UiDoor & /*ui*/, QWidget *parent)
     PaintBand(*m_ui->TotalsBand, PageBackground());
     // Enter closes the window; Esc closes it too (the dialog's own reject).
     m_ui->ESCCANCEL->setDefault(true);
-    connect(m_ui->Help, &QPushButton::clicked, this, &TCALCREP::BitBtn3Click);
+    connect(m_ui->Help, &QPushButton::clicked, this, &CalculationOverview::BitBtn3Click);
     connect(m_ui->ESCCANCEL, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TCALCREP::~TCALCREP() = default;
+CalculationOverview::~CalculationOverview() = default;
 
-void TCALCREP::setAnalysisTexts(const QString &powerLabel, const DutyTexts &dutyTexts)
+void CalculationOverview::setAnalysisTexts(const QString &powerLabel, const DutyTexts &dutyTexts)
 {
     m_powerLabel = powerLabel;
     m_dutyTexts = dutyTexts;
 }
 
-void TCALCREP::showEvent(QShowEvent *event)
+void CalculationOverview::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous())
         FormShow();
     QDialog::showEvent(event);
 }
 
-void TCALCREP::FormShow()
+void CalculationOverview::FormShow()
 {
     m_ui->POWER_LABEL->setText(tr("Shaft ", "IDS_10") + m_powerLabel);
     FillOverview();
 }
 
-void TCALCREP::setOverview(Application app, int methodCode)
+void CalculationOverview::setOverview(Application app, int methodCode)
 {
     m_application = app;
     m_methodCode = methodCode;
 }
 
-void TCALCREP::FillOverview()
+void CalculationOverview::FillOverview()
 {
     const Application app = m_application;
     const EstimateFigures &e = m_state.estimate.of(app);
@@ -104,7 +104,7 @@ void TCALCREP::FillOverview()
     m_ui->TOTHOUR->setText(FormatGrouped(2, e.TotalHours, seps));
 }
 
-void TCALCREP::BitBtn3Click()
+void CalculationOverview::BitBtn3Click()
 {
     emit helpRequested(QStringLiteral("STEP4"));
     reject();

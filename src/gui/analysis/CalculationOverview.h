@@ -8,19 +8,20 @@
 #include <memory>
 
 namespace Ui {
-class TCALCREP;
+class CalculationOverview;
 }
 struct AppState;
 class UiDoor;
 
 // The calculation overview: how the annual cost of one control method is made up, point by point.
-class TCALCREP : public QDialog
+// Form id TCALCREP, kept as its object name.
+class CalculationOverview : public QDialog
 {
     Q_OBJECT
 
 public:
-    TCALCREP(AppState &state, UiDoor &ui, QWidget *parent = nullptr);
-    ~TCALCREP() override;
+    CalculationOverview(AppState &state, UiDoor &ui, QWidget *parent = nullptr);
+    ~CalculationOverview() override;
 
     // What the analysis window shows beside the estimate: its power unit caption ("HP" or "kW") and the
     // duty-cycle texts as its last duty-cycle check read them.
@@ -47,7 +48,7 @@ private:
     AppState &m_state;
     Application m_application = Application::Fan;
     int m_methodCode = 1;
-    std::unique_ptr<::Ui::TCALCREP> m_ui;
+    std::unique_ptr<::Ui::CalculationOverview> m_ui;
     QString m_powerLabel;
     DutyTexts m_dutyTexts;
 };

@@ -1,9 +1,9 @@
-#include "gui/analysis/TGRSEL.h"
+#include "gui/analysis/GraphTypeDialog.h"
 
 #include "core/AppState.h"
 #include "core/charts/ChartPainter.h"
 #include "gui/look/ProgramLook.h"
-#include "ui_TGRSEL.h"
+#include "ui_GraphTypeDialog.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -33,10 +33,10 @@ ChartModel SampleChart()
 
 } // namespace
 
-TGRSEL::TGRSEL(AppState &state, QWidget *parent)
+GraphTypeDialog::GraphTypeDialog(AppState &state, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
-    , m_ui(std::make_unique<::Ui::TGRSEL>())
+    , m_ui(std::make_unique<::Ui::GraphTypeDialog>())
 {
     m_ui->setupUi(this);
     setFixedSize(360, 283);
@@ -54,9 +54,9 @@ TGRSEL::TGRSEL(AppState &state, QWidget *parent)
     drawPictures();
 }
 
-TGRSEL::~TGRSEL() = default;
+GraphTypeDialog::~GraphTypeDialog() = default;
 
-void TGRSEL::drawPictures()
+void GraphTypeDialog::drawPictures()
 {
     const ChartModel sample = SampleChart();
     QToolButton *pictures[] = {m_ui->Image1, m_ui->Image2, m_ui->Image5, m_ui->Image4, m_ui->Image3, m_ui->Image7};
@@ -77,19 +77,19 @@ void TGRSEL::drawPictures()
     }
 }
 
-void TGRSEL::showEvent(QShowEvent *event)
+void GraphTypeDialog::showEvent(QShowEvent *event)
 {
     ShowGraphFrame();
     QDialog::showEvent(event);
 }
 
-void TGRSEL::select(int graphType)
+void GraphTypeDialog::select(int graphType)
 {
     m_state.GraphType = graphType;
     ShowGraphFrame();
 }
 
-void TGRSEL::ShowGraphFrame()
+void GraphTypeDialog::ShowGraphFrame()
 {
     QFrame *frames[] = {m_ui->Shape1, m_ui->Shape2, m_ui->Shape3, m_ui->Shape4, m_ui->Shape5, m_ui->Shape6};
     for (QFrame *frame : frames)

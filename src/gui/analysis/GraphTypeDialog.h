@@ -4,20 +4,21 @@
 #include <memory>
 
 namespace Ui {
-class TGRSEL;
+class GraphTypeDialog;
 }
 struct AppState;
 class QToolButton;
 
 // The graph type window: six pictures of the chart kinds; a click sets GraphType and the window stays
 // open, so the user may try several before closing it.
-class TGRSEL : public QDialog
+// Form id TGRSEL, kept as its object name.
+class GraphTypeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TGRSEL(AppState &state, QWidget *parent = nullptr);
-    ~TGRSEL() override;
+    explicit GraphTypeDialog(AppState &state, QWidget *parent = nullptr);
+    ~GraphTypeDialog() override;
 
     // Frames the picture of the current GraphType (none for a value outside 1 … 6).
     void ShowGraphFrame();
@@ -30,5 +31,5 @@ private:
     void drawPictures();
 
     AppState &m_state;
-    std::unique_ptr<::Ui::TGRSEL> m_ui;
+    std::unique_ptr<::Ui::GraphTypeDialog> m_ui;
 };

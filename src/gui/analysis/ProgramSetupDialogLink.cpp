@@ -1,16 +1,16 @@
 // The analysis window over the program's own setup dialog.
-#include "gui/analysis/SetupLink.h"
-#include "gui/analysis/TFANFORM.h"
+#include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/AnalysisWindow.h"
 
-#include "gui/setup/TMULTIP.h"
-#include "ui_TFANFORM.h"
+#include "gui/setup/ProgramSetupDialog.h"
+#include "ui_AnalysisWindow.h"
 
 namespace {
 
-class TMULTIPLink : public SetupLink
+class ProgramSetupDialogLink : public SetupDialogLink
 {
 public:
-    explicit TMULTIPLink(TMULTIP &setup)
+    explicit ProgramSetupDialogLink(ProgramSetupDialog &setup)
         : m_setup(setup)
     {
     }
@@ -23,24 +23,24 @@ public:
     QString preparedBy() const override { return m_setup.preparedBy(); }
 
 private:
-    TMULTIP &m_setup;
+    ProgramSetupDialog &m_setup;
 };
 
 } // namespace
 
-std::unique_ptr<SetupLink> LinkToSetup(TMULTIP &setup)
+std::unique_ptr<SetupDialogLink> LinkToSetup(ProgramSetupDialog &setup)
 {
-    return std::make_unique<TMULTIPLink>(setup);
+    return std::make_unique<ProgramSetupDialogLink>(setup);
 }
 
-TFANFORM::TFANFORM(AppState &state, UiDoor &ui, TMULTIP &setup, TCALCREP &overview, QWidget *parent)
+AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, ProgramSetupDialog &setup, CalculationOverview &overview, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_door(ui)
     , m_ownedSetup(LinkToSetup(setup))
     , m_setup(m_ownedSetup.get())
     , m_overview(overview)
-    , m_ui(std::make_unique<::Ui::TFANFORM>())
+    , m_ui(std::make_unique<::Ui::AnalysisWindow>())
 {
     build();
 }

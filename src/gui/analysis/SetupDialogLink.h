@@ -4,14 +4,14 @@
 #include <memory>
 
 class QDialog;
-class TMULTIP;
+class ProgramSetupDialog;
 
 // What the analysis window uses of the program setup dialog: showing it on a page, and what its
 // carbon footprint page says. The setup's bound fields are children of dialog().
-class SetupLink
+class SetupDialogLink
 {
 public:
-    virtual ~SetupLink() = default;
+    virtual ~SetupDialogLink() = default;
     virtual QDialog &dialog() = 0;
     virtual void selectPage(int index) = 0;
     // 0 coal, 1 natural gas, 2 oil, 3 user defined: the first checked fuel button; -1 when none is.
@@ -26,4 +26,4 @@ public:
 };
 
 // The link to the program's own setup dialog.
-std::unique_ptr<SetupLink> LinkToSetup(TMULTIP &setup);
+std::unique_ptr<SetupDialogLink> LinkToSetup(ProgramSetupDialog &setup);

@@ -1,4 +1,4 @@
-#include "gui/app/TAboutBox.h"
+#include "gui/app/AboutDialog.h"
 
 #include "core/AppState.h"
 #include "gui/app/KelvadraApplication.h"
@@ -6,14 +6,14 @@
 #include "gui/app/ProductArt.h"
 #include "gui/look/ProgramLook.h"
 #include "gui/app/Ui.h"
-#include "ui_TAboutBox.h"
+#include "ui_AboutDialog.h"
 
 #include <QShowEvent>
 
-TAboutBox::TAboutBox(AppState &, UiDoor &ui, QWidget *parent)
+AboutDialog::AboutDialog(AppState &, UiDoor &ui, QWidget *parent)
     : QDialog(parent)
     , m_door(ui)
-    , m_ui(std::make_unique<::Ui::TAboutBox>())
+    , m_ui(std::make_unique<::Ui::AboutDialog>())
 {
     m_ui->setupUi(this);
     m_ui->Image1->setPixmap(ProductArt::emblem(96, devicePixelRatioF()));
@@ -26,26 +26,26 @@ TAboutBox::TAboutBox(AppState &, UiDoor &ui, QWidget *parent)
         app->setExceptionHandler([this](const QString &message) { ApplicationException(message); });
 }
 
-TAboutBox::~TAboutBox()
+AboutDialog::~AboutDialog()
 {
     // The handler points at this window.
     if (KelvadraApplication *app = KelvadraApplication::instance())
         app->setExceptionHandler({});
 }
 
-void TAboutBox::ApplicationException(const QString &message)
+void AboutDialog::ApplicationException(const QString &message)
 {
     m_door.fatal(MsgIcon::Error, tr("EXCEPTION ERROR : ") + message + tr(" Program Aborted !"), MsgButtons::Ok);
 }
 
-void TAboutBox::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TAboutBox::FormShow()
+void AboutDialog::FormShow()
 {
     m_ui->Version->setText(tr("Version: ") + QLatin1String(ProjectState::ProgramVersion));
     setWindowTitle(tr("About ") + QLatin1String(ProjectState::ProductTitle));

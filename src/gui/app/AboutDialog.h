@@ -4,19 +4,20 @@
 #include <memory>
 
 namespace Ui {
-class TAboutBox;
+class AboutDialog;
 }
 struct AppState;
 class UiDoor;
 
 // The about box. Creating it also installs the program-wide report of errors that no code handles.
-class TAboutBox : public QDialog
+// Form id TAboutBox, kept as its object name.
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TAboutBox(AppState &state, UiDoor &ui, QWidget *parent = nullptr);
-    ~TAboutBox() override;
+    AboutDialog(AppState &state, UiDoor &ui, QWidget *parent = nullptr);
+    ~AboutDialog() override;
 
     // An error that no code handled: shown as the program's last message, then the program ends.
     void ApplicationException(const QString &message);
@@ -28,5 +29,5 @@ private:
     void FormShow();
 
     UiDoor &m_door;
-    std::unique_ptr<::Ui::TAboutBox> m_ui;
+    std::unique_ptr<::Ui::AboutDialog> m_ui;
 };

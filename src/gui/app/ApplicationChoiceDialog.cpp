@@ -1,13 +1,13 @@
-#include "gui/app/TAPPSEL2.h"
+#include "gui/app/ApplicationChoiceDialog.h"
 
-#include "ui_TAPPSEL2.h"
+#include "ui_ApplicationChoiceDialog.h"
 
 #include <QIcon>
 #include <QShowEvent>
 
-TAPPSEL2::TAPPSEL2(QWidget *parent)
+ApplicationChoiceDialog::ApplicationChoiceDialog(QWidget *parent)
     : QDialog(parent)
-    , m_ui(std::make_unique<::Ui::TAPPSEL2>())
+    , m_ui(std::make_unique<::Ui::ApplicationChoiceDialog>())
 {
     m_ui->setupUi(this);
     m_ui->SpeedButton1->setIcon(QIcon(QStringLiteral(":/app/icons/fan.svg")));
@@ -22,9 +22,9 @@ TAPPSEL2::TAPPSEL2(QWidget *parent)
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TAPPSEL2::~TAPPSEL2() = default;
+ApplicationChoiceDialog::~ApplicationChoiceDialog() = default;
 
-void TAPPSEL2::showEvent(QShowEvent *event)
+void ApplicationChoiceDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
@@ -33,7 +33,7 @@ void TAPPSEL2::showEvent(QShowEvent *event)
     }
 }
 
-void TAPPSEL2::choose(Choice choice)
+void ApplicationChoiceDialog::choose(Choice choice)
 {
     m_choice = choice;
     accept();

@@ -4,19 +4,20 @@
 #include <memory>
 
 namespace Ui {
-class TAPPSEL2;
+class ApplicationChoiceDialog;
 }
 
 // The choice between a fan and a pump project.
-class TAPPSEL2 : public QDialog
+// Form id TAPPSEL2, kept as its object name.
+class ApplicationChoiceDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     enum Choice { NoChoice = 0, FanApplication = 1, PumpApplication = 2 };
 
-    explicit TAPPSEL2(QWidget *parent = nullptr);
-    ~TAPPSEL2() override;
+    explicit ApplicationChoiceDialog(QWidget *parent = nullptr);
+    ~ApplicationChoiceDialog() override;
 
     // What the last showing chose; the caller starts that application once the window has closed.
     Choice choice() const { return m_choice; }
@@ -27,6 +28,6 @@ protected:
 private:
     void choose(Choice choice);
 
-    std::unique_ptr<::Ui::TAPPSEL2> m_ui;
+    std::unique_ptr<::Ui::ApplicationChoiceDialog> m_ui;
     Choice m_choice = NoChoice;
 };

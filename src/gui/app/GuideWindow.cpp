@@ -1,14 +1,14 @@
-#include "gui/app/TGuideIt.h"
+#include "gui/app/GuideWindow.h"
 
 #include "gui/look/ProgramLook.h"
-#include "ui_TGuideIt.h"
+#include "ui_GuideWindow.h"
 
 #include <QPainter>
 #include <QShowEvent>
 
-TGuideIt::TGuideIt(QWidget *parent)
+GuideWindow::GuideWindow(QWidget *parent)
     : QDialog(parent)
-    , m_ui(std::make_unique<::Ui::TGuideIt>())
+    , m_ui(std::make_unique<::Ui::GuideWindow>())
 {
     m_ui->setupUi(this);
     MakeHeading(*m_ui->Heading, 3);
@@ -24,15 +24,15 @@ TGuideIt::TGuideIt(QWidget *parent)
                                                m_ui->Step4, m_ui->Step5, m_ui->Step6};
     for (int i = 0; i < steps.size(); ++i) {
         steps[i]->setIcon(QIcon(stepMarker(i + 1, 28, devicePixelRatioF())));
-        connect(steps[i], &QCommandLinkButton::clicked, this, &TGuideIt::acceptGuide);
+        connect(steps[i], &QCommandLinkButton::clicked, this, &GuideWindow::acceptGuide);
     }
-    connect(m_ui->NextButton, &QPushButton::clicked, this, &TGuideIt::acceptGuide);
+    connect(m_ui->NextButton, &QPushButton::clicked, this, &GuideWindow::acceptGuide);
     connect(m_ui->GoBack_button, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TGuideIt::~TGuideIt() = default;
+GuideWindow::~GuideWindow() = default;
 
-QPixmap TGuideIt::stepMarker(int n, int side, qreal devicePixelRatio)
+QPixmap GuideWindow::stepMarker(int n, int side, qreal devicePixelRatio)
 {
     QPixmap pixmap(QSize(side, side) * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -51,7 +51,7 @@ QPixmap TGuideIt::stepMarker(int n, int side, qreal devicePixelRatio)
     return pixmap;
 }
 
-void TGuideIt::showEvent(QShowEvent *event)
+void GuideWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
@@ -60,7 +60,7 @@ void TGuideIt::showEvent(QShowEvent *event)
     }
 }
 
-void TGuideIt::acceptGuide()
+void GuideWindow::acceptGuide()
 {
     m_accepted = true;
     accept();

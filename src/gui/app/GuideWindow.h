@@ -4,17 +4,18 @@
 #include <memory>
 
 namespace Ui {
-class TGuideIt;
+class GuideWindow;
 }
 
 // The step guide shown before a new estimation starts.
-class TGuideIt : public QDialog
+// Form id TGuideIt, kept as its object name.
+class GuideWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TGuideIt(QWidget *parent = nullptr);
-    ~TGuideIt() override;
+    explicit GuideWindow(QWidget *parent = nullptr);
+    ~GuideWindow() override;
 
     // Whether the last showing was left with a step or "Continue" (not Go Back or closing).
     bool GuideAccepted() const { return m_accepted; }
@@ -28,6 +29,6 @@ protected:
 private:
     void acceptGuide();
 
-    std::unique_ptr<::Ui::TGuideIt> m_ui;
+    std::unique_ptr<::Ui::GuideWindow> m_ui;
     bool m_accepted = false;
 };

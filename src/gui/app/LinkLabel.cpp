@@ -1,4 +1,4 @@
-#include "gui/app/TLink.h"
+#include "gui/app/LinkLabel.h"
 
 #include "gui/look/ProgramLook.h"
 #include "gui/app/Ui.h"
@@ -9,7 +9,7 @@
 #include <QStylePainter>
 #include <QUrl>
 
-TLink::TLink(QWidget *parent)
+LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent)
     , m_hoverColor(ProgramColours::linkHover())
 {
@@ -23,25 +23,25 @@ TLink::TLink(QWidget *parent)
     resize(50, sizeHint().height());
 }
 
-TLink::TLink(const QString &text, QWidget *parent)
-    : TLink(parent)
+LinkLabel::LinkLabel(const QString &text, QWidget *parent)
+    : LinkLabel(parent)
 {
     setText(text);
 }
 
-void TLink::setTextColour(const QColor &colour)
+void LinkLabel::setTextColour(const QColor &colour)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, colour);
     setPalette(p);
 }
 
-QColor TLink::textColour() const
+QColor LinkLabel::textColour() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void TLink::activate()
+void LinkLabel::activate()
 {
     if (m_url.isEmpty()) {
         emit clicked();
@@ -51,7 +51,7 @@ void TLink::activate()
         m_ui->message(MsgIcon::Warning, tr("The address %1 could not be opened.").arg(m_url), MsgButtons::Ok);
 }
 
-void TLink::enterEvent(QEnterEvent *event)
+void LinkLabel::enterEvent(QEnterEvent *event)
 {
     if (!m_hovering) {
         m_hovering = true;
@@ -63,7 +63,7 @@ void TLink::enterEvent(QEnterEvent *event)
     QLabel::enterEvent(event);
 }
 
-void TLink::leaveEvent(QEvent *event)
+void LinkLabel::leaveEvent(QEvent *event)
 {
     if (m_hovering) {
         m_hovering = false;
@@ -74,7 +74,7 @@ void TLink::leaveEvent(QEvent *event)
     QLabel::leaveEvent(event);
 }
 
-void TLink::mousePressEvent(QMouseEvent *event)
+void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_pressed = true;
@@ -84,7 +84,7 @@ void TLink::mousePressEvent(QMouseEvent *event)
     QLabel::mousePressEvent(event);
 }
 
-void TLink::mouseReleaseEvent(QMouseEvent *event)
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
@@ -96,7 +96,7 @@ void TLink::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void TLink::keyPressEvent(QKeyEvent *event)
+void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
         event->accept();
@@ -106,7 +106,7 @@ void TLink::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-void TLink::paintEvent(QPaintEvent *event)
+void LinkLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     // Plain labels show no keyboard focus: draw the style's focus frame.

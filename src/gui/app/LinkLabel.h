@@ -8,15 +8,16 @@ class UiDoor;
 
 // A label that reads as a link: underlined and blue, with a hover colour and the hand cursor. A click
 // hands URL to the desktop through the door to the user; without a URL it is a plain clickable label.
-class TLink : public QLabel
+// Class id TLink.
+class LinkLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(QString URL READ url WRITE setUrl)
     Q_PROPERTY(QColor HoverColor READ hoverColor WRITE setHoverColor)
 
 public:
-    explicit TLink(QWidget *parent = nullptr);
-    TLink(const QString &text, QWidget *parent = nullptr);
+    explicit LinkLabel(QWidget *parent = nullptr);
+    LinkLabel(const QString &text, QWidget *parent = nullptr);
 
     // The door that opens the URL; a link without one opens nothing.
     void setUi(UiDoor *ui) { m_ui = ui; }

@@ -1,35 +1,35 @@
-#include "gui/app/TForm1.h"
+#include "gui/app/MainWindow.h"
 
 #include "core/AppState.h"
 #include "core/setup/PreferenceDefaults.h"
-#include "core/setup/TReg.h"
-#include "gui/analysis/TCALCREP.h"
-#include "gui/analysis/TFANFORM.h"
+#include "core/setup/SettingsStore.h"
+#include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/Calculator.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/MainPicture.h"
 #include "gui/app/MakerSite.h"
 #include "gui/app/ProgramWindows.h"
-#include "gui/app/TAboutBox.h"
-#include "gui/app/TLink.h"
-#include "gui/app/TWelc.h"
+#include "gui/app/AboutDialog.h"
+#include "gui/app/LinkLabel.h"
+#include "gui/app/WelcomeScreen.h"
 #include "gui/app/Ui.h"
 #include "gui/formulas/FormulaWindow.h"
-#include "gui/setup/TMULTIP.h"
-#include "ui_TForm1.h"
+#include "gui/setup/ProgramSetupDialog.h"
+#include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QStatusBar>
 
-TForm1::TForm1(AppState &state, UiDoor &ui, TReg &reg, ProgramWindows &windows, QWidget *parent)
+MainWindow::MainWindow(AppState &state, UiDoor &ui, SettingsStore &reg, ProgramWindows &windows, QWidget *parent)
     : QMainWindow(parent)
     , m_state(state)
     , m_door(ui)
     , m_reg(reg)
     , m_windows(windows)
-    , m_ui(std::make_unique<::Ui::TForm1>())
+    , m_ui(std::make_unique<::Ui::MainWindow>())
     , m_picture(new MainPicture(this))
     , m_statusPanel1(new QLabel(this))
     , m_statusPanel3(new QLabel(this))
@@ -51,7 +51,7 @@ TForm1::TForm1(AppState &state, UiDoor &ui, TReg &reg, ProgramWindows &windows, 
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setSingleShot(true);
     m_timer.setInterval(10);
-    connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&m_timer, &QTimer::timeout, this, &MainWindow::Timer1Timer);
 
     connectActions();
 
@@ -59,9 +59,9 @@ TForm1::TForm1(AppState &state, UiDoor &ui, TReg &reg, ProgramWindows &windows, 
     m_state.params.DefineAllParameters();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::connectActions()
+void MainWindow::connectActions()
 {
     m_ui->NewProject->setShortcut(QKeySequence::New);
     m_ui->Openfilebutton->setShortcut(QKeySequence::Open);
@@ -70,53 +70,53 @@ void TForm1::connectActions()
     m_ui->Quit->setShortcut(QKeySequence::Quit);
     m_ui->HelpLargeButton1->setShortcut(QKeySequence::HelpContents);
 
-    connect(m_ui->NewProject, &QAction::triggered, this, &TForm1::NewProjectClick);
-    connect(m_ui->Openfilebutton, &QAction::triggered, this, &TForm1::OpenfilebuttonClick);
-    connect(m_ui->Savefilebutton, &QAction::triggered, this, &TForm1::SavefilebuttonClick);
-    connect(m_ui->SaveAsLargeButton1, &QAction::triggered, this, &TForm1::SaveAsLargeButton1Click);
-    connect(m_ui->CloseProject, &QAction::triggered, this, &TForm1::CloseProjectClick);
-    connect(m_ui->Properties, &QAction::triggered, this, &TForm1::PropertiesClick);
-    connect(m_ui->HIS1, &QAction::triggered, this, &TForm1::HIS1Click);
-    connect(m_ui->HIS2, &QAction::triggered, this, &TForm1::HIS2Click);
-    connect(m_ui->HIS3, &QAction::triggered, this, &TForm1::HIS3Click);
-    connect(m_ui->HIS4, &QAction::triggered, this, &TForm1::HIS4Click);
-    connect(m_ui->Quit, &QAction::triggered, this, &TForm1::QuitClick);
-    connect(m_ui->FAN_ANALYSIS, &QAction::triggered, this, &TForm1::FAN_ANALYSISClick);
-    connect(m_ui->PUMP_ANALYSIS, &QAction::triggered, this, &TForm1::PUMP_ANALYSISClick);
-    connect(m_ui->BtnCalc, &QAction::triggered, this, &TForm1::BtnCalcClick);
-    connect(m_ui->Formular, &QAction::triggered, this, &TForm1::FormularClick);
-    connect(m_ui->formulas2, &QAction::triggered, this, &TForm1::formulas2Click);
-    connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &TForm1::HelpLargeButton1Click);
-    connect(m_ui->btnHomePage, &QAction::triggered, this, &TForm1::btnHomePageClick);
-    connect(m_ui->About1, &QAction::triggered, this, &TForm1::About1Click);
-    connect(m_ui->ActiveLargeButton1, &QAction::triggered, this, &TForm1::ActiveLargeButton1Click);
+    connect(m_ui->NewProject, &QAction::triggered, this, &MainWindow::NewProjectClick);
+    connect(m_ui->Openfilebutton, &QAction::triggered, this, &MainWindow::OpenfilebuttonClick);
+    connect(m_ui->Savefilebutton, &QAction::triggered, this, &MainWindow::SavefilebuttonClick);
+    connect(m_ui->SaveAsLargeButton1, &QAction::triggered, this, &MainWindow::SaveAsLargeButton1Click);
+    connect(m_ui->CloseProject, &QAction::triggered, this, &MainWindow::CloseProjectClick);
+    connect(m_ui->Properties, &QAction::triggered, this, &MainWindow::PropertiesClick);
+    connect(m_ui->HIS1, &QAction::triggered, this, &MainWindow::HIS1Click);
+    connect(m_ui->HIS2, &QAction::triggered, this, &MainWindow::HIS2Click);
+    connect(m_ui->HIS3, &QAction::triggered, this, &MainWindow::HIS3Click);
+    connect(m_ui->HIS4, &QAction::triggered, this, &MainWindow::HIS4Click);
+    connect(m_ui->Quit, &QAction::triggered, this, &MainWindow::QuitClick);
+    connect(m_ui->FAN_ANALYSIS, &QAction::triggered, this, &MainWindow::FAN_ANALYSISClick);
+    connect(m_ui->PUMP_ANALYSIS, &QAction::triggered, this, &MainWindow::PUMP_ANALYSISClick);
+    connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::BtnCalcClick);
+    connect(m_ui->Formular, &QAction::triggered, this, &MainWindow::FormularClick);
+    connect(m_ui->formulas2, &QAction::triggered, this, &MainWindow::formulas2Click);
+    connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &MainWindow::HelpLargeButton1Click);
+    connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::btnHomePageClick);
+    connect(m_ui->About1, &QAction::triggered, this, &MainWindow::About1Click);
+    connect(m_ui->ActiveLargeButton1, &QAction::triggered, this, &MainWindow::ActiveLargeButton1Click);
 
-    connect(m_picture, &MainPicture::newProjectClicked, this, &TForm1::NewProjectClick);
-    connect(m_picture, &MainPicture::openProjectClicked, this, &TForm1::OpenfilebuttonClick);
-    connect(m_picture, &MainPicture::programSetupClicked, this, &TForm1::PropertiesClick);
+    connect(m_picture, &MainPicture::newProjectClicked, this, &MainWindow::NewProjectClick);
+    connect(m_picture, &MainPicture::openProjectClicked, this, &MainWindow::OpenfilebuttonClick);
+    connect(m_picture, &MainPicture::programSetupClicked, this, &MainWindow::PropertiesClick);
 }
 
-void TForm1::connectWindows()
+void MainWindow::connectWindows()
 {
-    connect(m_windows.analysis, &TFANFORM::saveProjectRequested, this, &TForm1::SavefilebuttonClick);
-    connect(m_windows.analysis, &TFANFORM::customerTextChanged, this, &TForm1::UpdateStatus);
-    connect(m_windows.analysis, &TFANFORM::helpRequested, this, &TForm1::GetHelp);
-    connect(m_windows.formulas, &FormulaWindow::helpRequested, this, &TForm1::GetHelp);
-    connect(m_windows.formulas2, &FormulaWindow::helpRequested, this, &TForm1::GetHelp);
+    connect(m_windows.analysis, &AnalysisWindow::saveProjectRequested, this, &MainWindow::SavefilebuttonClick);
+    connect(m_windows.analysis, &AnalysisWindow::customerTextChanged, this, &MainWindow::UpdateStatus);
+    connect(m_windows.analysis, &AnalysisWindow::helpRequested, this, &MainWindow::GetHelp);
+    connect(m_windows.formulas, &FormulaWindow::helpRequested, this, &MainWindow::GetHelp);
+    connect(m_windows.formulas2, &FormulaWindow::helpRequested, this, &MainWindow::GetHelp);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // The start-up sequence runs once the event loop runs, so that the window is on screen before a
     // start file or the welcome screen opens a window over it.
     if (!m_formShowQueued) {
         m_formShowQueued = true;
-        QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::FormShow, Qt::QueuedConnection);
     }
 }
 
-void TForm1::FormShow()
+void MainWindow::FormShow()
 {
     if (m_formShown)
         return;
@@ -147,7 +147,7 @@ void TForm1::FormShow()
     UpdateStatus();
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::Timer1Timer()
 {
     m_timer.stop();
     m_door.showModal(*m_windows.welcome);
@@ -166,14 +166,14 @@ void TForm1::Timer1Timer()
     }
 }
 
-void TForm1::UpdateStatus()
+void MainWindow::UpdateStatus()
 {
     m_statusPanel3->setText(m_state.project.ProjectActive ? tr("Active") : tr("Not Active"));
     const QString name = m_windows.analysis ? m_windows.analysis->projectName() : QString();
     m_statusPanel1->setText(tr("Project Name: ") + (name.isEmpty() ? tr("<No Name>") : name));
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     ProjectState &project = m_state.project;
     if (project.ProjectActive && project.ProjectModified) {
@@ -197,12 +197,12 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TForm1::QuitClick()
+void MainWindow::QuitClick()
 {
     close();
 }
 
-void TForm1::BtnCalcClick()
+void MainWindow::BtnCalcClick()
 {
     const QString calculator = FindCalculator();
     if (calculator.isEmpty()) {
@@ -214,40 +214,40 @@ void TForm1::BtnCalcClick()
                        MsgButtons::Ok);
 }
 
-void TForm1::btnHomePageClick()
+void MainWindow::btnHomePageClick()
 {
     m_picture->link().setUrl(QLatin1String(MakerWebSite));
     m_picture->link().activate();
 }
 
-void TForm1::About1Click()
+void MainWindow::About1Click()
 {
     m_door.showModal(*m_windows.about);
 }
 
-void TForm1::FormularClick()
+void MainWindow::FormularClick()
 {
     m_windows.formulas->selectPage(0);
     m_door.showModal(*m_windows.formulas);
 }
 
-void TForm1::formulas2Click()
+void MainWindow::formulas2Click()
 {
     m_windows.formulas2->selectPage(0);
     m_door.showModal(*m_windows.formulas2);
 }
 
-void TForm1::HelpLargeButton1Click()
+void MainWindow::HelpLargeButton1Click()
 {
     GetHelp(QStringLiteral("HLP_CONTENTS"));
 }
 
-HelpWindow *TForm1::helpWindow() const
+HelpWindow *MainWindow::helpWindow() const
 {
     return m_help;
 }
 
-void TForm1::GetHelp(const QString &topic)
+void MainWindow::GetHelp(const QString &topic)
 {
     const QUrl page = HelpPageUrl(topic);
     if (page.isEmpty())

@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 struct AppState;
 struct ProjectReadResult;
@@ -14,19 +14,20 @@ class HelpWindow;
 class MainPicture;
 class ProgramWindows;
 class QLabel;
-class TReg;
+class SettingsStore;
 class UiDoor;
 
 // The main window: menus, toolbar, the picture area and the status line; the project commands, help
 // and the start-up sequence live here.
-class TForm1 : public QMainWindow
+// Form id TForm1, kept as its object name.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     // Creating the main window defines the parameters. windows is filled after this window exists.
-    TForm1(AppState &state, UiDoor &ui, TReg &reg, ProgramWindows &windows, QWidget *parent = nullptr);
-    ~TForm1() override;
+    MainWindow(AppState &state, UiDoor &ui, SettingsStore &reg, ProgramWindows &windows, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Once every window exists: the analysis window's and the overview's requests reach this window.
     void connectWindows();
@@ -91,9 +92,9 @@ private:
 
     AppState &m_state;
     UiDoor &m_door;
-    TReg &m_reg;
+    SettingsStore &m_reg;
     ProgramWindows &m_windows;
-    std::unique_ptr<::Ui::TForm1> m_ui;
+    std::unique_ptr<::Ui::MainWindow> m_ui;
     MainPicture *m_picture;
     QLabel *m_statusPanel1;
     QLabel *m_statusPanel3;

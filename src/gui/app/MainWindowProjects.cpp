@@ -1,21 +1,21 @@
 // The project commands of the main window: new, fan or pump, open, save, save as, close, the active
 // project, the program setup and the recent-project list.
-#include "gui/app/TForm1.h"
+#include "gui/app/MainWindow.h"
 
 #include "core/AppState.h"
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SettingsTransfers.h"
-#include "core/setup/TReg.h"
-#include "gui/analysis/TFANFORM.h"
+#include "core/setup/SettingsStore.h"
+#include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/app/RecentProjects.h"
-#include "gui/app/TAPPSEL2.h"
-#include "gui/app/TGuideIt.h"
+#include "gui/app/ApplicationChoiceDialog.h"
+#include "gui/app/GuideWindow.h"
 #include "gui/app/Ui.h"
-#include "gui/setup/TMULTIP.h"
-#include "ui_TForm1.h"
+#include "gui/setup/ProgramSetupDialog.h"
+#include "ui_MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,13 +40,13 @@ QString WithProjectExtension(const QString &name)
 
 } // namespace
 
-QString TForm1::projectFileFilter() const
+QString MainWindow::projectFileFilter() const
 {
     return tr("%1 Files").arg(QLatin1String(ProjectState::ProductTitle)) +
            QStringLiteral(" (*.%1)|*.%1").arg(QLatin1String(ProjectExtension));
 }
 
-QString TForm1::dialogFolder() const
+QString MainWindow::dialogFolder() const
 {
     const ProjectState &project = m_state.project;
     for (const QString &file : {project.ProjectFileName, project.RecentProjects[0]}) {
@@ -59,7 +59,7 @@ QString TForm1::dialogFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void TForm1::showNoActiveProject()
+void MainWindow::showNoActiveProject()
 {
     m_door.message(MsgIcon::Information,
                    tr("There is currently no active project. Start a new project by clicking on the \"New "
@@ -67,7 +67,7 @@ void TForm1::showNoActiveProject()
                    MsgButtons::Ok);
 }
 
-bool TForm1::leaveProject()
+bool MainWindow::leaveProject()
 {
     ProjectState &project = m_state.project;
     if (project.ProjectActive && project.ProjectModified) {
@@ -85,33 +85,33 @@ bool TForm1::leaveProject()
     return true;
 }
 
-void TForm1::NewProjectClick()
+void MainWindow::NewProjectClick()
 {
     if (!leaveProject())
         return;
     setWindowTitle(QLatin1String(ProjectState::ProductTitle));
     m_state.project.ProjectFileName.clear();
     UpdateStatus();
-    TAPPSEL2 &choice = *m_windows.applicationChoice;
+    ApplicationChoiceDialog &choice = *m_windows.applicationChoice;
     m_door.showModal(choice);
-    if (choice.choice() == TAPPSEL2::FanApplication)
+    if (choice.choice() == ApplicationChoiceDialog::FanApplication)
         FAN_ANALYSISClick();
-    else if (choice.choice() == TAPPSEL2::PumpApplication)
+    else if (choice.choice() == ApplicationChoiceDialog::PumpApplication)
         PUMP_ANALYSISClick();
     UpdateStatus();
 }
 
-void TForm1::FAN_ANALYSISClick()
+void MainWindow::FAN_ANALYSISClick()
 {
     startApplication(1);
 }
 
-void TForm1::PUMP_ANALYSISClick()
+void MainWindow::PUMP_ANALYSISClick()
 {
     startApplication(2);
 }
 
-void TForm1::startApplication(int applicationType)
+void MainWindow::startApplication(int applicationType)
 {
     ProjectState &project = m_state.project;
     if (project.ProjectActive) {
@@ -121,7 +121,7 @@ void TForm1::startApplication(int applicationType)
                        MsgButtons::Ok);
         return;
     }
-    TGuideIt &guide = *m_windows.guide;
+    GuideWindow &guide = *m_windows.guide;
     m_door.showModal(guide);
     if (!guide.GuideAccepted())
         return;
@@ -138,7 +138,7 @@ void TForm1::startApplication(int applicationType)
     UpdateStatus();
 }
 
-void TForm1::OpenfilebuttonClick()
+void MainWindow::OpenfilebuttonClick()
 {
     if (!leaveProject())
         return;
@@ -149,7 +149,7 @@ void TForm1::OpenfilebuttonClick()
     UpdateStatus();
 }
 
-void TForm1::OpenProjectFile(const QString &path)
+void MainWindow::OpenProjectFile(const QString &path)
 {
     if (!leaveProject())
         return;
@@ -163,7 +163,7 @@ void TForm1::OpenProjectFile(const QString &path)
     UpdateStatus();
 }
 
-bool TForm1::openProject(const QString &path, bool withCheckPass)
+bool MainWindow::openProject(const QString &path, bool withCheckPass)
 {
     ProjectReadResult loaded;
     {
@@ -180,11 +180,11 @@ bool TForm1::openProject(const QString &path, bool withCheckPass)
     return true;
 }
 
-void TForm1::applyLoadedProject(const QString &path, const ProjectReadResult &loaded)
+void MainWindow::applyLoadedProject(const QString &path, const ProjectReadResult &loaded)
 {
     ProjectState &project = m_state.project;
-    TFANFORM &analysis = *m_windows.analysis;
-    TMULTIP &setup = *m_windows.setup;
+    AnalysisWindow &analysis = *m_windows.analysis;
+    ProgramSetupDialog &setup = *m_windows.setup;
 
     QStringList customer;
     for (const QString &text : loaded.customerFields())
@@ -208,7 +208,7 @@ void TForm1::applyLoadedProject(const QString &path, const ProjectReadResult &lo
         m_door.showModal(analysis);
 }
 
-bool TForm1::writeProject(const QString &path)
+bool MainWindow::writeProject(const QString &path)
 {
     ProjectInfoTexts info;
     const QStringList customer = m_windows.analysis->customerTexts();
@@ -220,7 +220,7 @@ bool TForm1::writeProject(const QString &path)
     return WriteProjectFile(path, m_state.params, m_state.project, info, m_door);
 }
 
-void TForm1::SavefilebuttonClick()
+void MainWindow::SavefilebuttonClick()
 {
     ProjectState &project = m_state.project;
     if (!project.ProjectActive) {
@@ -235,7 +235,7 @@ void TForm1::SavefilebuttonClick()
         project.ProjectModified = false;
 }
 
-void TForm1::SaveAsLargeButton1Click()
+void MainWindow::SaveAsLargeButton1Click()
 {
     ProjectState &project = m_state.project;
     if (!project.ProjectActive) {
@@ -274,7 +274,7 @@ void TForm1::SaveAsLargeButton1Click()
     UpdateStatus();
 }
 
-void TForm1::CloseProjectClick()
+void MainWindow::CloseProjectClick()
 {
     if (!m_state.project.ProjectActive) {
         showNoActiveProject();
@@ -287,7 +287,7 @@ void TForm1::CloseProjectClick()
     UpdateStatus();
 }
 
-void TForm1::ActiveLargeButton1Click()
+void MainWindow::ActiveLargeButton1Click()
 {
     if (!m_state.project.ProjectActive) {
         showNoActiveProject();
@@ -297,41 +297,41 @@ void TForm1::ActiveLargeButton1Click()
     UpdateStatus();
 }
 
-void TForm1::PropertiesClick()
+void MainWindow::PropertiesClick()
 {
     m_windows.setup->Load_OPT();
     m_door.showModal(*m_windows.setup);
     UpdateStatus();
 }
 
-void TForm1::HIS1Click()
+void MainWindow::HIS1Click()
 {
     openRecent(0);
 }
 
-void TForm1::HIS2Click()
+void MainWindow::HIS2Click()
 {
     openRecent(1);
 }
 
-void TForm1::HIS3Click()
+void MainWindow::HIS3Click()
 {
     openRecent(2);
 }
 
-void TForm1::HIS4Click()
+void MainWindow::HIS4Click()
 {
     openRecent(3);
 }
 
-void TForm1::openRecent(int index)
+void MainWindow::openRecent(int index)
 {
     // The entry may change while the project is left (a save adds to the list): open the one clicked.
     const QString path = m_state.project.RecentProjects[index];
     OpenProjectFile(path);
 }
 
-void TForm1::AddRecentProject(const QString &path)
+void MainWindow::AddRecentProject(const QString &path)
 {
     RecentList &recent = m_state.project.RecentProjects;
     PushRecentProject(recent, path);
@@ -340,7 +340,7 @@ void TForm1::AddRecentProject(const QString &path)
     UpdateRecentMenu();
 }
 
-void TForm1::UpdateRecentMenu()
+void MainWindow::UpdateRecentMenu()
 {
     const std::array<QAction *, 4> items = {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4};
     for (QAction *item : items)

@@ -1,13 +1,13 @@
-#include "gui/app/TSaveDialogMsg.h"
+#include "gui/app/SaveChangesDialog.h"
 
 #include "core/Prompter.h"
-#include "ui_TSaveDialogMsg.h"
+#include "ui_SaveChangesDialog.h"
 
 #include <QStyle>
 
-TSaveDialogMsg::TSaveDialogMsg(QWidget *parent)
+SaveChangesDialog::SaveChangesDialog(QWidget *parent)
     : QDialog(parent)
-    , m_ui(std::make_unique<::Ui::TSaveDialogMsg>())
+    , m_ui(std::make_unique<::Ui::SaveChangesDialog>())
 {
     m_ui->setupUi(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -17,20 +17,20 @@ TSaveDialogMsg::TSaveDialogMsg(QWidget *parent)
     connect(m_ui->BitBtn3, &QPushButton::clicked, this, [this] { done(AnswerCancel); });
 }
 
-TSaveDialogMsg::~TSaveDialogMsg() = default;
+SaveChangesDialog::~SaveChangesDialog() = default;
 
-void TSaveDialogMsg::setMessage(const QString &message)
+void SaveChangesDialog::setMessage(const QString &message)
 {
     m_ui->Message1->setText(message);
 }
 
-int TSaveDialogMsg::answer() const
+int SaveChangesDialog::answer() const
 {
     const int r = result();
     return r == AnswerYes || r == AnswerNo ? r : AnswerCancel;
 }
 
-int TSaveDialogMsg::ShowSaveDialog(const QString &message)
+int SaveChangesDialog::ShowSaveDialog(const QString &message)
 {
     setMessage(message);
     m_ui->BitBtn1->setFocus();

@@ -4,17 +4,18 @@
 #include <memory>
 
 namespace Ui {
-class TSaveDialogMsg;
+class SaveChangesDialog;
 }
 
 // The save prompt: a question with Yes, No and Cancel.
-class TSaveDialogMsg : public QDialog
+// Form id TSaveDialogMsg, kept as its object name.
+class SaveChangesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TSaveDialogMsg(QWidget *parent = nullptr);
-    ~TSaveDialogMsg() override;
+    explicit SaveChangesDialog(QWidget *parent = nullptr);
+    ~SaveChangesDialog() override;
 
     // Shows message modally: 6 for Yes, 7 for No, 2 for Cancel and for closing any other way.
     int ShowSaveDialog(const QString &message);
@@ -24,5 +25,5 @@ public:
     int answer() const;
 
 private:
-    std::unique_ptr<::Ui::TSaveDialogMsg> m_ui;
+    std::unique_ptr<::Ui::SaveChangesDialog> m_ui;
 };

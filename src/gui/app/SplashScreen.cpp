@@ -1,4 +1,4 @@
-#include "gui/app/TLOADING.h"
+#include "gui/app/SplashScreen.h"
 
 #include "gui/app/ProductArt.h"
 #include "core/params/ProjectState.h"
@@ -14,7 +14,7 @@ QString StartFileFromArguments(const QStringList &arguments)
     return arguments.join(u' ');
 }
 
-TLOADING::TLOADING(ProjectState &project, const QStringList &arguments, QWidget *parent)
+SplashScreen::SplashScreen(ProjectState &project, const QStringList &arguments, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_image(new QLabel(this))
 {
@@ -35,7 +35,7 @@ TLOADING::TLOADING(ProjectState &project, const QStringList &arguments, QWidget 
     setFixedSize(PictureWidth, PictureHeight);
 }
 
-void TLOADING::showNow()
+void SplashScreen::showNow()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

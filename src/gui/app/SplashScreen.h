@@ -12,7 +12,8 @@ QString StartFileFromArguments(const QStringList &arguments);
 
 // The splash window shown while the program starts. Creating it takes the start file from the command
 // line into the project state.
-class TLOADING : public QWidget
+// Form id TLOADING, kept as its object name.
+class SplashScreen : public QWidget
 {
     Q_OBJECT
 
@@ -21,7 +22,7 @@ public:
     static constexpr int PictureHeight = 340;
 
     // arguments: the command line after the program's own name.
-    TLOADING(ProjectState &project, const QStringList &arguments, QWidget *parent = nullptr);
+    SplashScreen(ProjectState &project, const QStringList &arguments, QWidget *parent = nullptr);
 
     // Shows the window and paints it at once, before the event loop runs.
     void showNow();

@@ -1,20 +1,20 @@
-#include "gui/app/TWelc.h"
+#include "gui/app/WelcomeScreen.h"
 
 #include "core/AppState.h"
 #include "core/setup/PreferenceDefaults.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 #include "gui/app/ProductArt.h"
 #include "gui/look/ProgramLook.h"
-#include "ui_TWelc.h"
+#include "ui_WelcomeScreen.h"
 
 #include <QIcon>
 #include <QShowEvent>
 
-TWelc::TWelc(AppState &state, TReg &reg, QWidget *parent)
+WelcomeScreen::WelcomeScreen(AppState &state, SettingsStore &reg, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_reg(reg)
-    , m_ui(std::make_unique<::Ui::TWelc>())
+    , m_ui(std::make_unique<::Ui::WelcomeScreen>())
 {
     m_ui->setupUi(this);
     MakeHeading(*m_ui->Heading1);
@@ -28,23 +28,23 @@ TWelc::TWelc(AppState &state, TReg &reg, QWidget *parent)
     for (QPushButton *b : {m_ui->NewQuote_Navigation, m_ui->Open_Quote_Navigation, m_ui->Program_Setup_Navigation})
         b->setIconSize(QSize(24, 24));
 
-    connect(m_ui->BitBtn5, &QPushButton::clicked, this, &TWelc::ContinueClick);
-    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TWelc::CloseClick);
+    connect(m_ui->BitBtn5, &QPushButton::clicked, this, &WelcomeScreen::ContinueClick);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &WelcomeScreen::CloseClick);
     connect(m_ui->NewQuote_Navigation, &QPushButton::clicked, this, [this] { choose(1); });
     connect(m_ui->Open_Quote_Navigation, &QPushButton::clicked, this, [this] { choose(2); });
     connect(m_ui->Program_Setup_Navigation, &QPushButton::clicked, this, [this] { choose(3); });
 }
 
-TWelc::~TWelc() = default;
+WelcomeScreen::~WelcomeScreen() = default;
 
-void TWelc::showEvent(QShowEvent *event)
+void WelcomeScreen::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TWelc::FormShow()
+void WelcomeScreen::FormShow()
 {
     m_choice = 0;
     m_state.prefs.ShowIntroduction = ReadBoolPref(m_reg, Pref::ShowIntroduction);
@@ -60,24 +60,24 @@ void TWelc::FormShow()
     m_ui->WelcBox->setChecked(true);
 }
 
-void TWelc::ContinueClick()
+void WelcomeScreen::ContinueClick()
 {
     m_ui->Panels->setCurrentWidget(m_ui->Panel5);
     m_ui->NewQuote_Navigation->setFocus();
 }
 
-void TWelc::CloseClick()
+void WelcomeScreen::CloseClick()
 {
     close();
 }
 
-void TWelc::choose(int welcomeChoice)
+void WelcomeScreen::choose(int welcomeChoice)
 {
     m_choice = welcomeChoice;
     accept();
 }
 
-void TWelc::done(int result)
+void WelcomeScreen::done(int result)
 {
     const bool show = m_ui->WelcBox->isChecked();
     WriteBoolPref(m_reg, Pref::ShowWelcome, show);

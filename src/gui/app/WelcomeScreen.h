@@ -4,19 +4,20 @@
 #include <memory>
 
 namespace Ui {
-class TWelc;
+class WelcomeScreen;
 }
 struct AppState;
-class TReg;
+class SettingsStore;
 
 // The welcome screen offered at start: an introduction the first time, then the three ways in.
-class TWelc : public QDialog
+// Form id TWelc, kept as its object name.
+class WelcomeScreen : public QDialog
 {
     Q_OBJECT
 
 public:
-    TWelc(AppState &state, TReg &reg, QWidget *parent = nullptr);
-    ~TWelc() override;
+    WelcomeScreen(AppState &state, SettingsStore &reg, QWidget *parent = nullptr);
+    ~WelcomeScreen() override;
 
     void ContinueClick();
     void CloseClick();
@@ -33,7 +34,7 @@ private:
     void choose(int welcomeChoice);
 
     AppState &m_state;
-    TReg &m_reg;
-    std::unique_ptr<::Ui::TWelc> m_ui;
+    SettingsStore &m_reg;
+    std::unique_ptr<::Ui::WelcomeScreen> m_ui;
     int m_choice = 0;
 };

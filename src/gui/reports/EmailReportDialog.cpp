@@ -1,17 +1,17 @@
-#include "gui/reports/TEMAILREPORT.h"
+#include "gui/reports/EmailReportDialog.h"
 
 #include "core/mail/MailResult.h"
 #include "gui/app/Ui.h"
 #include "gui/reports/SendReportMail.h"
-#include "ui_TEMAILREPORT.h"
+#include "ui_EmailReportDialog.h"
 
 #include <QDir>
 #include <QPushButton>
 
-TEMAILREPORT::TEMAILREPORT(UiDoor &ui, QWidget *parent)
+EmailReportDialog::EmailReportDialog(UiDoor &ui, QWidget *parent)
     : QDialog(parent)
     , m_ui(ui)
-    , m_form(std::make_unique<::Ui::TEMAILREPORT>())
+    , m_form(std::make_unique<::Ui::EmailReportDialog>())
 {
     m_form->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -20,13 +20,13 @@ TEMAILREPORT::TEMAILREPORT(UiDoor &ui, QWidget *parent)
         QWidget *owner = parentWidget() ? parentWidget() : this;
         return SendReportMail(message, m_ui, owner, m_tempFolder);
     };
-    connect(m_form->CreateMail, &QPushButton::clicked, this, &TEMAILREPORT::CreateMailClick);
+    connect(m_form->CreateMail, &QPushButton::clicked, this, &EmailReportDialog::CreateMailClick);
     connect(m_form->GoBack2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TEMAILREPORT::~TEMAILREPORT() = default;
+EmailReportDialog::~EmailReportDialog() = default;
 
-int TEMAILREPORT::ShowMailDialog(const QString &recipient, const QString &baseName, const QString &tempFolder,
+int EmailReportDialog::ShowMailDialog(const QString &recipient, const QString &baseName, const QString &tempFolder,
                                  PdfWriter writePdf)
 {
     m_form->MAILSTAT->clear();
@@ -39,14 +39,14 @@ int TEMAILREPORT::ShowMailDialog(const QString &recipient, const QString &baseNa
     return m_ui.showModal(*this);
 }
 
-void TEMAILREPORT::setStatus(const QString &text)
+void EmailReportDialog::setStatus(const QString &text)
 {
     m_form->MAILSTAT->setText(text);
     // Seen before the work that follows, which keeps the window busy.
     m_form->MAILSTAT->repaint();
 }
 
-void TEMAILREPORT::CreateMailClick()
+void EmailReportDialog::CreateMailClick()
 {
     m_form->CreateMail->setEnabled(false);
     setStatus(tr("Preparing Attachement...", "IDS_0"));

@@ -7,13 +7,14 @@
 #include <memory>
 
 namespace Ui {
-class TEMAILREPORT;
+class EmailReportDialog;
 }
 class UiDoor;
 
 // The e-mail dialog: recipient, subject and message of a mail that carries the report as a PDF to the user's
 // own mail program. Made once per run, so subject and message stay from one use to the next.
-class TEMAILREPORT : public QDialog
+// Form id TEMAILREPORT, kept as its object name.
+class EmailReportDialog : public QDialog
 {
     Q_OBJECT
 
@@ -23,8 +24,8 @@ public:
     // Hands a message to the mail program and tells the user of a failure; returns a mail result.
     using MailSender = std::function<int(const MailMessage &message)>;
 
-    explicit TEMAILREPORT(UiDoor &ui, QWidget *parent = nullptr);
-    ~TEMAILREPORT() override;
+    explicit EmailReportDialog(UiDoor &ui, QWidget *parent = nullptr);
+    ~EmailReportDialog() override;
 
     // Shows the dialog modally for one report: recipient is the customer's e-mail address, the attachment is
     // baseName + ".pdf" in tempFolder, written by writePdf. Returns the dialog's result.
@@ -39,7 +40,7 @@ private:
     void setStatus(const QString &text);
 
     UiDoor &m_ui;
-    std::unique_ptr<::Ui::TEMAILREPORT> m_form;
+    std::unique_ptr<::Ui::EmailReportDialog> m_form;
     MailSender m_sender;
     PdfWriter m_writePdf;
     QString m_baseName;

@@ -1,32 +1,32 @@
-#include "gui/setup/TCLG.h"
+#include "gui/setup/CompanyLogoDialog.h"
 
 #include "core/AppState.h"
 #include "gui/app/Ui.h"
 #include "core/files/LogoPicture.h"
-#include "ui_TCLG.h"
+#include "ui_CompanyLogoDialog.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QShowEvent>
 
-TCLG::TCLG(AppState &state, UiDoor &ui, QWidget *parent)
+CompanyLogoDialog::CompanyLogoDialog(AppState &state, UiDoor &ui, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_ui(ui)
-    , m_form(std::make_unique<::Ui::TCLG>())
+    , m_form(std::make_unique<::Ui::CompanyLogoDialog>())
 {
     m_form->setupUi(this);
     // The frame is fixed, so is the window; set before it exists on screen, with the texts of the language
     // in use.
     setFixedSize(sizeHint());
-    connect(m_form->SpeedButton1, &QPushButton::clicked, this, &TCLG::SpeedButton1Click);
-    connect(m_form->SpeedButton2, &QPushButton::clicked, this, &TCLG::SpeedButton2Click);
-    connect(m_form->SpeedButton3, &QPushButton::clicked, this, &TCLG::SpeedButton3Click);
+    connect(m_form->SpeedButton1, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton1Click);
+    connect(m_form->SpeedButton2, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton2Click);
+    connect(m_form->SpeedButton3, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton3Click);
 }
 
-TCLG::~TCLG() = default;
+CompanyLogoDialog::~CompanyLogoDialog() = default;
 
-QString TCLG::pictureFilter()
+QString CompanyLogoDialog::pictureFilter()
 {
     const QString all = QStringLiteral("*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf");
     const QList<QPair<QString, QString>> types = {
@@ -48,14 +48,14 @@ QString TCLG::pictureFilter()
     return parts.join(u'|');
 }
 
-void TCLG::showEvent(QShowEvent *event)
+void CompanyLogoDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TCLG::FormShow()
+void CompanyLogoDialog::FormShow()
 {
     m_logoLoaded = false;
     setWindowTitle(tr("Company Logo, Size 250 x 100 pixels"));
@@ -67,7 +67,7 @@ void TCLG::FormShow()
     m_logoAccepted = false;
 }
 
-void TCLG::loadLogo()
+void CompanyLogoDialog::loadLogo()
 {
     // LG1's one-pixel frame surrounds a picture area of 250 x 100.
     const QImage picture = ReadLogoPicture(m_state.prefs.LogoFileName, m_form->LG1->contentsRect().size());
@@ -81,7 +81,7 @@ void TCLG::loadLogo()
     m_logoLoaded = true;
 }
 
-void TCLG::SpeedButton3Click()
+void CompanyLogoDialog::SpeedButton3Click()
 {
     const QString current = m_state.prefs.LogoFileName;
     // The current logo's folder, else the user's pictures: never the folder the program was started in.
@@ -95,19 +95,19 @@ void TCLG::SpeedButton3Click()
     loadLogo();
 }
 
-void TCLG::SpeedButton1Click()
+void CompanyLogoDialog::SpeedButton1Click()
 {
     if (m_logoLoaded)
         m_logoAccepted = true;
     accept();
 }
 
-void TCLG::SpeedButton2Click()
+void CompanyLogoDialog::SpeedButton2Click()
 {
     reject();
 }
 
-void TCLG::done(int result)
+void CompanyLogoDialog::done(int result)
 {
     if (result != Accepted)
         m_state.prefs.LogoFileName = m_previousLogoFileName;

@@ -7,17 +7,18 @@ struct AppState;
 class UiDoor;
 
 namespace Ui {
-class TCLG;
+class CompanyLogoDialog;
 }
 
 // The company logo window: shows the logo picture file of the report and lets the user choose another.
-class TCLG : public QDialog
+// Form id TCLG, kept as its object name.
+class CompanyLogoDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TCLG(AppState &state, UiDoor &ui, QWidget *parent = nullptr);
-    ~TCLG() override;
+    CompanyLogoDialog(AppState &state, UiDoor &ui, QWidget *parent = nullptr);
+    ~CompanyLogoDialog() override;
 
     // Closed with "&Ok" while a picture was loaded; LogoFileName then names it.
     bool LogoAccepted() const { return m_logoAccepted; }
@@ -43,7 +44,7 @@ private:
 
     AppState &m_state;
     UiDoor &m_ui;
-    std::unique_ptr<::Ui::TCLG> m_form;
+    std::unique_ptr<::Ui::CompanyLogoDialog> m_form;
     QString m_previousLogoFileName;
     bool m_logoLoaded = false;
     bool m_logoAccepted = false;

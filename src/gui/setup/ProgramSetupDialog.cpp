@@ -1,4 +1,4 @@
-#include "gui/setup/TMULTIP.h"
+#include "gui/setup/ProgramSetupDialog.h"
 
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
@@ -10,8 +10,8 @@
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
 #include "gui/setup/SetupFieldWidgets.h"
-#include "gui/setup/TCLG.h"
-#include "ui_TMULTIP.h"
+#include "gui/setup/CompanyLogoDialog.h"
+#include "ui_ProgramSetupDialog.h"
 
 #include <QCoreApplication>
 #include <QShowEvent>
@@ -50,13 +50,13 @@ const char *const UnitControls[] = {"Units",  "Currency", "CUR001", "CUR002",   
 
 } // namespace
 
-TMULTIP::TMULTIP(AppState &state, UiDoor &ui, TReg &reg, TCLG &logo, QWidget *parent)
+ProgramSetupDialog::ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_ui(ui)
     , m_reg(reg)
     , m_logo(logo)
-    , m_form(std::make_unique<::Ui::TMULTIP>())
+    , m_form(std::make_unique<::Ui::ProgramSetupDialog>())
 {
     m_form->setupUi(this);
     ShowPercentLabelsInLanguage(*this);
@@ -70,13 +70,13 @@ TMULTIP::TMULTIP(AppState &state, UiDoor &ui, TReg &reg, TCLG &logo, QWidget *pa
     m_guard = new BoundFieldGuard(state, EmptyField::Keep, this);
     m_guard->guardWindow(*this);
 
-    connect(m_form->PageControl1, &QTabWidget::currentChanged, this, &TMULTIP::PageControl1Click);
-    connect(m_form->GoBack_button, &QPushButton::clicked, this, &TMULTIP::BitBtn2Click);
-    connect(m_form->NextButton, &QPushButton::clicked, this, &TMULTIP::BitBtn3Click);
-    connect(m_form->SelectBtn, &QPushButton::clicked, this, &TMULTIP::SelectBClick);
-    connect(m_form->cancel_button, &QPushButton::clicked, this, &TMULTIP::cancel_buttonClick);
-    connect(m_form->BitBtn20, &QPushButton::clicked, this, &TMULTIP::BitBtn20Click);
-    connect(m_form->VIEWLOGO, &QPushButton::clicked, this, &TMULTIP::VIEVLogo);
+    connect(m_form->PageControl1, &QTabWidget::currentChanged, this, &ProgramSetupDialog::PageControl1Click);
+    connect(m_form->GoBack_button, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn2Click);
+    connect(m_form->NextButton, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn3Click);
+    connect(m_form->SelectBtn, &QPushButton::clicked, this, &ProgramSetupDialog::SelectBClick);
+    connect(m_form->cancel_button, &QPushButton::clicked, this, &ProgramSetupDialog::cancel_buttonClick);
+    connect(m_form->BitBtn20, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn20Click);
+    connect(m_form->VIEWLOGO, &QPushButton::clicked, this, &ProgramSetupDialog::VIEVLogo);
 
     // The page buttons keep their places when one of them is hidden.
     for (QWidget *button :
@@ -93,9 +93,9 @@ TMULTIP::TMULTIP(AppState &state, UiDoor &ui, TReg &reg, TCLG &logo, QWidget *pa
     FormCreate();
 }
 
-TMULTIP::~TMULTIP() = default;
+ProgramSetupDialog::~ProgramSetupDialog() = default;
 
-void TMULTIP::tagParameterFields()
+void ProgramSetupDialog::tagParameterFields()
 {
     for (int p = 1; p <= m_state.params.ParameterCount(); ++p) {
         const ParameterRecord &record = m_state.params[p];
@@ -109,68 +109,68 @@ void TMULTIP::tagParameterFields()
     }
 }
 
-SetupFields TMULTIP::fields() const
+SetupFields ProgramSetupDialog::fields() const
 {
     return m_widgets->read();
 }
 
-void TMULTIP::showFields(const SetupFields &fields)
+void ProgramSetupDialog::showFields(const SetupFields &fields)
 {
     m_widgets->write(fields);
 }
 
-void TMULTIP::Load_OPT2()
+void ProgramSetupDialog::Load_OPT2()
 {
     SetupFields f = fields();
     ::Load_OPT2(m_state, m_reg, f);
     showFields(f);
 }
 
-void TMULTIP::Load_OPT()
+void ProgramSetupDialog::Load_OPT()
 {
     SetupFields f = fields();
     ::Load_OPT(m_state, m_reg, f);
     showFields(f);
 }
 
-void TMULTIP::FormCreate()
+void ProgramSetupDialog::FormCreate()
 {
     selectPage(0);
     PageControl1Click();
 }
 
-void TMULTIP::selectPage(int index)
+void ProgramSetupDialog::selectPage(int index)
 {
     if (index >= 0 && index < m_form->PageControl1->count())
         m_form->PageControl1->setCurrentIndex(index);
 }
 
-int TMULTIP::checkedFuel() const
+int ProgramSetupDialog::checkedFuel() const
 {
     return SetupFields::firstChecked(fields().CFP);
 }
 
-QString TMULTIP::fuelDescription() const
+QString ProgramSetupDialog::fuelDescription() const
 {
     return m_form->CFPDES->text();
 }
 
-QString TMULTIP::companyInfo() const
+QString ProgramSetupDialog::companyInfo() const
 {
     return fields().CompanyInfo;
 }
 
-QString TMULTIP::preparedBy() const
+QString ProgramSetupDialog::preparedBy() const
 {
     return fields().PRBY;
 }
 
-QString TMULTIP::co2LabelCaption() const
+QString ProgramSetupDialog::co2LabelCaption() const
 {
     return m_form->CO2LABEL->text();
 }
 
-void TMULTIP::showProjectUnits(bool powerInKW, int currencyMode, const QString &customCurrency)
+void ProgramSetupDialog::showProjectUnits(bool powerInKW, int currencyMode, const QString &customCurrency)
 {
     SetupFields f = fields();
     f.checkPowerUnit(powerInKW);
@@ -180,7 +180,7 @@ void TMULTIP::showProjectUnits(bool powerInKW, int currencyMode, const QString &
     showFields(f);
 }
 
-void TMULTIP::showEvent(QShowEvent *event)
+void ProgramSetupDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Not when the window system shows it again after it was minimised.
@@ -188,7 +188,7 @@ void TMULTIP::showEvent(QShowEvent *event)
         FormShow();
 }
 
-void TMULTIP::FormShow()
+void ProgramSetupDialog::FormShow()
 {
     const bool unitsChangeable = !m_state.project.ProjectActive;
     for (const char *name : UnitControls) {
@@ -205,7 +205,7 @@ void TMULTIP::FormShow()
     PageControl1Click();
 }
 
-bool TMULTIP::event(QEvent *event)
+bool ProgramSetupDialog::event(QEvent *event)
 {
     // Another window of the program taking the focus (the logo window, a message) counts as leaving.
     if (event->type() == QEvent::WindowDeactivate && isVisible())
@@ -213,7 +213,7 @@ bool TMULTIP::event(QEvent *event)
     return QDialog::event(event);
 }
 
-void TMULTIP::FormDeactivate()
+void ProgramSetupDialog::FormDeactivate()
 {
     // A value typed but not yet checked is pulled into its limits before it reaches the table.
     CheckFocusedField(m_state, *this, EmptyField::Keep);
@@ -221,7 +221,7 @@ void TMULTIP::FormDeactivate()
     ::Set_Fields(m_state, f, 1);
 }
 
-void TMULTIP::done(int result)
+void ProgramSetupDialog::done(int result)
 {
     if (isVisible())
         FormDeactivate();
@@ -230,24 +230,24 @@ void TMULTIP::done(int result)
     QDialog::done(result);
 }
 
-void TMULTIP::PageControl1Click()
+void ProgramSetupDialog::PageControl1Click()
 {
     const int index = m_form->PageControl1->currentIndex();
     m_form->GoBack_button->setVisible(index > 0);
     m_form->NextButton->setVisible(index < m_form->PageControl1->count() - 1);
 }
 
-void TMULTIP::BitBtn2Click()
+void ProgramSetupDialog::BitBtn2Click()
 {
     selectPage(m_form->PageControl1->currentIndex() - 1);
 }
 
-void TMULTIP::BitBtn3Click()
+void ProgramSetupDialog::BitBtn3Click()
 {
     selectPage(m_form->PageControl1->currentIndex() + 1);
 }
 
-void TMULTIP::SelectBClick()
+void ProgramSetupDialog::SelectBClick()
 {
     // Enter in a field presses "&Ok" without leaving the field: check it first, as leaving would.
     CheckFocusedField(m_state, *this, EmptyField::Keep);
@@ -257,19 +257,19 @@ void TMULTIP::SelectBClick()
     accept();
 }
 
-void TMULTIP::cancel_buttonClick()
+void ProgramSetupDialog::cancel_buttonClick()
 {
     reject();
 }
 
-void TMULTIP::BitBtn20Click()
+void ProgramSetupDialog::BitBtn20Click()
 {
     SetupFields f = fields();
     ::SET_DEFAULT(m_state, f);
     showFields(f);
 }
 
-void TMULTIP::VIEVLogo()
+void ProgramSetupDialog::VIEVLogo()
 {
     m_state.prefs.LogoFileName = m_form->LOGOFILEN->text();
     m_ui.showModal(m_logo);

@@ -7,24 +7,25 @@ struct AppState;
 struct SetupFields;
 class BoundFieldGuard;
 class SetupFieldWidgets;
-class TCLG;
-class TReg;
+class CompanyLogoDialog;
+class SettingsStore;
 class UiDoor;
 
 namespace Ui {
-class TMULTIP;
+class ProgramSetupDialog;
 }
 
 // The program setup dialog: report options, units and currency, control-method curves, custom curves,
 // carbon footprint and report texts. The settings transfers themselves are core functions working on
 // SetupFields; this window copies that struct to and from its controls.
-class TMULTIP : public QDialog
+// Form id TMULTIP, kept as its object name.
+class ProgramSetupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TMULTIP(AppState &state, UiDoor &ui, TReg &reg, TCLG &logo, QWidget *parent = nullptr);
-    ~TMULTIP() override;
+    ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo, QWidget *parent = nullptr);
+    ~ProgramSetupDialog() override;
 
     // Start-up load: fields, working curves, carbon factors and parameters 20 … 78 from the store.
     void Load_OPT2();
@@ -71,9 +72,9 @@ private:
 
     AppState &m_state;
     UiDoor &m_ui;
-    TReg &m_reg;
-    TCLG &m_logo;
-    std::unique_ptr<::Ui::TMULTIP> m_form;
+    SettingsStore &m_reg;
+    CompanyLogoDialog &m_logo;
+    std::unique_ptr<::Ui::ProgramSetupDialog> m_form;
     std::unique_ptr<SetupFieldWidgets> m_widgets;
     BoundFieldGuard *m_guard = nullptr;
     // The logo file when the dialog was shown; closing without "&Ok" keeps it.
