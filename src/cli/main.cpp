@@ -7,6 +7,7 @@
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
+#include "core/setup/SettingsTransfers.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -3,16 +3,13 @@
 #include "core/AppState.h"
 #include "core/engine/ComputeEstimate.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/params/CurveParameters.h"
 #include "core/setup/PreferenceDefaults.h"
 
 #include <QFileInfo>
 #include <cmath>
 
 namespace {
-
-constexpr int VfdParameter = 20;
-constexpr int FirstEditedCurveParameter = 21;
-constexpr CurveId EditedCurves[] = {CurveId::Damper, CurveId::Vane, CurveId::Valve, CurveId::Custom1, CurveId::Custom2};
 
 double defaultNumber(Pref pref)
 {
@@ -47,20 +44,6 @@ void StartFromDefaults(AppState &s)
     ApplyStartupDefaults(s);
     s.project.CarbonFootprintMode = PreferenceDefault(Pref::CarbonMode).defaultText.toInt();
     s.project.CarbonWeightUnit = PreferenceDefault(Pref::CarbonWeightUnit).defaultText.toInt();
-}
-
-void TakeSettingsFromParameters(AppState &s)
-{
-    const ParameterTable &t = s.params;
-    s.curves[CurveId::Vfd].fill(t.value(VfdParameter));
-    int number = FirstEditedCurveParameter;
-    for (CurveId id : EditedCurves) {
-        for (int k = 0; k < FlowPointCount; ++k)
-            s.curves[id][k] = t.value(number++);
-    }
-    s.project.Selection.custom1 = std::lround(t.value(71)) > 0;
-    s.project.Selection.custom2 = std::lround(t.value(72)) > 0;
-    s.project.Carbon = CarbonFactors{t.value(74), t.value(76), t.value(77), t.value(78)};
 }
 
 double PowerFactorFor(bool powerInKW)

@@ -18,9 +18,6 @@ void ApplyStartupDefaults(AppState &state);
 // user's preferences.
 void StartFromDefaults(AppState &state);
 
-// The engine's working copies once a project is open: the curves, the custom-curve selections and the carbon
-// factors, from parameters 20 … 78.
-void TakeSettingsFromParameters(AppState &state);
 
 // kW per power unit: 1 for kW, 0.7457 for the mechanical horsepower.
 double PowerFactorFor(bool powerInKW);
