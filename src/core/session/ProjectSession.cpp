@@ -4,7 +4,9 @@
 #include "core/engine/ComputeEstimate.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/params/CurveParameters.h"
+#include "core/params/ProjectFile.h"
 #include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsTransfers.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -46,6 +48,19 @@ void StartFromDefaults(AppState &s)
     s.project.CarbonWeightUnit = PreferenceDefault(Pref::CarbonWeightUnit).defaultText.toInt();
 }
 
+ProjectReadResult OpenProject(AppState &s, const QString &path, Prompter &prompter, bool withCheckPass)
+{
+    if (withCheckPass && !ReadProjectFile(path, ReadPass::Check, s.params, s.project, prompter))
+        return {};
+    StartFromDefaults(s);
+    ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, s.params, s.project, prompter);
+    if (!loaded)
+        return loaded;
+    SetLoadedApplication(s.project, loaded.LoadedApplication);
+    TakeSettingsFromParameters(s);
+    return loaded;
+}
+
 double PowerFactorFor(bool powerInKW)
 {
     return powerInKW ? 1.0 : 0.7457;
@@ -60,6 +75,11 @@ QString ProjectBaseName(const ProjectState &project)
 {
     return project.ProjectFileName.isEmpty() ? QStringLiteral("Brisel_Project")
                                              : QFileInfo(project.ProjectFileName).completeBaseName();
+}
+
+bool HasEstimate(const ProjectReadResult &loaded)
+{
+    return loaded.LoadedApplication == 1 || loaded.LoadedApplication == 2;
 }
 
 bool SetLoadedApplication(ProjectState &project, int loadedApplication)
