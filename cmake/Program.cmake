@@ -14,4 +14,4 @@ qt_add_resources(kelvadra_gui kelvadra_help PREFIX /help BASE ${CMAKE_SOURCE_DIR
                  FILES ${KELVADRA_HELP_PAGES})
 
 add_executable(kelvadra WIN32 src/main.cpp)
-target_link_libraries(kelvadra PRIVATE kelvadra_gui)
+target_link_libraries(kelvadra PRIVATE kelvadra_gui kelvadra_strict_strings)

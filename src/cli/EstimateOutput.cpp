@@ -32,7 +32,8 @@ QString EstimateAsText(const CliEstimate &e, const Separators &seps)
     out += e.view.flowTitle.trimmed() + u'\n';
     out += QStringLiteral("Annual hours: %1   Price per kWh: %2 %3   Power unit: %4\n\n")
                .arg(e.figures.AnnualHours)
-               .arg(e.currencySymbol, FormatGrouped(2, e.figures.PricePerKWh, seps), e.powerInKW ? "kW" : "HP");
+               .arg(e.currencySymbol, FormatGrouped(2, e.figures.PricePerKWh, seps),
+                    e.powerInKW ? QStringLiteral("kW") : QStringLiteral("HP"));
     out += QStringLiteral("Annual Energy Cost:\n");
     for (const CostLine &c : e.view.costList)
         out += QStringLiteral("  ") + pad(c.name, 32) + padLeft(c.text, 16) + u'\n';
@@ -51,31 +52,33 @@ QString EstimateAsText(const CliEstimate &e, const Separators &seps)
 QString EstimateAsJson(const CliEstimate &e)
 {
     QJsonObject o;
-    o[QStringLiteral("application")] = e.app == Application::Fan ? "FAN" : "PUMP";
+    o[QStringLiteral("application")] = e.app == Application::Fan ? QStringLiteral("FAN") : QStringLiteral("PUMP");
     o[QStringLiteral("annualHours")] = e.figures.AnnualHours;
     o[QStringLiteral("pricePerKWh")] = e.figures.PricePerKWh;
-    o[QStringLiteral("powerUnit")] = e.powerInKW ? "kW" : "HP";
+    o[QStringLiteral("powerUnit")] = e.powerInKW ? QStringLiteral("kW") : QStringLiteral("HP");
     o[QStringLiteral("currencySymbol")] = e.currencySymbol;
 
     QJsonArray costs;
     for (const CostLine &c : e.view.costList) {
-        costs.append(QJsonObject{
-            {"method", MethodIdentifier(c.method)}, {"name", c.name}, {"annualCost", c.annualCost}, {"text", c.text}});
+        costs.append(QJsonObject{{QStringLiteral("method"), MethodIdentifier(c.method)},
+                                 {QStringLiteral("name"), c.name},
+                                 {QStringLiteral("annualCost"), c.annualCost},
+                                 {QStringLiteral("text"), c.text}});
     }
     o[QStringLiteral("costList")] = costs;
 
     QJsonArray rows;
     for (const SavingsLine &r : e.view.savingsRows) {
-        rows.append(QJsonObject{{"method", MethodIdentifier(r.method)},
-                                {"name", r.name},
-                                {"costSavings", r.savings},
-                                {"costText", r.costText},
-                                {"energyText", r.energyText},
-                                {"carbonText", r.carbonText},
-                                {"paybackText", r.paybackText},
-                                {"energyRed", r.energyRed},
-                                {"carbonRed", r.carbonRed},
-                                {"paybackRed", r.paybackRed}});
+        rows.append(QJsonObject{{QStringLiteral("method"), MethodIdentifier(r.method)},
+                                {QStringLiteral("name"), r.name},
+                                {QStringLiteral("costSavings"), r.savings},
+                                {QStringLiteral("costText"), r.costText},
+                                {QStringLiteral("energyText"), r.energyText},
+                                {QStringLiteral("carbonText"), r.carbonText},
+                                {QStringLiteral("paybackText"), r.paybackText},
+                                {QStringLiteral("energyRed"), r.energyRed},
+                                {QStringLiteral("carbonRed"), r.carbonRed},
+                                {QStringLiteral("paybackRed"), r.paybackRed}});
     }
     o[QStringLiteral("savingsRows")] = rows;
     o[QStringLiteral("carbonSentence")] = e.view.carbonSentence;
@@ -84,9 +87,9 @@ QString EstimateAsJson(const CliEstimate &e)
     QJsonObject perPoint;
     perPoint[QStringLiteral("hours")] = numbers(e.figures.HoursAtPoint);
     for (ControlMethod m : e.perPointMethods) {
-        perPoint[MethodIdentifier(m)] = QJsonObject{{"power", numbers(e.figures.power(m))},
-                                                    {"costRate", numbers(e.figures.costRate(m))},
-                                                    {"cost", numbers(e.figures.cost(m))}};
+        perPoint[MethodIdentifier(m)] = QJsonObject{{QStringLiteral("power"), numbers(e.figures.power(m))},
+                                                    {QStringLiteral("costRate"), numbers(e.figures.costRate(m))},
+                                                    {QStringLiteral("cost"), numbers(e.figures.cost(m))}};
     }
     o[QStringLiteral("perPoint")] = perPoint;
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));

@@ -4,9 +4,9 @@
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
 #include "core/session/ProjectSession.h"
-#include "gui/analysis/SetupDialogLink.h"
-#include "gui/analysis/CalculationOverview.h"
 #include "gui/analysis/AnalysisWindow.h"
+#include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/SetupDialogLink.h"
 #include "gui/look/ProgramLook.h"
 #include "gui/setup/ProgramSetupDialog.h"
 
@@ -67,8 +67,8 @@ public:
 // The program's state as start-up leaves it with the default settings.
 struct StartedState : AppState
 {
-    explicit StartedState(Prompter &prompter)
-        : AppState(prompter)
+    explicit StartedState(Prompter &door)
+        : AppState(door)
     {
         params.DefineAllParameters();
         project.Carbon = CarbonFactors{1.0, 0.705, 0.419, 0.55};

@@ -3,8 +3,8 @@
 #include "core/AppState.h"
 #include "core/session/ProjectSession.h"
 #include "gui/analysis/AnalysisPictures.h"
-#include "gui/analysis/SetupDialogLink.h"
 #include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/SetupDialogLink.h"
 #include "gui/app/Translations.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
@@ -24,7 +24,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview, QWidget *parent)
+AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview,
+                               QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_door(ui)
@@ -49,7 +50,8 @@ void AnalysisWindow::build()
     scroll->setObjectName(QStringLiteral("PageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    m_ui->windowLayout->replaceWidget(m_ui->PageControl1, scroll);
+    // The layout hands back the item that held the pages; it is ours to delete.
+    delete m_ui->windowLayout->replaceWidget(m_ui->PageControl1, scroll);
     m_ui->PageControl1->setMinimumSize(DesignedSize - QSize(8, 8));
     scroll->setWidget(m_ui->PageControl1);
     setMinimumSize(480, 360);
