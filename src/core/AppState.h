@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Preferences.h"
 #include "core/engine/EfficiencyCurves.h"
 #include "core/engine/EnergyEstimate.h"
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectState.h"
-#include "core/Preferences.h"
 
 class Prompter;
 
@@ -14,7 +14,8 @@ struct AppState
     explicit AppState(Prompter &p)
         : prompter(p)
         , params(p)
-    {}
+    {
+    }
 
     Prompter &prompter;
     ParameterTable params;

@@ -17,7 +17,8 @@ public:
     explicit FatalError(const QString &text)
         : std::runtime_error(text.toStdString())
         , message(text)
-    {}
+    {
+    }
     QString message;
 };
 

@@ -150,7 +150,8 @@ private slots:
         const EstimateInputs in = defaultInputs();
         const EstimateFigures hp = compute(Application::Fan, in);
         const EstimateFigures kw = compute(Application::Fan, in, WorkingCurves::AfterStartup(), 1.0);
-        const double ratio = kw.annualCost(ControlMethod::NoSpeedControl) / hp.annualCost(ControlMethod::NoSpeedControl);
+        const double ratio =
+            kw.annualCost(ControlMethod::NoSpeedControl) / hp.annualCost(ControlMethod::NoSpeedControl);
         QVERIFY(std::fabs(ratio - 1 / 0.7457) < 1e-12);
         // The per-point costs scale too, up to the rounding of each rate.
         QVERIFY(std::fabs(kw.annualCost(ControlMethod::VariableSpeedDrive) -
@@ -213,15 +214,14 @@ private slots:
         QTest::addColumn<QStringList>("methods");
         QTest::newRow("fan") << 1 << false << false
                              << QStringList{"NoSpeedControl", "VariableSpeedDrive", "OutletDamper", "InletVane"};
-        QTest::newRow("fan both custom")
-            << 1 << true << true
-            << QStringList{"NoSpeedControl", "VariableSpeedDrive", "OutletDamper", "InletVane", "CustomCurve1",
-                           "CustomCurve2"};
+        QTest::newRow("fan both custom") << 1 << true << true
+                                         << QStringList{"NoSpeedControl", "VariableSpeedDrive", "OutletDamper",
+                                                        "InletVane",      "CustomCurve1",       "CustomCurve2"};
         QTest::newRow("pump") << 2 << false << false
                               << QStringList{"NoSpeedControl", "VariableSpeedDrive", "ThrottlingValve"};
-        QTest::newRow("pump custom 2")
-            << 2 << false << true
-            << QStringList{"NoSpeedControl", "VariableSpeedDrive", "ThrottlingValve", "CustomCurve2"};
+        QTest::newRow("pump custom 2") << 2 << false << true
+                                       << QStringList{"NoSpeedControl", "VariableSpeedDrive", "ThrottlingValve",
+                                                      "CustomCurve2"};
     }
     void methodsCompared()
     {

@@ -1037,9 +1037,9 @@ private slots:
         QVERIFY(!WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
-        QCOMPARE(s.prompter.messages[0].text, QStringLiteral("Could not save \"%1\": %2")
-                                                  .arg(QFileInfo(path).fileName(),
-                                                       QString::fromLocal8Bit(std::strerror(EPERM))));
+        QCOMPARE(s.prompter.messages[0].text,
+                 QStringLiteral("Could not save \"%1\": %2")
+                     .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(std::strerror(EPERM))));
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
         QVERIFY(!QFileInfo(fifo).isFile());
         if (kind != u"fifo")

@@ -1,7 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "core/engine/ComputeEstimate.h"
-#include "core/engine/ResultsRows.h"
 #include "core/engine/Payback.h"
+#include "core/engine/ResultsRows.h"
 #include "core/engine/SelectionSort.h"
 #include "core/params/ParameterTable.h"
 
@@ -158,7 +158,8 @@ private slots:
             char tag;
         };
         QList<Entry> list{{5, 'a'}, {3, 'b'}, {5, 'c'}, {1, 'd'}};
-        SelectionSort(list, [](const Entry &e) { return e.key; }, false);
+        SelectionSort(
+            list, [](const Entry &e) { return e.key; }, false);
         QString order;
         for (const Entry &e : list)
             order += QLatin1Char(e.tag);
@@ -166,7 +167,8 @@ private slots:
         QCOMPARE(order, QStringLiteral("dbca"));
 
         QList<Entry> desc{{1, 'a'}, {3, 'b'}, {1, 'c'}, {5, 'd'}};
-        SelectionSort(desc, [](const Entry &e) { return e.key; }, true);
+        SelectionSort(
+            desc, [](const Entry &e) { return e.key; }, true);
         order.clear();
         for (const Entry &e : desc)
             order += QLatin1Char(e.tag);
@@ -265,10 +267,18 @@ private slots:
         QTest::addColumn<QString>("sentenceEnd");
         QTest::addColumn<QString>("weightLabel");
         QTest::addColumn<QString>("firstCarbon");
-        QTest::newRow("coal lbs") << 0 << 0 << "Coal at 0.705 Lbs of CO2/kWh" << "(Lbs)" << "566,865";
-        QTest::newRow("gas kg") << 1 << 1 << "Natural Gas at 0.419 Kg of CO2/kWh" << "(Kg)" << "336,903";
-        QTest::newRow("oil") << 2 << 0 << "Oil at 0.550 Lbs of CO2/kWh" << "(Lbs)" << "442,235";
-        QTest::newRow("user hydro") << 3 << 1 << "Hydro at 0.100 Kg of CO2/kWh" << "(Kg)" << "80,406";
+        QTest::newRow("coal lbs") << 0 << 0 << "Coal at 0.705 Lbs of CO2/kWh"
+                                  << "(Lbs)"
+                                  << "566,865";
+        QTest::newRow("gas kg") << 1 << 1 << "Natural Gas at 0.419 Kg of CO2/kWh"
+                                << "(Kg)"
+                                << "336,903";
+        QTest::newRow("oil") << 2 << 0 << "Oil at 0.550 Lbs of CO2/kWh"
+                             << "(Lbs)"
+                             << "442,235";
+        QTest::newRow("user hydro") << 3 << 1 << "Hydro at 0.100 Kg of CO2/kWh"
+                                    << "(Kg)"
+                                    << "80,406";
     }
     void carbonSource()
     {

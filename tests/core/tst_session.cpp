@@ -3,9 +3,9 @@
 #include "ScriptedPrompter.h"
 #include "core/AppState.h"
 #include "core/session/ProjectSession.h"
+#include "core/setup/SettingsStore.h"
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFields.h"
-#include "core/setup/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>

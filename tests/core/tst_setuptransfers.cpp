@@ -2,11 +2,11 @@
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
 #include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsStore.h"
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupFields.h"
 #include "core/setup/SetupShow.h"
-#include "core/setup/SettingsStore.h"
 
 #include <QSet>
 #include <QSettings>

@@ -1,9 +1,9 @@
-#include "core/AppState.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
+#include "core/AppState.h"
+#include "core/params/ParameterControls.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/FieldRules.h"
-#include "core/params/ParameterControls.h"
 #include "gui/params/ParameterFields.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "WidgetActions.h"
 #include "core/reports/ReportTemplate.h"
 #include "gui/app/Translations.h"
-#include "gui/reports/ReportPreview.h"
 #include "gui/reports/EmailReportDialog.h"
+#include "gui/reports/ReportPreview.h"
 #include "gui/setup/ProgramSetupDialog.h"
 
 #include <QComboBox>
@@ -367,8 +367,8 @@ private slots:
         QVERIFY2(pdf.ok, qPrintable(pdf.error));
         const QString page1 = pdf.pageText(1);
         for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,736 h",
-                                 "2,096.6 h", "Jährliche Einsparung gegenüber:", "Regelungsart", "Erstellt von:",
-                                 "Ohne Drehzahlregelung:", "100 %", "Seite: 1/2", "Haftung."})
+                                 "2,096.6 h", "Jährliche Einsparung gegenüber:", "Regelungsart",
+                                 "Erstellt von:", "Ohne Drehzahlregelung:", "100 %", "Seite: 1/2", "Haftung."})
             QVERIFY2(page1.contains(QString::fromUtf8(text)), text);
         QVERIFY(pdf.pageText(2).contains(QLatin1String("Seite: 2/2")));
         // A picture export in German: both pages one below the other at the chosen resolution.

@@ -104,7 +104,7 @@ QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title)
     out += title.toHtmlEscaped();
     out += QLatin1String("</title>\n<style>\n"
                          "@page{size:215.9mm 279.4mm;margin:0}\n"
-        "body{margin:0}\n"
+                         "body{margin:0}\n"
                          ".page{position:relative;width:215.9mm;height:279.4mm;overflow:hidden;break-after:page}\n"
                          ".page:last-child{break-after:auto}\n"
                          ".page>*{position:absolute;margin:0;box-sizing:border-box}\n"

@@ -38,9 +38,11 @@ class AnalysisWindow : public QDialog
     Q_OBJECT
 
 public:
-    AnalysisWindow(AppState &state, UiDoor &ui, ProgramSetupDialog &setup, CalculationOverview &overview, QWidget *parent = nullptr);
+    AnalysisWindow(AppState &state, UiDoor &ui, ProgramSetupDialog &setup, CalculationOverview &overview,
+                   QWidget *parent = nullptr);
     // The same over any setup dialog that the link describes.
-    AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview, QWidget *parent = nullptr);
+    AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview,
+                   QWidget *parent = nullptr);
     ~AnalysisWindow() override;
 
     // A new project: parameters 1–19 back to their defaults, the customer fields emptied.

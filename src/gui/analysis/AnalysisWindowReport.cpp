@@ -1,6 +1,6 @@
 // The analysis window's Report page: preview, print, export and e-mail of the energy estimation report.
-#include "gui/analysis/SetupDialogLink.h"
 #include "gui/analysis/AnalysisWindow.h"
+#include "gui/analysis/SetupDialogLink.h"
 
 #include "core/AppState.h"
 #include "core/reports/ProjectReport.h"
@@ -9,10 +9,10 @@
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/look/ProgramLook.h"
+#include "gui/reports/EmailReportDialog.h"
 #include "gui/reports/ReportExportRun.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/reports/ReportPrinting.h"
-#include "gui/reports/EmailReportDialog.h"
 #include "ui_AnalysisWindow.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "gui/analysis/CalculationOverview.h"
 
 #include "core/AppState.h"
-#include "gui/look/ProgramLook.h"
 #include "gui/app/Ui.h"
+#include "gui/look/ProgramLook.h"
 #include "ui_CalculationOverview.h"
 
 #include <QShowEvent>

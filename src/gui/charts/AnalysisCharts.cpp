@@ -72,7 +72,8 @@ void AnalysisCharts::buildPage(QWidget &area)
     top->setSpacing(8);
     m_checkBox1 = new QCheckBox(QCoreApplication::translate("AnalysisWindow", "3&D:", "CheckBox1"), &area);
     m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
-    m_checkBox1->setToolTip(QCoreApplication::translate("AnalysisWindow", "Switch between 2D and 3D view", "CheckBox1 hint"));
+    m_checkBox1->setToolTip(
+        QCoreApplication::translate("AnalysisWindow", "Switch between 2D and 3D view", "CheckBox1 hint"));
     m_checkBox1->setChecked(true);
     m_label6A = new QLabel(QCoreApplication::translate("AnalysisWindow", "3D View (%):", "Label6A"), &area);
     m_label6A->setObjectName(QStringLiteral("Label6A"));
@@ -96,8 +97,9 @@ void AnalysisCharts::buildPage(QWidget &area)
                QCoreApplication::translate("AnalysisWindow", "Select graph (Area, Bar, etc..)", "BitBtn9 hint"));
     QPushButton *reset = Button(area, "BitBtn16", QCoreApplication::translate("AnalysisWindow", "&Reset", "BitBtn16"),
                                 QCoreApplication::translate("AnalysisWindow", "Reset graph position", "BitBtn16 hint"));
-    QPushButton *print = Button(area, "BitBtn17", QCoreApplication::translate("AnalysisWindow", "&Print Graph", "BitBtn17"),
-                                QCoreApplication::translate("AnalysisWindow", "Print Graph", "BitBtn17 hint"));
+    QPushButton *print =
+        Button(area, "BitBtn17", QCoreApplication::translate("AnalysisWindow", "&Print Graph", "BitBtn17"),
+               QCoreApplication::translate("AnalysisWindow", "Print Graph", "BitBtn17 hint"));
     top->addWidget(type);
     top->addWidget(reset);
     top->addWidget(print);
@@ -139,8 +141,8 @@ void AnalysisCharts::buildPage(QWidget &area)
     label71->setBuddy(m_selection);
     m_bw = new QCheckBox(QCoreApplication::translate("AnalysisWindow", "Pattern", "BW"), &area);
     m_bw->setObjectName(QStringLiteral("BW"));
-    m_bw->setToolTip(
-        QCoreApplication::translate("AnalysisWindow", "Check here to use fill pattern for use with B/W printer", "BW hint"));
+    m_bw->setToolTip(QCoreApplication::translate("AnalysisWindow",
+                                                 "Check here to use fill pattern for use with B/W printer", "BW hint"));
     bottom->addWidget(label71);
     bottom->addWidget(m_selection);
     bottom->addStretch(1);
@@ -294,8 +296,8 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
                                shown.view(), shown.size())) {
             const QString text =
                 i == 2 && action == PicturesFor::Mail
-                    ? QCoreApplication::translate("AnalysisWindow", "An error occurred building the graph estimation report!",
-                                                  "IDS_340")
+                    ? QCoreApplication::translate("AnalysisWindow",
+                                                  "An error occurred building the graph estimation report!", "IDS_340")
                     : QCoreApplication::translate(
                           "AnalysisWindow", "An error occurred building the graph estimation report !", "IDS_256");
             m_door.message(MsgIcon::Error, text, MsgButtons::Ok);

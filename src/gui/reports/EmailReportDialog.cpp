@@ -27,7 +27,7 @@ EmailReportDialog::EmailReportDialog(UiDoor &ui, QWidget *parent)
 EmailReportDialog::~EmailReportDialog() = default;
 
 int EmailReportDialog::ShowMailDialog(const QString &recipient, const QString &baseName, const QString &tempFolder,
-                                 PdfWriter writePdf)
+                                      PdfWriter writePdf)
 {
     m_form->MAILSTAT->clear();
     m_form->Addr->setText(recipient);

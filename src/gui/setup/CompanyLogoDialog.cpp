@@ -1,13 +1,13 @@
 #include "gui/setup/CompanyLogoDialog.h"
 
 #include "core/AppState.h"
-#include "gui/app/Ui.h"
 #include "core/files/LogoPicture.h"
+#include "gui/app/Ui.h"
 #include "ui_CompanyLogoDialog.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QShowEvent>
+#include <QStandardPaths>
 
 CompanyLogoDialog::CompanyLogoDialog(AppState &state, UiDoor &ui, QWidget *parent)
     : QDialog(parent)

@@ -9,8 +9,8 @@
 #include "gui/app/Ui.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
-#include "gui/setup/SetupFieldWidgets.h"
 #include "gui/setup/CompanyLogoDialog.h"
+#include "gui/setup/SetupFieldWidgets.h"
 #include "ui_ProgramSetupDialog.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,8 @@ const char *const UnitControls[] = {"Units",  "Currency", "CUR001", "CUR002",   
 
 } // namespace
 
-ProgramSetupDialog::ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo, QWidget *parent)
+ProgramSetupDialog::ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo,
+                                       QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_ui(ui)

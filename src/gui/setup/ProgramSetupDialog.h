@@ -24,7 +24,8 @@ class ProgramSetupDialog : public QDialog
     Q_OBJECT
 
 public:
-    ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo, QWidget *parent = nullptr);
+    ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo,
+                       QWidget *parent = nullptr);
     ~ProgramSetupDialog() override;
 
     // Start-up load: fields, working curves, carbon factors and parameters 20 … 78 from the store.
