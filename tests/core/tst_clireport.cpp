@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -189,7 +190,9 @@ private slots:
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(info.waitForFinished(60000));
-        QVERIFY2(info.readAllStandardOutput().contains("Title:          Plant A.rev\n"), "PDF title");
+        const QString fields = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("(^|\n)Title: +Plant A\\.rev\n"))),
+                 qPrintable(fields));
     }
 
     // A report never replaces a project it reads: given as --output, reached through a link, or named after
@@ -253,7 +256,8 @@ private slots:
         const QString html = QString::fromUtf8(ReadAll(dir.filePath(QStringLiteral("control_characters.html"))));
         const QByteArray rtf = ReadAll(dir.filePath(QStringLiteral("control_characters.rtf")));
         QVERIFY(html.contains(QLatin1String("Ann Lee")));
-        QVERIFY(html.contains(QLatin1String("ann@mill.example")));
+        QVERIFY(html.contains(QLatin1String("Mill Works")));
+        QVERIFY(html.contains(QLatin1String("Dryer fan")));
         for (const QChar c : html)
             QVERIFY2(c.unicode() >= 0x20 || c == u'\n' || c == u'\t', qPrintable(QString::number(c.unicode(), 16)));
         for (const QChar c : html)
