@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -279,6 +280,45 @@ private slots:
             QVERIFY2(!xml.hasError(), qPrintable(data + (": " + xml.errorString())));
         }
         QVERIFY(SvgTexts(dir.filePath(QStringLiteral("cost.svg"))).join(u' ').contains(QLatin1String("R$")));
+    }
+
+    // The logo is named by the settings: a FIFO would hang the report for ever, /dev/zero fill the memory. Both
+    // give the report without a logo, as a missing file does, and a picture gives it with one.
+    void logoThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("/dev/zero") << "/dev/zero";
+        QTest::newRow("picture") << Fixture(QStringLiteral("logo/logo.png"));
+    }
+
+    void logoThatIsNoFile()
+    {
+        QFETCH(QString, logo);
+        QTemporaryDir config;
+        QTemporaryDir dir;
+        if (logo == u"fifo") {
+            logo = dir.filePath(QStringLiteral("logo.png"));
+            QCOMPARE(::mkfifo(QFile::encodeName(logo).constData(), 0600), 0);
+        }
+        QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("Marvolt"))));
+        QFile ini(config.filePath(QStringLiteral("Marvolt/KVR.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[PROGRAM]\nL3=1\n[CUSTOMREP]\nLOGOFN=" + logo.toUtf8() + "\n");
+        ini.close();
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString out = dir.filePath(QStringLiteral("r.html"));
+        const CliRun r = RunCli({"report", Fan(), "--format", "html", "--output", out});
+        qputenv("XDG_CONFIG_HOME", before);
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray html = ReadAll(out);
+        QVERIFY(html.startsWith("<!DOCTYPE html>"));
+        // One picture more than without a logo, only when the logo is a picture.
+        const QString plain = dir.filePath(QStringLiteral("plain.html"));
+        QCOMPARE(RunCli({"report", Fan(), "--format", "html", "--output", plain}).exitCode, 0);
+        const bool picture = QFileInfo(logo).isFile();
+        QCOMPARE(html.count("<img "), ReadAll(plain).count("<img ") + (picture ? 1 : 0));
     }
 
     // The report speaks the window's German when the desktop does.
