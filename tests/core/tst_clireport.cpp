@@ -340,6 +340,7 @@ private slots:
         QVERIFY(SvgTexts(dir.filePath("cost.svg"))
                     .contains(QStringLiteral("Jährliche Betriebskosten / Ventilatoranwendung")));
         QVERIFY2(estimate.out.contains(QStringLiteral("Frequenzumrichter")), qPrintable(estimate.out));
+        QVERIFY2(estimate.out.contains(QStringLiteral("Jährliche Energiekosten:")), qPrintable(estimate.out));
     }
 
     void pictureOptions()
