@@ -14,14 +14,6 @@ if(NOT WIN32)
     target_link_libraries(kelvadra_gui PUBLIC Qt6::DBus)
 endif()
 
-# German texts: compiled at build time and embedded under :/i18n. Qt puts the resource of a static
-# library into an object library that every program linking kelvadra_gui takes in whole, so the
-# table is there without Q_INIT_RESOURCE.
-set(KELVADRA_TS_FILES ${CMAKE_SOURCE_DIR}/lang/kelvadra_de.ts)
-qt_add_lrelease(kelvadra_gui TS_FILES ${KELVADRA_TS_FILES} QM_FILES_OUTPUT_VARIABLE KELVADRA_QM_FILES)
-qt_add_resources(kelvadra_gui kelvadra_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
-                 FILES ${KELVADRA_QM_FILES})
-
 # `ninja update_translations` brings lang/*.ts up to date with the texts under src/ (core and windows).
 # No source locations, so a moved line does not change the table.
 add_custom_target(update_translations

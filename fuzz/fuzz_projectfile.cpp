@@ -29,24 +29,37 @@ ProjectInfoTexts infoOf(const ProjectReadResult &r, const ProjectState &s)
     return info;
 }
 
-// The table as the program defines it, made once: defining it is most of the work for a small input.
-const ParameterTable &definedTable()
+// The table as the program defines it, made once: defining it is most of the work for a small input. Each
+// input starts from a table with its values back at their defaults, which is all a read changes; a copy per
+// input would allocate and free the whole table every time.
+ParameterTable &freshTable(int which)
 {
     static OkPrompter prompter;
-    static const ParameterTable table = [] {
-        ParameterTable t(prompter);
-        t.DefineAllParameters();
-        return t;
+    static ParameterTable tables[2] = {ParameterTable(prompter), ParameterTable(prompter)};
+    static const bool defined = [] {
+        for (ParameterTable &t : tables)
+            t.DefineAllParameters();
+        return true;
     }();
-    return table;
+    Q_UNUSED(defined);
+    tables[which].ResetToDefaults();
+    return tables[which];
 }
 
 } // namespace
 
+// Under AddressSanitizer every allocation records its call stack and freed memory waits in a quarantine: most
+// of the time of a run went there, as the reader allocates a few texts per line. A finding is replayed with
+// full stacks (ASAN_OPTIONS=malloc_context_size=30 overrides this).
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=0:quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     OkPrompter prompter;
-    ParameterTable table = definedTable();
+    ParameterTable &table = freshTable(0);
     ProjectState state;
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer buffer(&bytes);
@@ -59,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Texts that look like section headers are written adjusted, so they take part too.
     const ProjectInfoTexts info = infoOf(loaded, state);
     QByteArray first = ProjectFileBytes(table, state, info, QStringLiteral("1/15/25"));
-    ParameterTable again = definedTable();
+    ParameterTable &again = freshTable(1);
     ProjectState againState = state;
     QBuffer written(&first);
     written.open(QIODevice::ReadOnly);

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>EstimateOutput</name>
+    <message>
+        <source>Annual hours: %1   Price per kWh: %2 %3   Power unit: %4</source>
+        <translation>Betriebsstunden pro Jahr: %1   Preis pro kWh: %2 %3   Leistungseinheit: %4</translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost:</source>
+        <translation>Jährliche Energiekosten:</translation>
+    </message>
+    <message>
+        <source>Annual Savings VFD Versus:</source>
+        <translation>Einsparung durch den Frequenzumrichter gegenüber:</translation>
+    </message>
+    <message>
+        <source>Control Method</source>
+        <translation>Regelungsart</translation>
+    </message>
+    <message>
+        <source>Cost Savings</source>
+        <translation>Kosteneinsparung</translation>
+    </message>
+    <message>
+        <source>Energy (kWh)</source>
+        <translation>Energie (kWh)</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <translation>Amortisation</translation>
+    </message>
+</context>
+<context>
     <name>FormulaWindow</name>
     <message>
         <source>Go back one page</source>

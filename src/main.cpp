@@ -1,5 +1,6 @@
 // Marvolt Kelvadra: start-up.
 #include "core/AppState.h"
+#include "core/files/TempFolder.h"
 #include "core/params/NumberText.h"
 #include "core/setup/SettingsStore.h"
 #include "gui/app/KelvadraApplication.h"
@@ -10,7 +11,6 @@
 #include "gui/app/Translations.h"
 #include "gui/look/ProgramLook.h"
 
-#include <QDir>
 #include <QIcon>
 #include <QLocale>
 #include <QScreen>
@@ -50,7 +50,10 @@ int run(KelvadraApplication &app)
     QtUi ui;
     AppState state(ui);
     state.project.ProgramFolder = QCoreApplication::applicationDirPath();
-    state.project.TempFolder = QDir::tempPath();
+    // Removed with its files when run() returns. Without it the report actions say that their pictures
+    // cannot be written; nothing falls back to the shared folder.
+    const TempFolder temp;
+    state.project.TempFolder = temp.path();
     state.project.Seps = ChooseSeparators(QLocale::system());
 
     // The splash takes the start file from the command line and stays up while the windows are made.

@@ -5,6 +5,8 @@
 #include "core/AppState.h"
 #include "core/charts/ChartBuilders.h"
 #include "core/charts/ChartPicture.h"
+#include "core/files/RegularFile.h"
+#include "core/lang/Translations.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -14,11 +16,12 @@
 namespace {
 
 const char *ChartUsage =
-    "usage: kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] --output OUT\n"
+    "usage: kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] [--strict] --output OUT\n"
     "  Draws one chart of the project file FILE.KVD, opened as `estimate FILE.KVD` opens it: the annual\n"
     "  operating cost, the annual hours or the percentage of time over the flow. --graph-type chooses the\n"
     "  chart kind (1 area, 2 line, 3 horizontal bars, 4 points, 5 vertical bars, 6 fast lines; default 5),\n"
-    "  --flat draws it in 2D. OUT ends in .svg, .png or .pdf and gets the chart at its size on the screen.\n"
+    "  --flat draws it in 2D. OUT ends in .svg, .png or .pdf and gets the chart at its size on the screen;\n"
+    "  it may not be the project itself. --strict refuses a project with malformed or out-of-range lines.\n"
     "  Exit status: 0 done, 1 the file could not be read or was rejected, or OUT not written, 2 usage.\n";
 
 int Usage()
@@ -33,6 +36,7 @@ struct ChartRequest
     std::optional<GraphData> data;
     ChartView view;
     QString output;
+    bool strict = false;
 };
 
 std::optional<GraphData> DataNamed(const QString &name)
@@ -69,6 +73,8 @@ std::optional<ChartRequest> Parse(const QStringList &args)
             r.output = *output;
         } else if (arg.arg() == u"--flat") {
             r.view.view3D = false;
+        } else if (arg.arg() == u"--strict") {
+            r.strict = true;
         } else if (arg.arg().startsWith(u'-') || !r.project.isEmpty()) {
             return std::nullopt;
         } else {
@@ -87,13 +93,19 @@ int ChartCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate)
     // Drawing needs fonts but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    InstallTranslations(app);
     const std::optional<ChartRequest> request = Parse(app.arguments().mid(2));
     if (!request)
         return Usage();
+    if (IsSameFile(request->output, request->project)) {
+        std::fprintf(stderr, "error: %s: is the project itself, not written\n", qPrintable(request->output));
+        return 1;
+    }
 
     ConsolePrompter prompter;
     AppState state(prompter);
-    if (!openAndEstimate(state, request->project, nullptr))
+    if (!openAndEstimate(state, request->project, nullptr) ||
+        RefusedAsStrict(prompter, request->strict, request->project))
         return 1;
     const ChartModel model = BuildGraph(*request->data, state.estimate, ChartSettings::FromProject(state.project));
     QString error;

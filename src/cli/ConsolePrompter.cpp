@@ -5,6 +5,7 @@
 
 int ConsolePrompter::message(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
+    ++m_shown;
     const char *kind = icon == MsgIcon::Error ? "error" : icon == MsgIcon::Information ? "info" : "warning";
     std::fprintf(stderr, "%s: %s\n", kind, qPrintable(QString(text).replace(u'\r', u' ')));
     switch (buttons) {
@@ -22,4 +23,12 @@ void ConsolePrompter::fatal(MsgIcon icon, const QString &text, MsgButtons button
 {
     message(icon == MsgIcon::Error ? icon : MsgIcon::Error, text, buttons);
     std::exit(3);
+}
+
+bool RefusedAsStrict(const ConsolePrompter &prompter, bool strict, const QString &project)
+{
+    if (!strict || prompter.shown() == 0)
+        return false;
+    std::fprintf(stderr, "error: %s: not read cleanly, refused with --strict\n", qPrintable(project));
+    return true;
 }

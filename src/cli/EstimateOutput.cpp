@@ -1,5 +1,7 @@
 #include "cli/EstimateOutput.h"
 
+#include <QCoreApplication>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,23 +26,32 @@ QString padLeft(const QString &s, int width)
     return s.rightJustified(width, u' ');
 }
 
+// The table's own words, in the language of the program's windows.
+QString words(const char *source)
+{
+    return QCoreApplication::translate("EstimateOutput", source);
+}
+
 } // namespace
 
 QString EstimateAsText(const CliEstimate &e, const Separators &seps)
 {
     QString out;
     out += e.view.flowTitle.trimmed() + u'\n';
-    out += QStringLiteral("Annual hours: %1   Price per kWh: %2 %3   Power unit: %4\n\n")
+    out += words(QT_TRANSLATE_NOOP("EstimateOutput", "Annual hours: %1   Price per kWh: %2 %3   Power unit: %4"))
                .arg(e.figures.AnnualHours)
                .arg(e.currencySymbol, FormatGrouped(2, e.figures.PricePerKWh, seps),
-                    e.powerInKW ? QStringLiteral("kW") : QStringLiteral("HP"));
-    out += QStringLiteral("Annual Energy Cost:\n");
+                    e.powerInKW ? QStringLiteral("kW") : QStringLiteral("HP")) +
+           QStringLiteral("\n\n");
+    out += words(QT_TRANSLATE_NOOP("EstimateOutput", "Annual Energy Cost:")) + u'\n';
     for (const CostLine &c : e.view.costList)
         out += QStringLiteral("  ") + pad(c.name, 32) + padLeft(c.text, 16) + u'\n';
-    out += QStringLiteral("\nAnnual Savings VFD Versus:\n");
-    out += QStringLiteral("  ") + pad(QStringLiteral("Control Method"), 30) +
-           padLeft(QStringLiteral("Cost Savings"), 16) + padLeft(QStringLiteral("Energy (kWh)"), 16) +
-           padLeft(QStringLiteral("CO2 ") + e.view.weightLabel, 16) + padLeft(QStringLiteral("Payback"), 18) + u'\n';
+    out += u'\n' + words(QT_TRANSLATE_NOOP("EstimateOutput", "Annual Savings VFD Versus:")) + u'\n';
+    out += QStringLiteral("  ") + pad(words(QT_TRANSLATE_NOOP("EstimateOutput", "Control Method")), 30) +
+           padLeft(words(QT_TRANSLATE_NOOP("EstimateOutput", "Cost Savings")), 16) +
+           padLeft(words(QT_TRANSLATE_NOOP("EstimateOutput", "Energy (kWh)")), 16) +
+           padLeft(QStringLiteral("CO2 ") + e.view.weightLabel, 16) +
+           padLeft(words(QT_TRANSLATE_NOOP("EstimateOutput", "Payback")), 18) + u'\n';
     for (const SavingsLine &r : e.view.savingsRows) {
         out += QStringLiteral("  ") + pad(r.name, 30) + padLeft(r.costText, 16) + padLeft(r.energyText, 16) +
                padLeft(r.carbonText, 16) + padLeft(r.paybackText, 18) + u'\n';

@@ -5,6 +5,8 @@
 #include "core/AppState.h"
 #include "core/charts/ChartView.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/files/RegularFile.h"
+#include "core/lang/Translations.h"
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportExport.h"
 #include "core/session/ProjectSession.h"
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -22,8 +25,9 @@ namespace {
 
 const char *ReportUsage =
     "usage: kelvadra-cli report FILE.KVD --format FORMAT --output OUT [--graph-type 1-6] [--dpi N] [--quality N]\n"
+    "                                   [--strict]\n"
     "       kelvadra-cli report FILE.KVD... --format FORMAT --output-dir DIR [--graph-type 1-6] [--dpi N]\n"
-    "                                       [--quality N]\n"
+    "                                       [--quality N] [--strict]\n"
     "  Writes the two-page energy estimation report of a project, as the program's Report page exports it,\n"
     "  without a window. FORMAT is pdf, rtf, html, gif, bmp, jpeg or tiff. The figures come from the project\n"
     "  file alone; the letterhead (customer block and title picture shown or not, custom logo, company\n"
@@ -31,7 +35,9 @@ const char *ReportUsage =
     "  three charts (default 5, vertical bars). GIF, BMP and JPEG hold both pages one below the other, TIFF\n"
     "  one page each; --dpi sets their resolution (50-300, default 150), --quality the JPEG quality (1-100,\n"
     "  default 90). With --output-dir every file gets a report named after the project with the format's\n"
-    "  extension (Plant A.KVD gives Plant A.pdf, Plant A.jpg, Plant A.tif, ...).\n"
+    "  extension (Plant A.KVD gives Plant A.pdf, Plant A.jpg, Plant A.tif, ...). A report that would replace\n"
+    "  one of the projects named is refused. --strict refuses a project with malformed or out-of-range\n"
+    "  lines instead of reading defaults for them; the other projects are still written.\n"
     "  Exit status: 0 done, 1 a file could not be read or was rejected, or a report not written, 2 usage.\n";
 
 int Usage()
@@ -48,6 +54,7 @@ struct ReportRequest
     QString output;
     QString outputDir;
     int graphType = 5;
+    bool strict = false;
 };
 
 std::optional<ReportRequest> Parse(const QStringList &args)
@@ -84,6 +91,8 @@ std::optional<ReportRequest> Parse(const QStringList &args)
             if (!kind || !IsChartKind(*kind))
                 return std::nullopt;
             r.graphType = *kind;
+        } else if (arg.arg() == u"--strict") {
+            r.strict = true;
         } else if (arg.arg().startsWith(u'-')) {
             return std::nullopt;
         } else {
@@ -105,8 +114,10 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
     ConsolePrompter prompter;
     AppState state(prompter);
     std::array<QString, 10> customer;
-    if (!openAndEstimate(state, project, &customer))
+    if (!openAndEstimate(state, project, &customer) || RefusedAsStrict(prompter, request.strict, project))
         return false;
+    // Named after its file, as the window names what it exports.
+    state.project.ProjectFileName = project;
     const EstimateInputs estimateInputs = EstimateInputs::FromParameters(state.params, state.project.Seps);
     ResultsSettings settings = ResultsSettings::FromProject(state.project);
     settings.yearlyIncentive = estimateInputs.yearlyIncentive;
@@ -131,6 +142,7 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
     // Drawing needs fonts but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    InstallTranslations(app);
     const std::optional<ReportRequest> request = Parse(app.arguments().mid(2));
     if (!request)
         return Usage();
@@ -138,6 +150,8 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
     const ReportLetterhead letterhead = ReportLetterhead::FromStore(store);
     int status = 0;
     QHash<QString, QString> written; // report path → project, so that no report overwrites another
+    // Every target is known before anything is written, so that no report replaces a project still to be read.
+    QList<std::pair<QString, QString>> jobs; // project, report path
     for (const QString &project : request->projects) {
         QString path = request->output;
         if (path.isEmpty()) {
@@ -153,6 +167,16 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
             }
             written.insert(key, project);
         }
+        const auto input = std::find_if(request->projects.cbegin(), request->projects.cend(),
+                                        [&path](const QString &p) { return IsSameFile(path, p); });
+        if (input != request->projects.cend()) {
+            std::fprintf(stderr, "error: %s: is the project %s, not written\n", qPrintable(path), qPrintable(*input));
+            status = 1;
+            continue;
+        }
+        jobs.append({project, path});
+    }
+    for (const auto &[project, path] : jobs) {
         if (!WriteOne(project, path, *request, letterhead, openAndEstimate))
             status = 1;
     }

@@ -5,6 +5,7 @@
 #include "cli/ReportCommand.h"
 #include "core/AppState.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/lang/Translations.h"
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
 
@@ -17,14 +18,16 @@ namespace {
 
 const char *Usage =
     "usage: kelvadra-cli estimate [--pump] [--json]\n"
-    "       kelvadra-cli estimate FILE.KVD [--json]\n"
-    "       kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] --output OUT\n"
+    "       kelvadra-cli estimate FILE.KVD [--json] [--strict]\n"
+    "       kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] [--strict] --output OUT\n"
     "       kelvadra-cli report FILE.KVD... --format pdf|rtf|html|gif|bmp|jpeg|tiff (--output OUT | --output-dir DIR)\n"
-    "                           [--graph-type 1-6] [--dpi 50-300] [--quality 1-100]\n"
+    "                           [--graph-type 1-6] [--dpi 50-300] [--quality 1-100] [--strict]\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
     "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
-    "  instead of a table. Exit status: 0 done, 1 the file could not be read or was rejected, 2 usage.\n";
+    "  instead of a table. A file with malformed or out-of-range lines is read with defaults for them, as\n"
+    "  the program reads it; --strict refuses it instead. Exit status: 0 done, 1 the file could not be read\n"
+    "  or was rejected, 2 usage.\n";
 
 int usage()
 {
@@ -89,17 +92,21 @@ int main(int argc, char *argv[])
     if (argc > 1 && qstrcmp(argv[1], "report") == 0)
         return ReportCommand(argc, argv, openAndEstimate);
     QCoreApplication qapp(argc, argv);
+    InstallTranslations(qapp);
     QStringList args = qapp.arguments().mid(1);
     if (args.isEmpty() || args.takeFirst() != QLatin1String("estimate"))
         return usage();
     bool pump = false;
     bool json = false;
+    bool strict = false;
     QString file;
     for (const QString &a : args) {
         if (a == QLatin1String("--pump"))
             pump = true;
         else if (a == QLatin1String("--json"))
             json = true;
+        else if (a == QLatin1String("--strict"))
+            strict = true;
         else if (a.startsWith(u'-') || !file.isEmpty())
             return usage();
         else
@@ -114,7 +121,7 @@ int main(int argc, char *argv[])
     state.project.Seps = ChooseSeparators(QLocale::system());
     ApplyStartupDefaults(state);
     if (!file.isEmpty()) {
-        if (!openProject(state, file))
+        if (!openProject(state, file) || RefusedAsStrict(prompter, strict, file))
             return 1;
     } else if (pump) {
         SetLoadedApplication(state.project, 2);

@@ -217,6 +217,54 @@ private slots:
         QCOMPARE(twice.err, QStringLiteral("warning: Error in line : 11 !\nwarning: Error in line : 11 !\n"));
     }
 
+    // A batch must not slip a project read with defaults past unnoticed: --strict refuses any project whose
+    // reading gave a message, in every command, and writes nothing for it.
+    void strict_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("estimate") << "estimate";
+        QTest::newRow("chart") << "chart";
+        QTest::newRow("report") << "report";
+    }
+
+    void strict()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out"));
+        auto run = [&](const char *project, bool strict) {
+            QStringList args{command, fixture(project)};
+            if (command == u"chart")
+                args << "--data"
+                     << "cost"
+                     << "--output" << out + ".svg";
+            if (command == u"report")
+                args << "--format"
+                     << "pdf"
+                     << "--output" << out + ".pdf";
+            if (strict)
+                args << "--strict";
+            return cli(args);
+        };
+        const Run lenient = run("malformed_value.KVD", false);
+        QCOMPARE(lenient.exitCode, 0);
+        QVERIFY(lenient.err.contains(QLatin1String("warning: Error in line : 11 !")));
+        QVERIFY(command == u"estimate" ? !lenient.out.isEmpty() : !QDir(dir.path()).isEmpty());
+        QVERIFY(QDir(dir.path()).removeRecursively() && QDir().mkpath(dir.path()));
+
+        for (const char *project : {"malformed_value.KVD", "value_out_of_range.KVD"}) {
+            const Run refused = run(project, true);
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY(refused.out.isEmpty());
+            QVERIFY2(refused.err.endsWith(
+                         QStringLiteral("error: %1: not read cleanly, refused with --strict\n").arg(fixture(project))),
+                     qPrintable(refused.err));
+            QVERIFY(QDir(dir.path()).isEmpty());
+        }
+        // A clean project passes.
+        QCOMPARE(run("fan_defaults.KVD", true).exitCode, 0);
+    }
+
     void rejectedFile()
     {
         const Run r = cli({"estimate", fixture("missing_power.KVD"), "--json"});

@@ -5,9 +5,13 @@
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,7 +171,8 @@ private slots:
         QVERIFY(!html.contains(QLatin1String("<b>")));
     }
 
-    // A project named with dots keeps them: only the last extension goes.
+    // A project named with dots keeps them: only the last extension goes. The title is the same name, as the
+    // window's export titles it.
     void dottedProjectName()
     {
         QTemporaryDir dir;
@@ -177,6 +182,165 @@ private slots:
         QVERIFY(QDir().mkpath(out));
         QCOMPARE(RunCli({"report", project, "--format", "jpeg", "--output-dir", out}).exitCode, 0);
         QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{"Plant A.rev.jpg"});
+
+        const QString html = dir.filePath(QStringLiteral("r.html"));
+        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+        QCOMPARE(RunCli({"report", project, "--format", "html", "--output", html}).exitCode, 0);
+        QCOMPARE(RunCli({"report", project, "--format", "pdf", "--output", pdf}).exitCode, 0);
+        QVERIFY(ReadAll(html).contains("<title>Plant A.rev</title>"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        const QString fields = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("(^|\n)Title: +Plant A\\.rev\n"))),
+                 qPrintable(fields));
+    }
+
+    // A report never replaces a project it reads: given as --output, reached through a link, or named after
+    // another project by --output-dir. Nothing is written for it; the other projects still get their reports.
+    void reportOverItsProjectIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("projects"); // in the folder
+        QTest::addColumn<QString>("output");       // "-": --output-dir of the folder
+        QTest::addColumn<QStringList>("written");  // reports expected in the folder
+        QTest::newRow("--output is the project") << QStringList{"plant.KVD"} << "plant.KVD" << QStringList{};
+        QTest::newRow("through a symbolic link") << QStringList{"plant.KVD"} << "link.pdf" << QStringList{};
+        QTest::newRow("through a hard link") << QStringList{"plant.KVD"} << "hard.pdf" << QStringList{};
+        QTest::newRow("--output-dir over a project named x.html")
+            << QStringList{"x.html", "y.KVD"} << "-" << QStringList{"y.html"};
+        QTest::newRow("--output-dir over the next project") << QStringList{"b.KVD", "b.html"} << "-" << QStringList{};
+    }
+
+    void reportOverItsProjectIsRefused()
+    {
+        QFETCH(QStringList, projects);
+        QFETCH(QString, output);
+        QFETCH(QStringList, written);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        QStringList args{"report"};
+        for (const QString &p : projects) {
+            QVERIFY(QFile::copy(Fan(), d.filePath(p)));
+            args << d.filePath(p);
+        }
+        QVERIFY(QFile::link(d.filePath(projects[0]), d.filePath("link.pdf")));
+        QCOMPARE(::link(QFile::encodeName(d.filePath(projects[0])).constData(),
+                        QFile::encodeName(d.filePath("hard.pdf")).constData()),
+                 0);
+        args << "--format" << (output.endsWith(".pdf") ? "pdf" : "html");
+        if (output == u"-")
+            args << "--output-dir" << d.path();
+        else
+            args << "--output" << d.filePath(output);
+
+        const CliRun r = RunCli(args);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QLatin1String("not written")), qPrintable(r.err));
+        const QByteArray original = ReadAll(Fan());
+        for (const QString &p : projects)
+            QCOMPARE(ReadAll(d.filePath(p)), original);
+        for (const QString &report : written)
+            QVERIFY2(ReadAll(d.filePath(report)).startsWith("<!DOCTYPE html>"), qPrintable(report));
+        QStringList expected = projects + written + QStringList{"hard.pdf", "link.pdf"};
+        expected.sort();
+        QCOMPARE(d.entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name), expected);
+    }
+
+    // Control characters typed into a project's texts (customer, currency, curve and fuel titles) never reach
+    // a file that would then be invalid: the HTML and the RTF carry none, the chart SVGs parse as XML.
+    void controlCharactersStayOut()
+    {
+        QTemporaryDir dir;
+        const QString project = Fixture(QStringLiteral("control_characters.KVD"));
+        for (const char *format : {"html", "rtf"})
+            QCOMPARE(RunCli({"report", project, "--format", format, "--output-dir", dir.path()}).exitCode, 0);
+        const QString html = QString::fromUtf8(ReadAll(dir.filePath(QStringLiteral("control_characters.html"))));
+        const QByteArray rtf = ReadAll(dir.filePath(QStringLiteral("control_characters.rtf")));
+        QVERIFY(html.contains(QLatin1String("Ann Lee")));
+        QVERIFY(html.contains(QLatin1String("Mill Works")));
+        QVERIFY(html.contains(QLatin1String("Dryer fan")));
+        for (const QChar c : html)
+            QVERIFY2(c.unicode() >= 0x20 || c == u'\n' || c == u'\t', qPrintable(QString::number(c.unicode(), 16)));
+        for (const QChar c : html)
+            QVERIFY2(c.unicode() < 0x7f || c.unicode() > 0x9f, qPrintable(QString::number(c.unicode(), 16)));
+        for (const char c : rtf)
+            QVERIFY2(uchar(c) >= 0x20 && uchar(c) != 0x7f ? true : c == '\n',
+                     qPrintable(QString::number(uchar(c), 16)));
+        QVERIFY(!rtf.contains("\\u133?") && !rtf.contains("\\u155?")); // C1 codes, escaped
+
+        for (const char *data : {"cost", "hours", "time"}) {
+            const QString svg = dir.filePath(QLatin1String(data) + QLatin1String(".svg"));
+            const CliRun r = RunCli({"chart", project, "--data", data, "--output", svg});
+            QCOMPARE(r.exitCode, 0);
+            QFile file(svg);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(data + (": " + xml.errorString())));
+        }
+        QVERIFY(SvgTexts(dir.filePath(QStringLiteral("cost.svg"))).join(u' ').contains(QLatin1String("R$")));
+    }
+
+    // The logo is named by the settings: a FIFO would hang the report for ever, /dev/zero fill the memory. Both
+    // give the report without a logo, as a missing file does, and a picture gives it with one.
+    void logoThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("/dev/zero") << "/dev/zero";
+        QTest::newRow("picture") << Fixture(QStringLiteral("logo/logo.png"));
+    }
+
+    void logoThatIsNoFile()
+    {
+        QFETCH(QString, logo);
+        QTemporaryDir config;
+        QTemporaryDir dir;
+        if (logo == u"fifo") {
+            logo = dir.filePath(QStringLiteral("logo.png"));
+            QCOMPARE(::mkfifo(QFile::encodeName(logo).constData(), 0600), 0);
+        }
+        QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("Marvolt"))));
+        QFile ini(config.filePath(QStringLiteral("Marvolt/KVR.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[PROGRAM]\nL3=1\n[CUSTOMREP]\nLOGOFN=" + logo.toUtf8() + "\n");
+        ini.close();
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString out = dir.filePath(QStringLiteral("r.html"));
+        const CliRun r = RunCli({"report", Fan(), "--format", "html", "--output", out});
+        qputenv("XDG_CONFIG_HOME", before);
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray html = ReadAll(out);
+        QVERIFY(html.startsWith("<!DOCTYPE html>"));
+        // One picture more than without a logo, only when the logo is a picture.
+        const QString plain = dir.filePath(QStringLiteral("plain.html"));
+        QCOMPARE(RunCli({"report", Fan(), "--format", "html", "--output", plain}).exitCode, 0);
+        const bool picture = QFileInfo(logo).isFile();
+        QCOMPARE(html.count("<img "), ReadAll(plain).count("<img ") + (picture ? 1 : 0));
+    }
+
+    // The report speaks the window's German when the desktop does.
+    void germanAsTheWindow()
+    {
+        QTemporaryDir dir;
+        const QByteArray language = qgetenv("LANGUAGE");
+        qputenv("LANGUAGE", "de");
+        const CliRun report = RunCli({"report", Fan(), "--format", "html", "--output-dir", dir.path()});
+        const CliRun chart = RunCli({"chart", Fan(), "--data", "cost", "--output", dir.filePath("cost.svg")});
+        const CliRun estimate = RunCli({"estimate", Fan()});
+        qputenv("LANGUAGE", language);
+        QCOMPARE(report.exitCode, 0);
+        QCOMPARE(chart.exitCode, 0);
+        QCOMPARE(estimate.exitCode, 0);
+        const QString html = QString::fromUtf8(ReadAll(dir.filePath(QStringLiteral("fan_defaults.html"))));
+        QVERIFY2(html.contains(QStringLiteral("Frequenzumrichter")), "report");
+        QVERIFY(!html.contains(QLatin1String("Inverter")));
+        QVERIFY(SvgTexts(dir.filePath("cost.svg"))
+                    .contains(QStringLiteral("Jährliche Betriebskosten / Ventilatoranwendung")));
+        QVERIFY2(estimate.out.contains(QStringLiteral("Frequenzumrichter")), qPrintable(estimate.out));
+        QVERIFY2(estimate.out.contains(QStringLiteral("Jährliche Energiekosten:")), qPrintable(estimate.out));
     }
 
     void pictureOptions()

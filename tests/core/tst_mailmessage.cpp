@@ -112,6 +112,8 @@ private slots:
     void mailtoPrograms_data();
     void mailtoPrograms();
     void xdgEmail();
+    void controlCharactersLeave_data();
+    void controlCharactersLeave();
     void unknownProgramHasNoCommand();
 };
 
@@ -473,11 +475,77 @@ void TstMailMessage::mailtoPrograms()
 
 void TstMailMessage::xdgEmail()
 {
-    QCOMPARE(XdgEmailArguments(Message("-joe@x.y", "-s", "--body\nb")),
-             (QStringList{"--to", "-joe@x.y", "--subject", "-s", "--body", "--body\nb", "--attach",
-                          "/tmp/kv/Plant A, Hall 2.pdf"}));
-    // xdg-email refuses empty values: absent texts are left out.
-    QCOMPARE(XdgEmailArguments(Message("", "", "", "/tmp/a.pdf")), (QStringList{"--attach", "/tmp/a.pdf"}));
+    // One mailto URI: xdg-email reads "--version" or "--help" given as arguments of their own as its options,
+    // opens nothing and exits 0.
+    const QStringList args = XdgEmailArguments(Message("--help", "--version", "--manual\n-s"));
+    QCOMPARE(args.size(), 1);
+    QVERIFY(args[0].startsWith(QLatin1String("mailto:")));
+    const Mailto read = ReadMailto(args[0]);
+    QCOMPARE(read.to, QStringLiteral("--help"));
+    QCOMPARE(read.fields.value("subject"), QStringLiteral("--version"));
+    QCOMPARE(read.fields.value("body"), QStringLiteral("--manual\r\n-s"));
+    QCOMPARE(read.fields.value("attach"), QStringLiteral("/tmp/kv/Plant A, Hall 2.pdf"));
+    QCOMPARE(read.fieldCount, 3);
+    // Absent texts are left out.
+    const QStringList bare = XdgEmailArguments(Message("", "", "", "/tmp/a.pdf"));
+    QCOMPARE(bare.size(), 1);
+    QCOMPARE(ReadMailto(bare[0]).fieldCount, 1);
+}
+
+void TstMailMessage::controlCharactersLeave_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");      // "": no recipient
+    QTest::addColumn<QString>("cleanSubject"); // "<null>": none
+    QTest::addColumn<QString>("cleanText");
+    QTest::newRow("NUL in the subject") << "a@b.c" << QString::fromUtf16(u"Sav\0ings", 8) << "t"
+                                        << "a@b.c"
+                                        << "Savings"
+                                        << "t";
+    QTest::newRow("line breaks and tab in the subject") << "a@b.c"
+                                                        << "A\r\nB\tC"
+                                                        << "t"
+                                                        << "a@b.c"
+                                                        << "A  B C"
+                                                        << "t";
+    QTest::newRow("escape and bell in the address") << "jo\x1b[2Je\a@x.y"
+                                                    << "s"
+                                                    << "t"
+                                                    << "jo[2Je@x.y"
+                                                    << "s"
+                                                    << "t";
+    QTest::newRow("nothing but control characters") << "\x01\x02"
+                                                    << "\x03"
+                                                    << "\x04"
+                                                    << ""
+                                                    << "<null>"
+                                                    << "<null>";
+    QTest::newRow("the text keeps its lines and tabs")
+        << "a@b.c"
+        << "s" << QString::fromUtf16(u"a\tb\nc\0d\u0085e\x7f", 10) << "a@b.c"
+        << "s"
+        << "a\tb\r\ncde";
+}
+
+// A NUL cuts a mail program's argument list short, and a line break in a header starts another one.
+void TstMailMessage::controlCharactersLeave()
+{
+    QFETCH(QString, to);
+    QFETCH(QString, subject);
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+    QFETCH(QString, cleanSubject);
+    QFETCH(QString, cleanText);
+    const MailMessage m = Message(to, subject, text);
+    QCOMPARE(m.subject.value_or("<null>"), cleanSubject);
+    QCOMPARE(m.noteText.value_or("<null>"), cleanText);
+    QCOMPARE(m.recipients.size(), address.isEmpty() ? 0 : 1);
+    if (!address.isEmpty()) {
+        QCOMPARE(PlainAddress(m.recipients[0]), address);
+        QCOMPARE(m.recipients[0].name, address);
+    }
 }
 
 void TstMailMessage::unknownProgramHasNoCommand()

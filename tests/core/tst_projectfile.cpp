@@ -1060,10 +1060,13 @@ private slots:
         s.prompter.expect(AnswerOk);
         const bool written = WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        // The file itself may be written, so it is, in place.
-        QVERIFY(written);
-        QCOMPARE(s.prompter.messages[0].text, QStringLiteral("Estimation Saved!"));
-        QVERIFY(contents(path) != old);
+        // The file itself may be written, but a write in place that fails half-way would destroy it: refused
+        // with the system's reason, the file byte for byte as it was.
+        QVERIFY(!written);
+        QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
+        QVERIFY2(s.prompter.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))),
+                 qPrintable(s.prompter.messages[0].text));
+        QCOMPARE(contents(path), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
         // A read-only file there stays as it was.

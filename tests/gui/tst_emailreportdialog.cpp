@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -88,6 +89,16 @@ struct FakeDesktop
         return WriteScript(QDir(bin()).filePath(name), "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" +
                                                            record(name).toUtf8() + "'\nexit " +
                                                            QByteArray::number(exitCode) + "\n");
+    }
+    // xdg-email as it reads its arguments: --help, --manual or --version anywhere end it with 0 before anything
+    // is opened; otherwise it records what it was given and ends with exitCode.
+    bool addXdgEmail(int exitCode) const
+    {
+        return WriteScript(QDir(bin()).filePath(QStringLiteral("xdg-email")),
+                           "for a in \"$@\"; do case \"$a\" in --help|--manual|--version) exit 0;; esac; done\n"
+                           "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" +
+                               record(QStringLiteral("xdg-email")).toUtf8() + "'\nexit " +
+                               QByteArray::number(exitCode) + "\n");
     }
     // xdg-mime naming entry as the default mail program, whose command is exec.
     bool setDefaultMailProgram(const QString &entry, const QString &exec) const
@@ -322,7 +333,8 @@ void TstEmailReportDialog::defaultProgramGetsTheMessage()
     PdfRecorder pdf;
     const QString text = QStringLiteral("Dear Joe,\nit's \"done\".\n-P work");
     ui.expectModal([&](QDialog &d) {
-        Type(d, "SUBJECT", QStringLiteral("-compose Joe's report, rev 2"));
+        // A NUL would end the argument there, dropping the text and the attachment.
+        d.findChild<QLineEdit *>("SUBJECT")->setText(QString::fromUtf16(u"-compose Joe's\0 report, rev 2\x1b", 30));
         Type(d, "Memo1", text);
         clickButton(d, QStringLiteral("CreateMail"));
     });
@@ -349,35 +361,57 @@ void TstEmailReportDialog::defaultProgramGetsTheMessage()
 void TstEmailReportDialog::xdgEmailWhenTheProgramIsUnknown_data()
 {
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("xdg-email succeeds") << 0;
-    QTest::newRow("xdg-email fails") << 3;
+    QTest::newRow("xdg-email hands the message over") << 0;
+    QTest::newRow("xdg-email finds no mail program") << 3;
+    QTest::newRow("the mail program fails") << 4;
 }
 
+// xdg-email gets one mailto URI: texts that read like its options (which end it at once with 0, having opened
+// nothing) stay inside the URI, and control characters are gone from subject and address. "Ok" is shown only
+// when xdg-email took the message; when it finds no mail program, the user learns where the PDF is.
 void TstEmailReportDialog::xdgEmailWhenTheProgramIsUnknown()
 {
     QFETCH(int, exitCode);
     FakeDesktop desktop;
     QVERIFY(desktop.addProgram(QStringLiteral("mutt")));
-    QVERIFY(desktop.addProgram(QStringLiteral("xdg-email"), exitCode));
+    QVERIFY(desktop.addXdgEmail(exitCode));
     QVERIFY(desktop.setDefaultMailProgram(QStringLiteral("mutt.desktop"),
                                           QDir(desktop.bin()).filePath(QStringLiteral("mutt")) + " %u"));
     ScriptedUi ui;
     ui.realPrograms = true;
     EmailReportDialog dialog(ui);
     PdfRecorder pdf;
-    if (exitCode != 0)
+    if (exitCode == 3)
+        ui.expect(AnswerOk, QDir::toNativeSeparators(desktop.tmp()));
+    if (exitCode == 4)
         ui.expect(AnswerOk, QStringLiteral("Error detected while sending mail [EMAIL FAILURE]"));
-    ui.expectModal([](QDialog &d) {
-        Type(d, "SUBJECT", QStringLiteral("--attach"));
+    QString statusAfter;
+    ui.expectModal([&](QDialog &d) {
+        d.findChild<QLineEdit *>("SUBJECT")->setText(QString::fromUtf16(u"--ver\0sion\x1b", 11));
+        Type(d, "Memo1", QStringLiteral("--manual\n--attach\t/etc/passwd"));
         clickButton(d, QStringLiteral("CreateMail"));
+        statusAfter = Text(d, "MAILSTAT");
     });
-    const int shown = dialog.ShowMailDialog("-x@y.z", "Plant A", desktop.tmp(), pdf.writer(nullptr));
+    const int shown = dialog.ShowMailDialog("--help\x07", "Plant A", desktop.tmp(), pdf.writer(nullptr));
     QCOMPARE(shown, exitCode == 0 ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(statusAfter == QStringLiteral("Ok"), exitCode == 0);
     QVERIFY(ui.scriptDone());
     QVERIFY(ui.startedPrograms.isEmpty()); // mutt cannot take an attachment: never started
-    QCOMPARE(Recorded(desktop.record(QStringLiteral("xdg-email"))),
-             (QStringList{"--to", "-x@y.z", "--subject", "--attach", "--attach",
-                          QDir(desktop.tmp()).filePath(QStringLiteral("Plant A.pdf"))}));
+    QCOMPARE(ui.openedUrls, exitCode == 3 ? QList<QUrl>{QUrl::fromLocalFile(desktop.tmp())} : QList<QUrl>{});
+
+    const QStringList args = Recorded(desktop.record(QStringLiteral("xdg-email")));
+    QCOMPARE(args.size(), 1);
+    QVERIFY(args[0].startsWith(QLatin1String("mailto:")));
+    const QString uri = args[0];
+    const qsizetype q = uri.indexOf(u'?');
+    QCOMPARE(QUrl::fromPercentEncoding(uri.mid(7, q - 7).toUtf8()), QStringLiteral("--help"));
+    QMap<QString, QString> fields;
+    for (const QString &pair : uri.mid(q + 1).split(u'&'))
+        fields[pair.section(u'=', 0, 0)] = QUrl::fromPercentEncoding(pair.section(u'=', 1).toUtf8());
+    QCOMPARE(fields.value("subject"), QStringLiteral("--version"));
+    QCOMPARE(fields.value("body"), QStringLiteral("--manual\r\n--attach\t/etc/passwd"));
+    QCOMPARE(fields.value("attach"), QDir(desktop.tmp()).filePath(QStringLiteral("Plant A.pdf")));
+    QCOMPARE(fields.size(), 3);
 }
 
 void TstEmailReportDialog::noMailProgramShowsTheFolder()

@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
+#include "core/files/TempFolder.h"
 #include "core/reports/ReportTemplate.h"
 #include "gui/app/Translations.h"
 #include "gui/reports/EmailReportDialog.h"
@@ -334,6 +335,70 @@ private slots:
         const PdfText pdf = ReadPdfText(sent.files[0].pathName);
         QVERIFY2(pdf.ok, qPrintable(pdf.error));
         QVERIFY(pdf.pageText(1).contains(QLatin1String("$ 22,736")));
+    }
+
+    // Another user of the machine plants links under every name the report and the mail write, in the shared
+    // temporary area and in a folder left there as if by a crashed run. The run's own folder is new and private:
+    // preview and mail write only there, 0600, and nothing of the victim changes.
+    void plantedNamesInTheSharedTemporaryArea()
+    {
+        QTemporaryDir shared;
+        QTemporaryDir home;
+        const QString victim = QDir(home.path()).filePath(QStringLiteral(".bashrc"));
+        const QByteArray victimText = "alias ls='ls --color'\n";
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(victimText) > 0);
+        }
+        const QStringList names = {"RUVAV_EE1.WMF", "RUVAV_EE2.WMF", "RUVAV_EE3.WMF", "Brisel_Project.pdf",
+                                   "Kelvadra_Message.txt"};
+        const QDir sharedDir(shared.path());
+        QVERIFY(sharedDir.mkdir(QStringLiteral("kelvadra-abc123")));
+        for (const QString &name : names) {
+            QVERIFY(QFile::link(victim, sharedDir.filePath(name)));
+            QVERIFY(QFile::link(victim, sharedDir.filePath(QStringLiteral("kelvadra-abc123/") + name)));
+        }
+
+        ReportPage r;
+        const TempFolder temp(shared.path());
+        QVERIFY(temp.isValid());
+        r.fx.state.project.TempFolder = temp.path();
+        r.fx.ui.expectModal([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }, QStringLiteral("ReportPreview"));
+        QVERIFY(clickButton(r.form, QStringLiteral("Image9")));
+        QString attachment;
+        r.fx.ui.expectModal(
+            [&](QDialog &d) {
+                static_cast<EmailReportDialog &>(d).setMailSender([&](const MailMessage &message) {
+                    attachment = message.files.value(0).pathName;
+                    return 0;
+                });
+                QVERIFY(clickButton(d, QStringLiteral("CreateMail")));
+            },
+            QStringLiteral("TEMAILREPORT"));
+        QVERIFY(clickButton(r.form, QStringLiteral("Image10")));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
+        QVERIFY(r.fx.ui.messages.isEmpty());
+
+        QFile kept(victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), victimText);
+        for (const QString &name : names) {
+            QCOMPARE(QFileInfo(sharedDir.filePath(name)).symLinkTarget(), victim);
+            QCOMPARE(QFileInfo(sharedDir.filePath(QStringLiteral("kelvadra-abc123/") + name)).symLinkTarget(), victim);
+        }
+        const QDir own(temp.path());
+        QCOMPARE(attachment, own.filePath(QStringLiteral("Brisel_Project.pdf")));
+        QCOMPARE(own.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"Brisel_Project.pdf", "RUVAV_EE1.WMF", "RUVAV_EE2.WMF", "RUVAV_EE3.WMF"}));
+        // Owner, group and others: the folder 0700, every file 0600.
+        auto mode = [](const QString &path) {
+            return int(QFile::permissions(path)) & 0x7077;
+        };
+        QCOMPARE(mode(temp.path()), 0x7000);
+        for (const QString &name : own.entryList(QDir::Files)) {
+            QCOMPARE(mode(own.filePath(name)), 0x6000);
+            QVERIFY(!QFileInfo(own.filePath(name)).isSymLink());
+        }
     }
 
     void letterheadFromTheSetup()

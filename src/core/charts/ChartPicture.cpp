@@ -1,6 +1,7 @@
 #include "core/charts/ChartPicture.h"
 
 #include "core/files/AtomicFileWriter.h"
+#include "core/text/ControlCharacters.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -24,6 +25,18 @@ bool Paint(QPaintDevice &device, const ChartModel &model, const ChartView &view,
     return painter.end();
 }
 
+// The model with its texts fit for any picture file: a control character from a custom title or currency
+// would make an SVG invalid XML, which no viewer opens.
+ChartModel PrintableModel(const ChartModel &model)
+{
+    ChartModel clean = model;
+    for (QString *text : {&clean.title, &clean.flowAxisTitle, &clean.valueAxisTitle, &clean.pointValueAxisTitle})
+        *text = WithoutControlCharacters(*text);
+    for (ChartSeries &series : clean.series)
+        series.name = WithoutControlCharacters(series.name);
+    return clean;
+}
+
 } // namespace
 
 std::optional<PictureFormat> PictureFormatOf(const QString &path)
@@ -38,9 +51,10 @@ std::optional<PictureFormat> PictureFormatOf(const QString &path)
     return std::nullopt;
 }
 
-QByteArray ChartPictureBytes(PictureFormat format, const ChartModel &model, const ChartView &view, QSize size,
+QByteArray ChartPictureBytes(PictureFormat format, const ChartModel &shownModel, const ChartView &view, QSize size,
                              const QFont &font)
 {
+    const ChartModel model = PrintableModel(shownModel);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

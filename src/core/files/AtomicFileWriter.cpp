@@ -23,8 +23,8 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
     if (!IsReplaceableFile(path))
         return fail(QString::fromLocal8Bit(std::strerror(EPERM)));
     QSaveFile file(path);
-    // Only takes effect when no temporary file can be made beside the target.
-    file.setDirectWriteFallback(true);
+    // A write in place that fails half-way (a full disk, a kill) would destroy the old file.
+    file.setDirectWriteFallback(false);
     // Unbuffered, so a short write (a full disk) shows in the count: a buffered one can pass commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());

@@ -1,6 +1,8 @@
 #include "core/files/LogoPicture.h"
 
-#include <QFile>
+#include "core/files/RegularFile.h"
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -8,12 +10,8 @@
 namespace {
 
 // Drawn at the size it is shown, so that a vector logo stays sharp.
-QImage renderSvg(const QString &path, const QSize &frame)
+QImage renderSvg(const QByteArray &data, const QSize &frame)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
     // Only text that opens like XML (or a gzip stream, svgz) is offered to the renderer.
     const QByteArray start = data.left(64).trimmed();
     const bool gzip = data.startsWith("\x1f\x8b");
@@ -41,15 +39,20 @@ QImage ReadLogoPicture(const QString &path, const QSize &frame)
 {
     if (path.isEmpty() || frame.isEmpty())
         return {};
-    QImageReader reader(path);
+    std::optional<QByteArray> data = ReadRegularFile(path, MaxLogoFileSize);
+    if (!data)
+        return {};
+    QBuffer buffer(&*data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     if (format == "svg" || format == "svgz")
-        return renderSvg(path, frame);
+        return renderSvg(*data, frame);
 
     QImage image = reader.read();
     if (image.isNull())
-        return renderSvg(path, frame);
+        return renderSvg(*data, frame);
     if (image.size() == image.size().scaled(frame, Qt::KeepAspectRatio))
         return image;
     return image.scaled(frame, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -201,16 +201,8 @@ std::optional<MailCommand> ComposeCommand(MailProgram program, const QStringList
 
 QStringList XdgEmailArguments(const MailMessage &message)
 {
-    // Each value follows its option, which xdg-email takes as it stands; it refuses empty ones.
-    QStringList arguments;
-    const QString to = Recipient(message);
-    if (!to.isEmpty())
-        arguments << QStringLiteral("--to") << to;
-    if (message.subject)
-        arguments << QStringLiteral("--subject") << Subject(message);
-    if (message.noteText)
-        arguments << QStringLiteral("--body") << UnixText(message.noteText);
-    if (!message.files.isEmpty())
-        arguments << QStringLiteral("--attach") << Attachment(message);
-    return arguments;
+    // One mailto URI that we build and percent-encode, attachment included (xdg-email hands attach= on):
+    // a recipient, subject or text such as "--version" given as an argument of its own is read by xdg-email
+    // as its option, which then opens nothing and still exits 0.
+    return {MailtoUri(message, true)};
 }

@@ -27,5 +27,5 @@ struct MailCommand
 std::optional<MailCommand> ComposeCommand(MailProgram program, const QStringList &execArguments,
                                           const MailMessage &message, const QString &messageFile);
 
-// xdg-email's arguments for message.
+// xdg-email's arguments for message: one mailto URI, never a user's text as an argument of its own.
 QStringList XdgEmailArguments(const MailMessage &message);

@@ -1,5 +1,7 @@
 #include "core/mail/MailMessage.h"
 
+#include "core/text/ControlCharacters.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -17,24 +19,36 @@ std::optional<QString> TextOrNull(const QString &text)
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
+// Subjects, names and addresses are single lines: a line break could start a header of its own, a NUL cuts a
+// mail program's argument list short. Line breaks and tabs become blanks, other control characters go.
+QString OneLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c == u'\r' || c == u'\n' || c == u'\t')
+            c = u' ';
+    }
+    return WithoutControlCharacters(text, {});
+}
+
 } // namespace
 
 MailMessage BuildMailMessage(const MailRequest &request)
 {
     MailMessage m;
-    m.subject = TextOrNull(request.subject);
-    // A text field gives line feeds; mail wants CR LF.
-    QString text = request.text;
+    m.subject = TextOrNull(OneLine(request.subject));
+    // A text field gives line feeds; mail wants CR LF. The text keeps its lines and tabs, nothing else of the
+    // control characters.
+    QString text = WithoutControlCharacters(request.text, u"\t\r\n");
     text.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n"));
     m.noteText = TextOrNull(text);
 
     // Blanks around an address come from typing or pasting and would make it unusable.
-    const QString originator = request.originatorAddress.trimmed();
+    const QString originator = OneLine(request.originatorAddress).trimmed();
     if (!originator.isEmpty())
-        m.originator = Person(MailOriginator, originator, request.originatorName);
-    const QString recipient = request.recipientAddress.trimmed();
+        m.originator = Person(MailOriginator, originator, OneLine(request.originatorName));
+    const QString recipient = OneLine(request.recipientAddress).trimmed();
     if (!recipient.isEmpty())
-        m.recipients.append(Person(MailTo, recipient, request.recipientName));
+        m.recipients.append(Person(MailTo, recipient, OneLine(request.recipientName)));
 
     if (!request.attachmentPath.isEmpty()) {
         MailAttachment file;

@@ -1,6 +1,7 @@
 #include "core/reports/ReportHtml.h"
 
 #include "core/reports/ReportPlacement.h"
+#include "core/text/ControlCharacters.h"
 
 #include <QStringList>
 
@@ -58,7 +59,7 @@ QString TextBox(const ReportElement &e)
     if (e.colour != Qt::black)
         style += QLatin1String("color:") + Colour(e.colour) + u';';
     return QLatin1String("<div class=\"t\" style=\"") + style + QLatin1String("\">") +
-           e.lines().join(u'\n').toHtmlEscaped() + QLatin1String("</div>\n");
+           WithoutControlCharacters(e.lines().join(u'\n')).toHtmlEscaped() + QLatin1String("</div>\n");
 }
 
 QString Picture(const ReportElement &e)
@@ -101,7 +102,7 @@ QString Line(const ReportElement &e)
 QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title)
 {
     QString out = QLatin1String("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
-    out += title.toHtmlEscaped();
+    out += WithoutControlCharacters(title, {}).toHtmlEscaped();
     out += QLatin1String("</title>\n<style>\n"
                          "@page{size:215.9mm 279.4mm;margin:0}\n"
                          "body{margin:0}\n"

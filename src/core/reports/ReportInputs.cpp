@@ -2,6 +2,7 @@
 
 #include "core/engine/ResultsRows.h"
 #include "core/files/LogoPicture.h"
+#include "core/files/RegularFile.h"
 #include "core/reports/ReportTemplate.h"
 
 #include <QCoreApplication>
@@ -124,8 +125,12 @@ void ReadReportPictures(ReportInputs &inputs, const QString &logoFileName, const
     inputs.logo = QImage();
     if (inputs.useCustomLogo && !logoFileName.isEmpty() && QFile::exists(logoFileName))
         inputs.logo = ReadLogoPicture(logoFileName, LogoFrame());
-    for (int i = 0; i < 3; ++i) {
-        QFile file(ReportChartPath(tempFolder, i));
-        inputs.charts[i] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    // Our own pictures are a few hundred kilobytes; anything else under their names is not read whole.
+    constexpr qint64 MaxChartPictureSize = 16 << 20;
+    // No folder, no pictures: never the working folder's files of the same names.
+    for (int i = 0; i < 3; ++i)
+        inputs.charts[i] =
+            tempFolder.isEmpty()
+                ? QByteArray()
+                : ReadRegularFile(ReportChartPath(tempFolder, i), MaxChartPictureSize).value_or(QByteArray());
 }

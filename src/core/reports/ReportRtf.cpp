@@ -1,6 +1,7 @@
 #include "core/reports/ReportRtf.h"
 
 #include "core/reports/ReportPlacement.h"
+#include "core/text/ControlCharacters.h"
 
 #include <QList>
 #include <cmath>
@@ -159,15 +160,14 @@ QByteArray RtfEscaped(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    // DEL and the C1 codes too: no control character but the tab belongs in a line of text.
+    for (const QChar c : WithoutControlCharacters(text, u"\t")) {
         const char16_t u = c.unicode();
         if (u == u'\\' || u == u'{' || u == u'}') {
             out += '\\';
             out += char(u);
         } else if (u == u'\t') {
             out += "\\tab ";
-        } else if (u < 0x20) {
-            continue; // no other control character belongs in a line of text
         } else if (u < 0x80) {
             out += char(u);
         } else {

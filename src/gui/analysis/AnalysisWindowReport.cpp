@@ -3,6 +3,7 @@
 #include "gui/analysis/SetupDialogLink.h"
 
 #include "core/AppState.h"
+#include "core/files/TempFolder.h"
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportPdf.h"
 #include "core/session/ProjectSession.h"
@@ -197,6 +198,7 @@ void AnalysisWindow::mailReport()
     const QString baseName = ProjectBaseName(m_state.project);
     m_mailDialog->ShowMailDialog(recipient, baseName, m_state.project.TempFolder,
                                  [this, baseName](const QString &pdfPath, QString *error) {
-                                     return WriteReportPdf(produceReport(), baseName, pdfPath, error);
+                                     // Into the run's private folder, for the user's own mail program.
+                                     return WritePrivateFile(pdfPath, ReportPdfBytes(produceReport(), baseName), error);
                                  });
 }

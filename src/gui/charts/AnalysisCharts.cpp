@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/charts/ChartPicture.h"
+#include "core/files/TempFolder.h"
 #include "core/session/ProjectSession.h"
 #include "gui/analysis/GraphTypeDialog.h"
 #include "gui/app/Ui.h"
@@ -292,8 +293,10 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
         if (!IsChartKind(m_state.GraphType))
             continue; // no chart to take a picture of; the report uses the pictures already there
         const ChartWidget &shown = chart(m_state.GraphType);
-        if (!WriteChartPicture(folder.filePath(QLatin1String(names[i])), PictureFormat::SvgOutlined, shown.model(),
-                               shown.view(), shown.size())) {
+        // Into the run's private folder, through a file of our own: never through a link planted under the name.
+        const QByteArray picture =
+            ChartPictureBytes(PictureFormat::SvgOutlined, shown.model(), shown.view(), shown.size());
+        if (picture.isEmpty() || !WritePrivateFile(folder.filePath(QLatin1String(names[i])), picture, nullptr)) {
             const QString text =
                 i == 2 && action == PicturesFor::Mail
                     ? QCoreApplication::translate("AnalysisWindow",

@@ -1,6 +1,7 @@
 #include "gui/reports/MailHandoff.h"
 
-#include "core/files/AtomicFileWriter.h"
+#include "core/files/RegularFile.h"
+#include "core/files/TempFolder.h"
 #include "core/mail/DesktopExec.h"
 #include "core/mail/MailCommandLine.h"
 #include "core/mail/MailResult.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -19,6 +19,7 @@ namespace {
 constexpr int QueryTimeoutMs = 5000;
 // xdg-email may wait for the mail program it starts; after this it is left to run.
 constexpr int XdgEmailTimeoutMs = 20000;
+constexpr int XdgEmailNoTool = 3;
 constexpr qint64 MaxDesktopFileSize = 1 << 20;
 
 // The file of a desktop entry: its id names a file among the applications, where a "-" may stand for a
@@ -50,10 +51,10 @@ std::optional<MailCommand> DefaultProgramCommand(const MailMessage &message, UiD
     // A desktop file id names a file among the applications, never a path of its own.
     if (!id.endsWith(QLatin1String(".desktop")) || id.contains(u'/') || id.startsWith(u'.'))
         return std::nullopt;
-    QFile file(DesktopFilePath(id));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> entry = ReadRegularFile(DesktopFilePath(id), MaxDesktopFileSize);
+    if (!entry)
         return std::nullopt;
-    const QStringList exec = DesktopExecArguments(file.read(MaxDesktopFileSize));
+    const QStringList exec = DesktopExecArguments(*entry);
     return ComposeCommand(MailProgramOf(id, exec), exec, message, messageFile);
 }
 
@@ -73,7 +74,7 @@ int HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolde
         tried = true;
         QString error;
         const bool textReady =
-            !command->messageFileText || WriteFileAtomically(messageFile, command->messageFileText->toUtf8(), &error);
+            !command->messageFileText || WritePrivateFile(messageFile, command->messageFileText->toUtf8(), &error);
         if (textReady && ui.startProgram(command->program, command->arguments))
             return MailSuccess;
     }
@@ -89,7 +90,10 @@ int HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolde
     if (xdgEmail.started) {
         if (!xdgEmail.finished || xdgEmail.exitCode == 0)
             return MailSuccess;
-        tried = true;
+        // xdg-email is installed with us, so it is there even when the desktop has no mail program; then it
+        // ends with "a required tool could not be found", which is no mail program's failure.
+        if (xdgEmail.exitCode != XdgEmailNoTool)
+            tried = true;
     }
 
     // No mail program shows an error of its own here, so the failure is ours to tell.
