@@ -627,7 +627,7 @@ CO2</translation>
     <message>
         <source>Cost Savings</source>
         <comment>Memo15</comment>
-        <translation>Kosten</translation>
+        <translation>Kosteneinsparung</translation>
     </message>
     <message>
         <source>Page:</source>
@@ -690,7 +690,7 @@ CO2</translation>
         <translation>AUSNAHMEFEHLER: </translation>
     </message>
     <message>
-        <source> Program Aborted !</source>
+        <source> Program Aborted!</source>
         <translation> Programm abgebrochen!</translation>
     </message>
     <message>
@@ -843,7 +843,7 @@ CO2</translation>
         <translation>Firmenlogo, Größe 250 x 100 Pixel</translation>
     </message>
     <message>
-        <source>Invalid graphic format, company logo not loaded !</source>
+        <source>Invalid graphic format, company logo not loaded!</source>
         <translation>Ungültiges Grafikformat, Firmenlogo nicht geladen!</translation>
     </message>
 </context>
@@ -883,12 +883,12 @@ CO2</translation>
         <translation>Es wurde kein E-Mail-Programm gefunden. Der Bericht ist als „%1“ im Ordner „%2“ gespeichert. Der Ordner wird jetzt geöffnet, damit Sie den Bericht selbst an eine Nachricht anhängen können.</translation>
     </message>
     <message>
-        <source>Preparing Attachement...</source>
+        <source>Preparing Attachment...</source>
         <comment>IDS_0</comment>
         <translation>Anhang wird vorbereitet …</translation>
     </message>
     <message>
-        <source>An error occurred during export of the report !</source>
+        <source>An error occurred during export of the report!</source>
         <comment>IDS_2</comment>
         <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
     </message>
@@ -1525,7 +1525,7 @@ CO2</translation>
         <translation>Beim Erstellen der Diagramme für den Bericht ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
-        <source>An error occurred building the graph estimation report !</source>
+        <source>An error occurred building the graph estimation report!</source>
         <comment>IDS_256</comment>
         <translation>Beim Erstellen der Diagramme für den Bericht ist ein Fehler aufgetreten!</translation>
     </message>
@@ -1625,7 +1625,7 @@ CO2</translation>
         <translation>TIFF (Tagged Image File Format)</translation>
     </message>
     <message>
-        <source>An error occurred during export of the report !</source>
+        <source>An error occurred during export of the report!</source>
         <comment>IDS_313</comment>
         <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
     </message>
@@ -1883,7 +1883,7 @@ CO2</translation>
         <translation> 1/min</translation>
     </message>
     <message>
-        <source>Synchronous Speed must to be greater or equal to Full Load RPM!</source>
+        <source>Synchronous Speed must be greater or equal to Full Load RPM!</source>
         <comment>IDS_15</comment>
         <translation>Die Synchrondrehzahl muss größer oder gleich der Nenndrehzahl sein!</translation>
     </message>
@@ -1994,7 +1994,7 @@ CO2</translation>
         <translation> 1/min</translation>
     </message>
     <message>
-        <source>Synchronous Speed must to be greater or equal to Full Load RPM!</source>
+        <source>Synchronous Speed must be greater or equal to Full Load RPM!</source>
         <comment>IDS_18</comment>
         <translation>Die Synchrondrehzahl muss größer oder gleich der Nenndrehzahl sein!</translation>
     </message>
@@ -2560,19 +2560,19 @@ CO2</translation>
         <translation>Angaben zur Währung fehlen! Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
-        <source>Error in line : %1 !</source>
+        <source>Error in line : %1!</source>
         <translation>Fehler in Zeile %1!</translation>
     </message>
     <message>
-        <source>Line/Parameter # out of range !</source>
+        <source>Line/Parameter # out of range!</source>
         <translation>Zeilen- oder Parameternummer außerhalb des Bereichs!</translation>
     </message>
     <message>
-        <source>Parameter %1-%2 out of range !</source>
+        <source>Parameter %1-%2 out of range!</source>
         <translation>Parameter %1-%2 außerhalb des Bereichs!</translation>
     </message>
     <message>
-        <source>Parameter %1-%2 does not match !</source>
+        <source>Parameter %1-%2 does not match!</source>
         <translation>Parameter %1-%2 stimmt nicht überein!</translation>
     </message>
     <message>

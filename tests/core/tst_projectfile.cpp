@@ -475,12 +475,12 @@ private slots:
         QTest::newRow("space after the equals sign") << "malformed_value.KVD" << QStringList{"Error in line : 11 !"}
                                                      << QStringList{"Error in line : 11 !"} << true;
         QTest::newRow("line number beyond the table") << "line_number_out_of_range.KVD" << QStringList{}
-                                                      << QStringList{"Line/Parameter # out of range !"} << true;
+                                                      << QStringList{"Line/Parameter # out of range!"} << true;
         QTest::newRow("value beyond the limits")
             << "value_out_of_range.KVD" << QStringList{}
-            << QStringList{"Parameter A1-05 out of range !", "Parameter A1-05 does not match !"} << true;
+            << QStringList{"Parameter A1-05 out of range!", "Parameter A1-05 does not match!"} << true;
         QTest::newRow("tag of no parameter")
-            << "unknown_tag.KVD" << QStringList{} << QStringList{"Parameter A1-99 does not match !"} << true;
+            << "unknown_tag.KVD" << QStringList{} << QStringList{"Parameter A1-99 does not match!"} << true;
     }
 
     void brokenFixtures()
@@ -578,9 +578,9 @@ private slots:
         QTest::newRow("two points") << QByteArray("P005=A1-05=1.2.3;") << "Error in line : 2 !" << 5 << 150.0f;
         QTest::newRow("trailing minus") << QByteArray("P005=A1-05=5-;") << "Error in line : 2 !" << 5 << 150.0f;
         QTest::newRow("minus alone") << QByteArray("P005=A1-05=-;") << "Error in line : 2 !" << 5 << 150.0f;
-        QTest::newRow("negative") << QByteArray("P005=A1-05=-5;") << "Parameter A1-05 out of range !" << 5 << 150.0f;
+        QTest::newRow("negative") << QByteArray("P005=A1-05=-5;") << "Parameter A1-05 out of range!" << 5 << 150.0f;
         QTest::newRow("just above the maximum")
-            << QByteArray("P001=A1-01=24.01;") << "Parameter A1-01 out of range !" << 1 << 24.0f;
+            << QByteArray("P001=A1-01=24.01;") << "Parameter A1-01 out of range!" << 1 << 24.0f;
     }
 
     void parameterLineGrammar()
@@ -620,7 +620,7 @@ private slots:
     {
         Session s;
         const QString path = write("cancel2.KVD", withSections("P005=A1-05=9000;\r\nP002=A1-02=5;\r\n"));
-        s.prompter.expect(AnswerCancel, QStringLiteral("Parameter A1-05 out of range !"));
+        s.prompter.expect(AnswerCancel, QStringLiteral("Parameter A1-05 out of range!"));
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QCOMPARE(s.prompter.messages.size(), 1); // no "does not match" after the Cancel
@@ -631,7 +631,7 @@ private slots:
     {
         Session s;
         const QString path = write("cancel3.KVD", withSections("P099=A1-05=5;"));
-        s.prompter.expect(AnswerCancel, QStringLiteral("Line/Parameter # out of range !"));
+        s.prompter.expect(AnswerCancel, QStringLiteral("Line/Parameter # out of range!"));
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QVERIFY(r.aborted);

@@ -511,7 +511,7 @@ private slots:
         QTest::addColumn<bool>("mail");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("lastTitle");
-        const QString report = QStringLiteral("An error occurred building the graph estimation report !");
+        const QString report = QStringLiteral("An error occurred building the graph estimation report!");
         const QString mail = QStringLiteral("An error occurred building the graph estimation report!");
         QTest::newRow("first picture") << "RUVAV_EE1.WMF" << false << report << CostTitle;
         QTest::newRow("first picture, e-mail") << "RUVAV_EE1.WMF" << true << report << CostTitle;

@@ -338,7 +338,7 @@ private slots:
             enter(w, QStringLiteral("SYNCSPEED"), QStringLiteral("1800"));
             enter(w, QStringLiteral("FULLSPEED"), QStringLiteral("1750"));
             QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("2.78 %"));
-            f.ui.expect(AnswerOk, QStringLiteral("Synchronous Speed must to be greater or equal to Full Load RPM!"));
+            f.ui.expect(AnswerOk, QStringLiteral("Synchronous Speed must be greater or equal to Full Load RPM!"));
             enter(w, QStringLiteral("SYNCSPEED"), QStringLiteral("1700"));
             QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("Error!"));
         });

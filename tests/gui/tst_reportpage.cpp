@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString ChartError = QStringLiteral("An error occurred building the graph estimation report !");
-const QString ExportError = QStringLiteral("An error occurred during export of the report !");
+const QString ChartError = QStringLiteral("An error occurred building the graph estimation report!");
+const QString ExportError = QStringLiteral("An error occurred during export of the report!");
 
 // The analysis window of a started program on its Report page.
 struct ReportPage
@@ -366,9 +366,9 @@ private slots:
         const PdfText pdf = ReadPdfText(target);
         QVERIFY2(pdf.ok, qPrintable(pdf.error));
         const QString page1 = pdf.pageText(1);
-        for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,736 h",
-                                 "2,096.6 h", "Jährliche Einsparung gegenüber:", "Regelungsart", "Erstellt von:",
-                                 "Ohne Drehzahlregelung:", "100 %", "Seite: 1/2", "Haftung."})
+        for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,760 h",
+                                 "2,102.4 h", "Jährliche Einsparung gegenüber:", "Regelungsart", "Erstellt von:",
+                                 "Ohne Drehzahlregelung:", "Kosteneinsparung", "100 %", "Seite: 1/2", "Haftung."})
             QVERIFY2(page1.contains(QString::fromUtf8(text)), text);
         QVERIFY(pdf.pageText(2).contains(QLatin1String("Seite: 2/2")));
         // A picture export in German: both pages one below the other at the chosen resolution.

@@ -34,7 +34,7 @@ struct LogoWindow
     }
 };
 
-const QString InvalidFormat = QStringLiteral("Invalid graphic format, company logo not loaded !");
+const QString InvalidFormat = QStringLiteral("Invalid graphic format, company logo not loaded!");
 
 bool isLogoBlue(const QImage &image)
 {

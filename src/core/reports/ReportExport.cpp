@@ -114,21 +114,21 @@ QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, co
     QByteArray bytes;
     switch (format) {
     case ReportFormat::Pdf:
-        bytes = ReportPdfBytes(report, title);
+        bytes = ReportPdfBytes(report, title, options.paper);
         break;
     case ReportFormat::Rtf:
-        bytes = ReportRtfBytes(report, title);
+        bytes = ReportRtfBytes(report, title, options.paper);
         break;
     case ReportFormat::Html:
-        bytes = ReportHtmlBytes(report, title);
+        bytes = ReportHtmlBytes(report, title, options.paper);
         break;
     case ReportFormat::Tiff:
-        bytes = ReportTiffBytes(report, dpi, error, pageDone);
+        bytes = ReportTiffBytes(report, dpi, error, pageDone, options.paper);
         break;
     case ReportFormat::Gif:
     case ReportFormat::Bmp:
     case ReportFormat::Jpeg: {
-        const QImage image = ReportPagesImage(report, dpi, pageDone);
+        const QImage image = ReportPagesImage(report, dpi, pageDone, options.paper);
         if (image.isNull()) {
             if (error)
                 *error = QCoreApplication::translate("ReportExport",

@@ -2,6 +2,7 @@
 
 #include "core/reports/ReportElement.h"
 #include "core/reports/ReportInputs.h"
+#include "core/reports/ReportPaper.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +20,7 @@ struct ReportExportOptions
 {
     int dpi = 150;        // the pictures' resolution (GIF, BMP, JPEG, TIFF)
     int jpegQuality = 90; // 1 … 100
+    ReportPaper paper = ReportPaper::Letter;
 };
 inline constexpr int ReportMinDpi = 50;
 inline constexpr int ReportMaxDpi = 300; // two pages at 300 dpi already take some 100 MB while drawn

@@ -48,6 +48,16 @@ QFont ReportElementFont(const ReportElement &e)
     return font;
 }
 
+QFontMetricsF ReportMetrics(const ReportElement &e)
+{
+    return QFontMetricsF(ReportElementFont(e), &MeasureDevice());
+}
+
+double ReportMetricsMm()
+{
+    return 25.4 / MeasureDpi;
+}
+
 QRectF PlacedBox(const ReportElement &e)
 {
     QRectF box = e.box;

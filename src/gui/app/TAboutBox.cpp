@@ -35,7 +35,7 @@ TAboutBox::~TAboutBox()
 
 void TAboutBox::ApplicationException(const QString &message)
 {
-    m_door.fatal(MsgIcon::Error, tr("EXCEPTION ERROR : ") + message + tr(" Program Aborted !"), MsgButtons::Ok);
+    m_door.fatal(MsgIcon::Error, tr("EXCEPTION ERROR : ") + message + tr(" Program Aborted!"), MsgButtons::Ok);
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

@@ -297,7 +297,7 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
                     ? QCoreApplication::translate("TFANFORM", "An error occurred building the graph estimation report!",
                                                   "IDS_340")
                     : QCoreApplication::translate(
-                          "TFANFORM", "An error occurred building the graph estimation report !", "IDS_256");
+                          "TFANFORM", "An error occurred building the graph estimation report!", "IDS_256");
             m_door.message(MsgIcon::Error, text, MsgButtons::Ok);
             return false;
         }

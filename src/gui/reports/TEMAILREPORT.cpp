@@ -49,12 +49,12 @@ void TEMAILREPORT::setStatus(const QString &text)
 void TEMAILREPORT::CreateMailClick()
 {
     m_form->CreateMail->setEnabled(false);
-    setStatus(tr("Preparing Attachement...", "IDS_0"));
+    setStatus(tr("Preparing Attachment...", "IDS_0"));
 
     const QString pdfPath = QDir(m_tempFolder).filePath(m_baseName + QLatin1String(".pdf"));
     QString error;
     if (!m_writePdf || !m_writePdf(pdfPath, &error)) {
-        m_ui.message(MsgIcon::Error, tr("An error occurred during export of the report !", "IDS_2"), MsgButtons::Ok);
+        m_ui.message(MsgIcon::Error, tr("An error occurred during export of the report!", "IDS_2"), MsgButtons::Ok);
         m_form->CreateMail->setEnabled(true);
         reject();
         return;

@@ -74,7 +74,7 @@ void TCLG::loadLogo()
     if (picture.isNull()) {
         m_form->LG1->clear();
         m_logoLoaded = false;
-        m_ui.message(MsgIcon::Warning, tr("Invalid graphic format, company logo not loaded !"), MsgButtons::Ok);
+        m_ui.message(MsgIcon::Warning, tr("Invalid graphic format, company logo not loaded!"), MsgButtons::Ok);
         return;
     }
     m_form->LG1->setPixmap(QPixmap::fromImage(picture));
