@@ -456,6 +456,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Format: %1</translation>
     </message>
     <message>
+        <source>Letter (8.5 × 11 in)</source>
+        <translation>Letter (8,5 × 11 Zoll)</translation>
+    </message>
+    <message>
+        <source>A4 (210 × 297 mm)</source>
+        <translation>A4 (210 × 297 mm)</translation>
+    </message>
+    <message>
+        <source>On A4 the Letter page is scaled to fit and centred, as printing does.</source>
+        <translation>Auf A4 wird die Letter-Seite passend verkleinert und zentriert, wie beim Drucken.</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
         <source> dpi</source>
         <translation> dpi</translation>
     </message>
@@ -591,6 +607,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Page %1 of %2</source>
         <comment>Preview page number</comment>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <comment>Preview zoom</comment>
+        <translation>Zoom %1 %</translation>
     </message>
 </context>
 <context>

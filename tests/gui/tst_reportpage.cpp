@@ -127,6 +127,25 @@ private slots:
                 for (const char *a : {"Print...", "Page Setup...", "Zoom In", "Zoom Out", "First Page", "Previous Page",
                                       "Next Page", "Last Page", "Export...", "E-mail..."})
                     QVERIFY2(actions.contains(QLatin1String(a)), a);
+                // The zoom readout follows every zoom action.
+                auto readout = [&] {
+                    return QStringLiteral("Zoom %1 %").arg(qRound(preview.previewWidget().zoomFactor() * 100));
+                };
+                QCOMPARE(preview.zoomText(), QStringLiteral("Zoom 100 %"));
+                auto trigger = [&](const char *text) {
+                    for (QAction *a : preview.findChild<QToolBar *>()->actions())
+                        if (a->text().remove(u'&') == QLatin1String(text))
+                            a->trigger();
+                };
+                trigger("Zoom In");
+                QVERIFY(preview.previewWidget().zoomFactor() > 1.0);
+                QCOMPARE(preview.zoomText(), readout());
+                d.resize(700, 600);
+                trigger("Whole Page");
+                QCOMPARE(preview.zoomText(), readout());
+                QVERIFY(preview.zoomText() != QStringLiteral("Zoom 100 %"));
+                trigger("Zoom Out");
+                QCOMPARE(preview.zoomText(), readout());
                 d.resize(1000, 860);
                 Shot(d, "report-preview");
                 QTest::keyClick(&d, Qt::Key_Escape);

@@ -10,6 +10,8 @@
 #include "core/session/ProjectSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -88,6 +90,18 @@ bool ReportFormatIsPicture(ReportFormat format)
 QString ReportExportFileName(const ProjectState &project, ReportFormat format)
 {
     return ProjectBaseName(project) + u'.' + ReportFormatExtension(format);
+}
+
+QString ReportExportProposedPath(const ProjectState &project, ReportFormat format, const QString &lastExportFolder,
+                                 const QString &fallbackFolder)
+{
+    QString folder = fallbackFolder;
+    if (!project.ProjectFileName.isEmpty())
+        folder = QFileInfo(project.ProjectFileName).absolutePath();
+    else if (!lastExportFolder.isEmpty())
+        folder = lastExportFolder;
+    const QString name = ReportExportFileName(project, format);
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 bool ReportFormatHidesFrames(ReportFormat format)

@@ -43,6 +43,11 @@ bool ReportFormatIsPicture(ReportFormat format);
 // the format's extension.
 QString ReportExportFileName(const ProjectState &project, ReportFormat format);
 
+// Where the export's save dialog starts: the default name in the project's folder, else in the folder of the
+// last export, else in fallbackFolder (the user's documents).
+QString ReportExportProposedPath(const ProjectState &project, ReportFormat format, const QString &lastExportFolder,
+                                 const QString &fallbackFolder);
+
 // An RTF goes without the outer frames and the grid lines, which word processors cannot place under their text.
 bool ReportFormatHidesFrames(ReportFormat format);
 

@@ -45,6 +45,8 @@ QFont ReportElementFont(const ReportElement &e)
     font.setPointSizeF(e.fontPt);
     font.setBold(e.bold);
     font.setUnderline(e.underline);
+    // Hinting would widen text at a picture's resolution beyond what the box was fitted to.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -14,11 +14,13 @@ constexpr double FloorPt = 4;
 // Screens and pictures measure text at their own resolution, with hinting, a little wider than the fine
 // measure here; a box keeps this share of its width to spare so that no line wraps once more there.
 constexpr double WidthSlack = 0.04;
+constexpr double GrowSlack = 0.01;
 
+// A growing box never wraps: a little slack keeps it off its neighbour.
 double AvailableWidth(const ReportElement &e)
 {
     if (e.grows)
-        return (e.roomMm > 0 ? e.roomMm : ReportPrintableWidthMm - e.box.left()) * (1 - WidthSlack);
+        return (e.roomMm > 0 ? e.roomMm : ReportPrintableWidthMm - e.box.left()) * (1 - GrowSlack);
     return e.box.width() * (1 - WidthSlack);
 }
 
