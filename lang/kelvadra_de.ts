@@ -730,6 +730,10 @@ CO2</translation>
         <translation>Kelvadra-Berechnungsübersicht</translation>
     </message>
     <message>
+        <source>Control method: %1</source>
+        <translation>Regelungsart: %1</translation>
+    </message>
+    <message>
         <source>Annual Operating Time</source>
         <translation>Jährliche Betriebszeit</translation>
     </message>
@@ -885,6 +889,18 @@ CO2</translation>
     <message>
         <source>Message:</source>
         <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>&amp;Attachment:</source>
+        <translation>&amp;Anhang:</translation>
+    </message>
+    <message>
+        <source>The name of the attached PDF</source>
+        <translation>Der Name der angehängten PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Energy estimation — %1</source>
+        <translation>Einsparberechnung — %1</translation>
     </message>
     <message>
         <source>Status:</source>

@@ -32,7 +32,8 @@ const char *ReportUsage =
     "  three charts (default 5, vertical bars). GIF, BMP and JPEG hold both pages one below the other, TIFF\n"
     "  one page each; --dpi sets their resolution (50-300, default 150), --quality the JPEG quality (1-100,\n"
     "  default 90). --paper a4 places the Letter page on A4, scaled to fit and centred (the RTF gets the A4\n"
-    "  page with the same frames); the default is letter. With --output-dir every file gets a report named after the project with the format's\n"
+    "  page with the same frames); the default is letter. With --output-dir every file gets a report named after the "
+    "project with the format's\n"
     "  extension (Plant A.KVD gives Plant A.pdf, Plant A.jpg, Plant A.tif, ...).\n"
     "  Exit status: 0 done, 1 a file could not be read or was rejected, or a report not written, 2 usage.\n";
 

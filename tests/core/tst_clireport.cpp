@@ -57,8 +57,8 @@ private slots:
         QTest::newRow("quality 101") << QStringList{"report",    Fan(), "--format", "jpeg",
                                                     "--quality", "101", "--output", "x"};
         QTest::newRow("no value") << QStringList{"report", Fan(), "--output", "x", "--format"};
-        QTest::newRow("unknown paper") << QStringList{"report", Fan(), "--format", "pdf", "--paper", "legal",
-                                                      "--output", "x.pdf"};
+        QTest::newRow("unknown paper") << QStringList{"report",  Fan(),   "--format", "pdf",
+                                                      "--paper", "legal", "--output", "x.pdf"};
     }
 
     void usage()
@@ -213,14 +213,16 @@ private slots:
         QFETCH(QString, format);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a4.") + format);
-        const CliRun r = RunCli({"report", Fan(), "--format", format, "--dpi", "60", "--paper", "A4", "--output", path});
+        const CliRun r =
+            RunCli({"report", Fan(), "--format", format, "--dpi", "60", "--paper", "A4", "--output", path});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QByteArray bytes = ReadAll(path);
         if (format == u"pdf") {
             QProcess info;
             info.start(QStringLiteral("pdfinfo"), {path});
             QVERIFY(info.waitForFinished(60000));
-            QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QLatin1String("595.276 x 841.89 pts (A4)")));
+            QVERIFY(
+                QString::fromUtf8(info.readAllStandardOutput()).contains(QLatin1String("595.276 x 841.89 pts (A4)")));
         } else if (format == u"rtf") {
             QVERIFY(bytes.contains("\\paperw11906\\paperh16838"));
         } else if (format == u"html") {

@@ -93,8 +93,10 @@ private slots:
         QTest::addColumn<double>("step");
         QTest::addColumn<int>("editType");
         QTest::addColumn<QString>("message");
-        QTest::newRow("min equals max") << 10.0 << 10.0 << 10.0 << 1.0 << 0 << "PARAMETER LIST ERROR MIN>=MAX LIST NO. :5";
-        QTest::newRow("min above max") << 10.0 << 20.0 << 10.0 << 1.0 << 0 << "PARAMETER LIST ERROR MIN>=MAX LIST NO. :5";
+        QTest::newRow("min equals max") << 10.0 << 10.0 << 10.0 << 1.0 << 0
+                                        << "PARAMETER LIST ERROR MIN>=MAX LIST NO. :5";
+        QTest::newRow("min above max") << 10.0 << 20.0 << 10.0 << 1.0 << 0
+                                       << "PARAMETER LIST ERROR MIN>=MAX LIST NO. :5";
         // A step of 0 reports the zero step, not the step below 1.
         QTest::newRow("step zero") << 1.0 << 0.0 << 10.0 << 0.0 << 0 << "RANGE STEP LIST ERROR LIST NO. :5";
         QTest::newRow("step half") << 1.0 << 0.0 << 10.0 << 0.5 << 0 << "RANGE STEP LIST ERROR LIST < 1 NO. :5";

@@ -474,8 +474,8 @@ private slots:
         QTest::newRow("empty file") << "empty.KVD" << all << all << false;
         QTest::newRow("space after the equals sign") << "malformed_value.KVD" << QStringList{"Error in line : 11 !"}
                                                      << QStringList{"Error in line : 11 !"} << true;
-        QTest::newRow("line number beyond the table") << "line_number_out_of_range.KVD" << QStringList{}
-                                                      << QStringList{"Line/Parameter # out of range!"} << true;
+        QTest::newRow("line number beyond the table")
+            << "line_number_out_of_range.KVD" << QStringList{} << QStringList{"Line/Parameter # out of range!"} << true;
         QTest::newRow("value beyond the limits")
             << "value_out_of_range.KVD" << QStringList{}
             << QStringList{"Parameter A1-05 out of range!", "Parameter A1-05 does not match!"} << true;
@@ -1037,9 +1037,9 @@ private slots:
         QVERIFY(!WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
-        QCOMPARE(s.prompter.messages[0].text, QStringLiteral("Could not save \"%1\": %2")
-                                                  .arg(QFileInfo(path).fileName(),
-                                                       QString::fromLocal8Bit(std::strerror(EPERM))));
+        QCOMPARE(s.prompter.messages[0].text,
+                 QStringLiteral("Could not save \"%1\": %2")
+                     .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(std::strerror(EPERM))));
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
         QVERIFY(!QFileInfo(fifo).isFile());
         if (kind != u"fifo")

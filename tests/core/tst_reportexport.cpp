@@ -348,8 +348,9 @@ private slots:
         QFETCH(QString, path);
         ProjectState project;
         project.ProjectFileName = projectFile;
-        QCOMPARE(ReportExportProposedPath(project, ReportFormat::Pdf, lastFolder, QStringLiteral("/home/user/Documents")),
-                 path);
+        QCOMPARE(
+            ReportExportProposedPath(project, ReportFormat::Pdf, lastFolder, QStringLiteral("/home/user/Documents")),
+            path);
     }
 
     // Only the RTF goes without the outer frames and the grid; the inputs keep the frames for what follows.

@@ -279,10 +279,9 @@ private:
             first = first.toHtmlEscaped();
         const qsizetype at = text.indexOf(first);
         QVERIFY2(at >= 0, qPrintable(first));
-        const qsizetype start = text.lastIndexOf(e.kind == ReportKind::Text && path.endsWith(u"rtf")
-                                                     ? QStringLiteral("\\pard")
-                                                     : QStringLiteral("<div"),
-                                                 at);
+        const qsizetype start = text.lastIndexOf(
+            e.kind == ReportKind::Text && path.endsWith(u"rtf") ? QStringLiteral("\\pard") : QStringLiteral("<div"),
+            at);
         const QRegularExpressionMatch size = QRegularExpression(sizePattern).match(text.mid(start, at - start));
         QVERIFY(size.hasMatch());
         QCOMPARE(size.captured(1).toDouble() / unitsPerPt, e.fontPt);

@@ -1,13 +1,13 @@
 #include "ScriptedPrompter.h"
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
-#include "core/setup/PreferenceDefaults.h"
 #include "core/setup/LocaleUnits.h"
+#include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsStore.h"
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupFields.h"
 #include "core/setup/SetupShow.h"
-#include "core/setup/SettingsStore.h"
 
 #include <QSet>
 #include <QSettings>
@@ -222,7 +222,8 @@ private slots:
         QFETCH(QString, symbol);
         const QString path = freshPath();
         if (stored)
-            seed(path, {{QStringLiteral("PROGRAM/PS"), QStringLiteral("0")}, {QStringLiteral("PROGRAM/CS"), QStringLiteral("1")}});
+            seed(path, {{QStringLiteral("PROGRAM/PS"), QStringLiteral("0")},
+                        {QStringLiteral("PROGRAM/CS"), QStringLiteral("1")}});
         Program p(path);
         QCOMPARE(SeedUnitsFromLocale(p.reg, locale), !stored);
         Load_OPT2(p.state, p.reg, p.fields);
@@ -230,7 +231,8 @@ private slots:
         QCOMPARE(p.state.project.CurrencySymbol, symbol);
         // What was chosen is stored: the next start finds it and the locale no longer counts.
         QVERIFY(!SeedUnitsFromLocale(p.reg, QLocale(QLocale::English, QLocale::UnitedStates)));
-        QCOMPARE(storeContent(path).value(QStringLiteral("PROGRAM/PS")), kw ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(storeContent(path).value(QStringLiteral("PROGRAM/PS")),
+                 kw ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // A store written by an earlier run: every value reaches its variable and field.

@@ -1,6 +1,6 @@
-#include "core/AppState.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
+#include "core/AppState.h"
 #include "gui/setup/CompanyLogoDialog.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "core/mail/MailResult.h"
-#include "gui/reports/MailHandoff.h"
 #include "gui/reports/EmailReportDialog.h"
+#include "gui/reports/MailHandoff.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,14 +4,15 @@
 #include "WidgetActions.h"
 #include "core/reports/ReportTemplate.h"
 #include "gui/app/Translations.h"
-#include "gui/reports/ReportPreview.h"
 #include "gui/reports/EmailReportDialog.h"
+#include "gui/reports/ReportPreview.h"
 #include "gui/setup/ProgramSetupDialog.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
@@ -152,6 +153,45 @@ private slots:
             },
             QStringLiteral("ReportPreview"));
         QVERIFY(clickButton(r.form, QStringLiteral("Image9")));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
+    }
+
+    // The report's letterhead is what the setup dialog stored: a line added in Report Layout and cancelled
+    // stays out of the report, one confirmed with OK is in it.
+    void cancelledLayoutEditStaysOut()
+    {
+        ReportPage r([](SettingsStore &reg) {
+            reg.WriteString(QStringLiteral("USER"), QStringLiteral("CPINFO"), QStringLiteral("Brisel Engineering"));
+        });
+        auto editLayout = [&](bool confirm) {
+            r.get<QTabWidget>(QStringLiteral("PageControl1")).setCurrentIndex(0);
+            r.fx.ui.expectModal(
+                [confirm](QDialog &d) {
+                    auto *memo = d.findChild<QPlainTextEdit *>(QStringLiteral("CompanyInfo"));
+                    QVERIFY(memo);
+                    memo->appendPlainText(confirm ? QStringLiteral("Mill Lane 4") : QStringLiteral("Cancelled line"));
+                    if (confirm)
+                        QVERIFY(clickButton(d, QStringLiteral("SelectBtn")));
+                    else
+                        d.reject();
+                },
+                QStringLiteral("TMULTIP"));
+            QVERIFY(clickButton(r.form, QStringLiteral("ReportLayoutStep1")));
+            r.get<QTabWidget>(QStringLiteral("PageControl1")).setCurrentIndex(4);
+        };
+        auto companyInfo = [&] {
+            QString text;
+            r.fx.ui.expectModal(
+                [&](QDialog &d) { text = r.text(static_cast<ReportPreview &>(d).report(), "COMPANY_INFO_FIELD"); },
+                QStringLiteral("ReportPreview"));
+            clickButton(r.form, QStringLiteral("Image9"));
+            return text;
+        };
+        editLayout(false);
+        QCOMPARE(companyInfo(), QStringLiteral("Brisel Engineering"));
+        editLayout(true);
+        QVERIFY(companyInfo().contains(QLatin1String("Mill Lane 4")));
+        QVERIFY(!companyInfo().contains(QLatin1String("Cancelled line")));
         QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
     }
 

@@ -3,8 +3,8 @@
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
-#include "gui/app/KelvadraApplication.h"
 #include "gui/app/AboutDialog.h"
+#include "gui/app/KelvadraApplication.h"
 #include "gui/app/WelcomeScreen.h"
 
 #include <QAction>

@@ -347,14 +347,14 @@ private:
         }
         bool taken = false;
         for (ParameterRecord &r : m_table.records()) {
-            if (r.Number == 0 || r.Tag != tag || letters[0] != QLatin1Char(r.Prefix[0]) || letters[1] != QLatin1Char(r.Prefix[1]))
+            if (r.Number == 0 || r.Tag != tag || letters[0] != QLatin1Char(r.Prefix[0]) ||
+                letters[1] != QLatin1Char(r.Prefix[1]))
                 continue;
             if (r.Min <= value && value <= r.Max) {
                 r.Value = value;
                 taken = true;
-            } else if (!ask(MsgIcon::Error,
-                            text(QT_TRANSLATE_NOOP("TTranslationForm", "Parameter %1-%2 out of range!"))
-                                .arg(letters, tagText))) {
+            } else if (!ask(MsgIcon::Error, text(QT_TRANSLATE_NOOP("TTranslationForm", "Parameter %1-%2 out of range!"))
+                                                .arg(letters, tagText))) {
                 return;
             }
         }
@@ -447,10 +447,10 @@ ProjectReadResult ReadProjectFile(const QString &path, ReadPass pass, ParameterT
     // refuses with the system's text) reach the open.
     const QFileInfo info(path);
     auto cannotOpen = [&](const QString &reason) {
-        prompter.message(MsgIcon::Warning,
-                         text(QT_TRANSLATE_NOOP("TTranslationForm", "Could not open \"%1\": %2"))
-                             .arg(info.fileName(), reason),
-                         MsgButtons::Ok);
+        prompter.message(
+            MsgIcon::Warning,
+            text(QT_TRANSLATE_NOOP("TTranslationForm", "Could not open \"%1\": %2")).arg(info.fileName(), reason),
+            MsgButtons::Ok);
         return ProjectReadResult{};
     };
     if (info.exists() && !info.isFile() && !info.isDir())

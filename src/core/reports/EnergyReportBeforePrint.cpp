@@ -130,8 +130,9 @@ QHash<QString, Rule> BuildRules()
     rules.insert(QStringLiteral("HOURS_OF_OPERATION"), [](ReportElement &e, const ReportInputs &in) {
         e.text = FormatGrouped(0, OperatingHours(in), in.seps) + in.texts.hours;
     });
-    rules.insert(QStringLiteral("KWHR_FIELD"),
-                 [](ReportElement &e, const ReportInputs &in) { e.text = Money(in, PriceDecimals(in.pricePerKWh), in.pricePerKWh); });
+    rules.insert(QStringLiteral("KWHR_FIELD"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = Money(in, PriceDecimals(in.pricePerKWh), in.pricePerKWh);
+    });
     rules.insert(QStringLiteral("MTRHP_FIELD"), [](ReportElement &e, const ReportInputs &in) {
         e.text = FormatGrouped(1, in.motorPower, in.seps) + u' ' + in.powerLabel;
     });

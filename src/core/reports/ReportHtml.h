@@ -10,5 +10,4 @@
 // block (on A4 a 210 × 297 mm block with the Letter sheet fitted and centred in it), every element absolutely
 // positioned in millimetres, pictures embedded as PNG. Texts are escaped, so what a customer typed always shows
 // as typed. The page is also well-formed XML, for tools that read it.
-QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title,
-                           ReportPaper paper = ReportPaper::Letter);
+QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title, ReportPaper paper = ReportPaper::Letter);

@@ -14,8 +14,8 @@ ReportSheetPlacement PlaceReportSheet(ReportPaper paper)
     const QSizeF size = ReportPaperSizeMm(paper);
     ReportSheetPlacement p;
     p.scale = std::min({1.0, size.width() / ReportPageWidthMm, size.height() / ReportPageHeightMm});
-    p.offsetMm = QPointF((size.width() - ReportPageWidthMm * p.scale) / 2,
-                         (size.height() - ReportPageHeightMm * p.scale) / 2);
+    p.offsetMm =
+        QPointF((size.width() - ReportPageWidthMm * p.scale) / 2, (size.height() - ReportPageHeightMm * p.scale) / 2);
     return p;
 }
 

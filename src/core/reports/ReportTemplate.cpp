@@ -136,9 +136,17 @@ struct Room
     double mm;
 };
 constexpr Room Rooms[] = {
-    {"TO_Field", 10},          {"PREPARED_BY_FIELD", 25.5},  {"PROJECTNM01", 25.5},   {"PROJECT_NO_FIELD", 77},
-    {"LBLAH01", 58.5},         {"HOURS_OF_OPERATION", 41.5}, {"TIMEH_", 21.5},        {"COMPARE_SYSTEM_0", 49.5},
-    {"PRINT_TITLE_FIELD", 140}, {"Memo3", 192},              {"Memo1", 192},
+    {"TO_Field", 10},
+    {"PREPARED_BY_FIELD", 25.5},
+    {"PROJECTNM01", 25.5},
+    {"PROJECT_NO_FIELD", 77},
+    {"LBLAH01", 58.5},
+    {"HOURS_OF_OPERATION", 41.5},
+    {"TIMEH_", 21.5},
+    {"COMPARE_SYSTEM_0", 49.5},
+    {"PRINT_TITLE_FIELD", 140},
+    {"Memo3", 192},
+    {"Memo1", 192},
 };
 
 double RoomOf(const QString &name)

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/engine/ComputeEstimate.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/files/SafeFileName.h"
 #include "core/setup/PreferenceDefaults.h"
 
 #include <QFileInfo>
@@ -77,6 +78,16 @@ QString ProjectBaseName(const ProjectState &project)
 {
     return project.ProjectFileName.isEmpty() ? QStringLiteral("Brisel_Project")
                                              : QFileInfo(project.ProjectFileName).completeBaseName();
+}
+
+QString ProposedProjectBaseName(const ProjectState &project, const QString &projectName)
+{
+    if (project.ProjectFileName.isEmpty()) {
+        const QString typed = SafeFileBaseName(projectName);
+        if (!typed.isEmpty())
+            return typed;
+    }
+    return ProjectBaseName(project);
 }
 
 bool SetLoadedApplication(ProjectState &project, int loadedApplication)

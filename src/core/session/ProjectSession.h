@@ -29,6 +29,10 @@ Application ApplicationOf(const ProjectState &project);
 
 // The name a project's files start from: its file's name without the extension, "Brisel_Project" without a file.
 QString ProjectBaseName(const ProjectState &project);
+
+// The name a save dialog proposes: the file's own; for a project never saved, its name as typed on the customer
+// page (made fit for a file name); else "Brisel_Project".
+QString ProposedProjectBaseName(const ProjectState &project, const QString &projectName);
 // Records the application a project file names (1 fan, 2 pump); false for any other, which has no estimate.
 bool SetLoadedApplication(ProjectState &project, int loadedApplication);
 

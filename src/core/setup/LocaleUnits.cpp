@@ -1,7 +1,7 @@
 #include "core/setup/LocaleUnits.h"
 
 #include "core/setup/PreferenceDefaults.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ LocaleUnits UnitsForLocale(const QLocale &locale)
     return u;
 }
 
-bool SeedUnitsFromLocale(TReg &reg, const QLocale &locale)
+bool SeedUnitsFromLocale(SettingsStore &reg, const QLocale &locale)
 {
     static const QString missing = QStringLiteral("\x01");
     const PreferenceEntry power = PreferenceDefault(Pref::PowerInKW);

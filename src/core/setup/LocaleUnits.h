@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-class TReg;
+class SettingsStore;
 
 // The units a new user of a desktop in that locale expects: horsepower only where the US customary system is
 // the measure, and the locale's currency (euro, dollar, pound, or its own symbol as the user-defined one).
@@ -18,4 +18,4 @@ LocaleUnits UnitsForLocale(const QLocale &locale);
 
 // On a first start (neither unit stored yet) stores the locale's units, so that they become the program's
 // units; stored settings are left alone. True when it stored them.
-bool SeedUnitsFromLocale(TReg &reg, const QLocale &locale);
+bool SeedUnitsFromLocale(SettingsStore &reg, const QLocale &locale);

@@ -4,10 +4,10 @@
 #include "core/session/ProjectSession.h"
 #include "core/setup/LocaleUnits.h"
 #include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsStore.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupFields.h"
 #include "core/setup/SetupShow.h"
-#include "core/setup/SettingsStore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,9 @@
 #include "core/AppState.h"
 #include "core/session/ProjectSession.h"
 #include "gui/analysis/AnalysisPictures.h"
-#include "gui/analysis/SetupDialogLink.h"
 #include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/ShrinkingPages.h"
 #include "gui/app/Translations.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
@@ -18,13 +19,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <cmath>
 
-AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview, QWidget *parent)
+AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview,
+                               QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_door(ui)
@@ -43,15 +44,9 @@ void AnalysisWindow::build()
     ShowPercentLabelsInLanguage(*this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    // The pages keep their designed size and scroll where the screen is smaller, so that every button
-    // can be reached; the window itself may be made larger.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("PageScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    m_ui->windowLayout->replaceWidget(m_ui->PageControl1, scroll);
-    m_ui->PageControl1->setMinimumSize(DesignedSize - QSize(8, 8));
-    scroll->setWidget(m_ui->PageControl1);
+    // The pages shrink with the window: on a small screen a page scrolls up and down, and its Continue and
+    // Go Back stay in sight below the scrolled part.
+    LetPagesShrink(*m_ui->PageControl1);
     setMinimumSize(480, 360);
     resize(DesignedSize);
 

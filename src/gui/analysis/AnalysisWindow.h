@@ -38,9 +38,11 @@ class AnalysisWindow : public QDialog
     Q_OBJECT
 
 public:
-    AnalysisWindow(AppState &state, UiDoor &ui, ProgramSetupDialog &setup, CalculationOverview &overview, QWidget *parent = nullptr);
+    AnalysisWindow(AppState &state, UiDoor &ui, ProgramSetupDialog &setup, CalculationOverview &overview,
+                   QWidget *parent = nullptr);
     // The same over any setup dialog that the link describes.
-    AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview, QWidget *parent = nullptr);
+    AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview,
+                   QWidget *parent = nullptr);
     ~AnalysisWindow() override;
 
     // A new project: parameters 1–19 back to their defaults, the customer fields emptied.
@@ -168,4 +170,5 @@ private:
     std::array<QLabel *, 6> m_positionValues{};
     QComboBox *m_exportSelection = nullptr;
     EmailReportDialog *m_mailDialog = nullptr; // made on first use, kept for the run
+    QString m_lastExportFolder;                // where an unsaved project's export starts next
 };

@@ -1,6 +1,6 @@
 // The analysis window's Report page: preview, print, export and e-mail of the energy estimation report.
-#include "gui/analysis/SetupDialogLink.h"
 #include "gui/analysis/AnalysisWindow.h"
+#include "gui/analysis/SetupDialogLink.h"
 
 #include "core/AppState.h"
 #include "core/reports/ProjectReport.h"
@@ -9,16 +9,18 @@
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/look/ProgramLook.h"
+#include "gui/reports/EmailReportDialog.h"
 #include "gui/reports/ReportExportRun.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/reports/ReportPrinting.h"
-#include "gui/reports/EmailReportDialog.h"
 #include "ui_AnalysisWindow.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -180,9 +182,14 @@ void AnalysisWindow::ExportReport()
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Report))
         return;
     const auto format = static_cast<ReportFormat>(m_exportSelection->currentIndex());
-    RunReportExport(
-        m_door, this, format, [this](bool hideFrames) { return produceReport(hideFrames); },
-        ReportExportFileName(m_state.project, format), ProjectBaseName(m_state.project));
+    const QString proposed =
+        ReportExportProposedPath(m_state.project, format, m_lastExportFolder,
+                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString written = RunReportExport(
+        m_door, this, format, [this](bool hideFrames) { return produceReport(hideFrames); }, proposed,
+        ProjectBaseName(m_state.project));
+    if (!written.isEmpty())
+        m_lastExportFolder = QFileInfo(written).absolutePath();
 }
 
 void AnalysisWindow::mailReport()
@@ -195,7 +202,9 @@ void AnalysisWindow::mailReport()
     const QStringList texts = customerTexts();
     const QString recipient = texts.value(8); // EmailFor
     const QString baseName = ProjectBaseName(m_state.project);
-    m_mailDialog->ShowMailDialog(recipient, baseName, m_state.project.TempFolder,
+    // The subject and the attachment carry the project's name, or the file's where the project has none.
+    const QString projectName = texts.value(9).trimmed(); // PROJECTNAME
+    m_mailDialog->ShowMailDialog(recipient, projectName.isEmpty() ? baseName : projectName, m_state.project.TempFolder,
                                  [this, baseName](const QString &pdfPath, QString *error) {
                                      return WriteReportPdf(produceReport(), baseName, pdfPath, error);
                                  });

@@ -4,8 +4,8 @@
 #include "gui/app/KelvadraApplication.h"
 #include "gui/app/MakerSite.h"
 #include "gui/app/ProductArt.h"
-#include "gui/look/ProgramLook.h"
 #include "gui/app/Ui.h"
+#include "gui/look/ProgramLook.h"
 #include "ui_AboutDialog.h"
 
 #include <QShowEvent>

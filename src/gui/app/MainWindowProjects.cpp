@@ -6,13 +6,13 @@
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
 #include "core/setup/PreferenceDefaults.h"
-#include "core/setup/SettingsTransfers.h"
 #include "core/setup/SettingsStore.h"
+#include "core/setup/SettingsTransfers.h"
 #include "gui/analysis/AnalysisWindow.h"
-#include "gui/app/ProgramWindows.h"
-#include "gui/app/RecentProjects.h"
 #include "gui/app/ApplicationChoiceDialog.h"
 #include "gui/app/GuideWindow.h"
+#include "gui/app/ProgramWindows.h"
+#include "gui/app/RecentProjects.h"
 #include "gui/app/Ui.h"
 #include "gui/setup/ProgramSetupDialog.h"
 #include "ui_MainWindow.h"
@@ -242,7 +242,7 @@ void MainWindow::SaveAsLargeButton1Click()
         showNoActiveProject();
         return;
     }
-    const QString proposed = ProjectBaseName(project);
+    const QString proposed = ProposedProjectBaseName(project, m_windows.analysis->projectName());
     const QString title = tr("Save %1 File").arg(QLatin1String(ProjectState::ProductTitle));
     QString name = m_door.saveFileName(this, title, projectFileFilter(), QDir(dialogFolder()).filePath(proposed));
     if (name.isEmpty())

@@ -1,5 +1,6 @@
 #include "gui/reports/EmailReportDialog.h"
 
+#include "core/mail/AttachmentName.h"
 #include "core/mail/MailResult.h"
 #include "gui/app/Ui.h"
 #include "gui/reports/SendReportMail.h"
@@ -27,13 +28,19 @@ EmailReportDialog::EmailReportDialog(UiDoor &ui, QWidget *parent)
 EmailReportDialog::~EmailReportDialog() = default;
 
 int EmailReportDialog::ShowMailDialog(const QString &recipient, const QString &baseName, const QString &tempFolder,
-                                 PdfWriter writePdf)
+                                      PdfWriter writePdf)
 {
     m_form->MAILSTAT->clear();
     m_form->Addr->setText(recipient);
     m_form->CreateMail->setEnabled(true);
     m_form->Addr->setFocus();
     m_baseName = baseName;
+    const QString subject = m_form->SUBJECT->text();
+    if (subject.isEmpty() || subject == m_proposedSubject) {
+        m_proposedSubject = DefaultMailSubject(baseName);
+        m_form->SUBJECT->setText(m_proposedSubject);
+    }
+    m_form->AttachmentName->setText(AttachmentFileName(baseName, baseName));
     m_tempFolder = tempFolder;
     m_writePdf = std::move(writePdf);
     return m_ui.showModal(*this);
@@ -51,7 +58,7 @@ void EmailReportDialog::CreateMailClick()
     m_form->CreateMail->setEnabled(false);
     setStatus(tr("Preparing Attachment...", "IDS_0"));
 
-    const QString pdfPath = QDir(m_tempFolder).filePath(m_baseName + QLatin1String(".pdf"));
+    const QString pdfPath = QDir(m_tempFolder).filePath(AttachmentFileName(m_form->AttachmentName->text(), m_baseName));
     QString error;
     if (!m_writePdf || !m_writePdf(pdfPath, &error)) {
         m_ui.message(MsgIcon::Error, tr("An error occurred during export of the report!", "IDS_2"), MsgButtons::Ok);

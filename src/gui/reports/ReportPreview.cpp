@@ -64,17 +64,17 @@ ReportPreview::ReportPreview(UiDoor &door, ReportDocument report, Actions action
     add(PreviewIcon("document-page-setup", "page-setup"), tr("Page &Setup...", "Preview page setup"), QKeySequence(),
         &ReportPreview::pageSetup);
     bar->addSeparator();
-    QAction *zoomIn = add(PreviewIcon("zoom-in", "zoom-in"), tr("Zoom In", "Preview zoom in"), QKeySequence::ZoomIn,
-                          [this] {
-                              m_preview->zoomIn();
-                              showZoom();
-                          });
+    QAction *zoomIn =
+        add(PreviewIcon("zoom-in", "zoom-in"), tr("Zoom In", "Preview zoom in"), QKeySequence::ZoomIn, [this] {
+            m_preview->zoomIn();
+            showZoom();
+        });
     zoomIn->setPriority(QAction::LowPriority);
-    QAction *zoomOut = add(PreviewIcon("zoom-out", "zoom-out"), tr("Zoom Out", "Preview zoom out"),
-                           QKeySequence::ZoomOut, [this] {
-                               m_preview->zoomOut();
-                               showZoom();
-                           });
+    QAction *zoomOut =
+        add(PreviewIcon("zoom-out", "zoom-out"), tr("Zoom Out", "Preview zoom out"), QKeySequence::ZoomOut, [this] {
+            m_preview->zoomOut();
+            showZoom();
+        });
     zoomOut->setPriority(QAction::LowPriority);
     QAction *fit = add(PreviewIcon("zoom-fit-best", "zoom-fit-page"), tr("Whole Page", "Preview fit"),
                        QKeySequence(Qt::CTRL | Qt::Key_0), [this] {

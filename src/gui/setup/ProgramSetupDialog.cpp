@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
+#include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupShow.h"
@@ -9,8 +10,8 @@
 #include "gui/app/Ui.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
-#include "gui/setup/SetupFieldWidgets.h"
 #include "gui/setup/CompanyLogoDialog.h"
+#include "gui/setup/SetupFieldWidgets.h"
 #include "ui_ProgramSetupDialog.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,8 @@ const char *const UnitControls[] = {"Units",  "Currency", "CUR001", "CUR002",   
 
 } // namespace
 
-ProgramSetupDialog::ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo, QWidget *parent)
+ProgramSetupDialog::ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo,
+                                       QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_ui(ui)
@@ -157,12 +159,12 @@ QString ProgramSetupDialog::fuelDescription() const
 
 QString ProgramSetupDialog::companyInfo() const
 {
-    return fields().CompanyInfo;
+    return ReadStringPref(m_reg, Pref::CompanyInfo);
 }
 
 QString ProgramSetupDialog::preparedBy() const
 {
-    return fields().PRBY;
+    return ReadStringPref(m_reg, Pref::PreparedBy);
 }
 
 QString ProgramSetupDialog::co2LabelCaption() const

@@ -24,7 +24,8 @@ class ProgramSetupDialog : public QDialog
     Q_OBJECT
 
 public:
-    ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo, QWidget *parent = nullptr);
+    ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStore &reg, CompanyLogoDialog &logo,
+                       QWidget *parent = nullptr);
     ~ProgramSetupDialog() override;
 
     // Start-up load: fields, working curves, carbon factors and parameters 20 … 78 from the store.
@@ -39,7 +40,7 @@ public:
     QString fuelDescription() const;
     // The caption of the hidden label CO2LABEL.
     QString co2LabelCaption() const;
-    // The report's letterhead texts as the dialog holds them.
+    // The report's letterhead texts as stored: what the dialog's OK saved, never an edit that was cancelled.
     QString companyInfo() const;
     QString preparedBy() const;
     // After a project's load pass: the unit and currency choices follow the project.
