@@ -1,9 +1,9 @@
 // Time of the analysis window's Recalculate: field texts in, the results page's labels out.
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
-#include "gui/analysis/AnalysisWindow.h"
-#include "gui/analysis/CalculationOverview.h"
 #include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/Ui.h"
 
 #include "OffscreenBenchmarkMain.h"

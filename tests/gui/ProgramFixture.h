@@ -2,13 +2,13 @@
 
 // The whole program as start-up builds it, over a scripted door and a settings file of its own.
 
-#include "ScriptedUi.h"
 #include "core/AppState.h"
-#include "core/setup/SettingsStore.h"
+#include "ScriptedUi.h"
 #include "gui/analysis/AnalysisWindow.h"
-#include "gui/app/MainWindow.h"
 #include "gui/app/ProgramWindows.h"
+#include "gui/app/MainWindow.h"
 #include "gui/app/SplashScreen.h"
+#include "core/setup/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
 #include "core/session/ProjectSession.h"
-#include "gui/analysis/AnalysisWindow.h"
-#include "gui/analysis/CalculationOverview.h"
 #include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/AnalysisWindow.h"
 #include "gui/look/ProgramLook.h"
 #include "gui/setup/ProgramSetupDialog.h"
 

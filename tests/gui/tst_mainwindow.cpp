@@ -4,11 +4,11 @@
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
-#include "gui/app/AboutDialog.h"
 #include "gui/app/HelpWindow.h"
-#include "gui/app/LinkLabel.h"
 #include "gui/app/MakerSite.h"
 #include "gui/app/RecentProjects.h"
+#include "gui/app/AboutDialog.h"
+#include "gui/app/LinkLabel.h"
 
 #include <QAction>
 #include <QEnterEvent>

@@ -4,9 +4,9 @@
 #include "WidgetActions.h"
 #include "core/AppState.h"
 #include "core/setup/SettingsStore.h"
+#include "gui/setup/SetupFieldWidgets.h"
 #include "gui/setup/CompanyLogoDialog.h"
 #include "gui/setup/ProgramSetupDialog.h"
-#include "gui/setup/SetupFieldWidgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -62,11 +62,9 @@ ChartModel BuildCostGraph(const EnergyEstimate &estimate, const ChartSettings &s
 {
     const bool fan = settings.app == Application::Fan;
     ChartModel m = Cleared(settings);
-    m.title =
-        fan ? QCoreApplication::translate("AnalysisWindow", "Annual Operating Cost / Fan Application", "IDS_5")
-            : QCoreApplication::translate("AnalysisWindow", "Annual Operating Cost / Pumping Application", "IDS_23");
-    m.valueAxisTitle =
-        QCoreApplication::translate("AnalysisWindow", "Operating cost ", "IDS_6") + settings.currencySymbol;
+    m.title = fan ? QCoreApplication::translate("AnalysisWindow", "Annual Operating Cost / Fan Application", "IDS_5")
+                  : QCoreApplication::translate("AnalysisWindow", "Annual Operating Cost / Pumping Application", "IDS_23");
+    m.valueAxisTitle = QCoreApplication::translate("AnalysisWindow", "Operating cost ", "IDS_6") + settings.currencySymbol;
     m.pointValueAxisTitle = m.valueAxisTitle;
 
     struct Slot
@@ -104,10 +102,10 @@ ChartModel BuildHoursGraph(const EnergyEstimate &estimate, const ChartSettings &
     const bool fan = settings.app == Application::Fan;
     ChartModel m = SingleSeriesGraph(
         settings,
-        fan ? QCoreApplication::translate("AnalysisWindow",
-                                          "Annual Hours of operation per percentage Flow Graph for Fans", "IDS_41")
-            : QCoreApplication::translate("AnalysisWindow",
-                                          "Annual Hours of operation per percentage Flow Graph for Pumps", "IDS_59"),
+        fan ? QCoreApplication::translate("AnalysisWindow", "Annual Hours of operation per percentage Flow Graph for Fans",
+                                          "IDS_41")
+            : QCoreApplication::translate("AnalysisWindow", "Annual Hours of operation per percentage Flow Graph for Pumps",
+                                          "IDS_59"),
         QCoreApplication::translate("AnalysisWindow", "Annual Hours ", "IDS_42"),
         QCoreApplication::translate("AnalysisWindow", "Annual Hours", "IDS_51"));
     AddFlowPoints(m.series[2], estimate.of(settings.app).HoursAtPoint);
@@ -117,14 +115,12 @@ ChartModel BuildHoursGraph(const EnergyEstimate &estimate, const ChartSettings &
 ChartModel BuildTimeGraph(const EnergyEstimate &estimate, const ChartSettings &settings)
 {
     const bool fan = settings.app == Application::Fan;
-    ChartModel m =
-        SingleSeriesGraph(settings,
-                          fan ? QCoreApplication::translate(
-                                    "AnalysisWindow", "Percentage Time per percentage Flow Graph for Fans", "IDS_77")
-                              : QCoreApplication::translate(
-                                    "AnalysisWindow", "Percentage Time per percentage Flow Graph for Pumps", "IDS_95"),
-                          QCoreApplication::translate("AnalysisWindow", "Percentage Time (%) ", "IDS_78"),
-                          QCoreApplication::translate("AnalysisWindow", "Percentage Time (%)", "IDS_87"));
+    ChartModel m = SingleSeriesGraph(
+        settings,
+        fan ? QCoreApplication::translate("AnalysisWindow", "Percentage Time per percentage Flow Graph for Fans", "IDS_77")
+            : QCoreApplication::translate("AnalysisWindow", "Percentage Time per percentage Flow Graph for Pumps", "IDS_95"),
+        QCoreApplication::translate("AnalysisWindow", "Percentage Time (%) ", "IDS_78"),
+        QCoreApplication::translate("AnalysisWindow", "Percentage Time (%)", "IDS_87"));
     AddFlowPoints(m.series[2], estimate.of(settings.app).DutyCycle);
     return m;
 }

@@ -43,11 +43,9 @@ ResultsTexts ResultsTexts::Translated()
     t.never = QCoreApplication::translate("AnalysisWindow", "Never", "IDS_172");
     t.carbonSentenceStart = QCoreApplication::translate(
         "ProgramSetupDialog", "Carbon Dioxide (CO2) savings estimation based on electricity produced from");
-    t.fuels = {QCoreApplication::translate("ProgramSetupDialog", "Coal"),
-               QCoreApplication::translate("ProgramSetupDialog", "Natural Gas"),
+    t.fuels = {QCoreApplication::translate("ProgramSetupDialog", "Coal"), QCoreApplication::translate("ProgramSetupDialog", "Natural Gas"),
                QCoreApplication::translate("ProgramSetupDialog", "Oil")};
-    t.weights = {QCoreApplication::translate("ProgramSetupDialog", "Lbs"),
-                 QCoreApplication::translate("ProgramSetupDialog", "Kg")};
+    t.weights = {QCoreApplication::translate("ProgramSetupDialog", "Lbs"), QCoreApplication::translate("ProgramSetupDialog", "Kg")};
     t.none = QCoreApplication::translate("AnalysisWindow", "None", "Negative saving");
     t.immediately = QCoreApplication::translate("AnalysisWindow", "Immediately", "Payback at once");
     t.carbonAt = QCoreApplication::translate("AnalysisWindow", " at ", "Carbon sentence before the factor");

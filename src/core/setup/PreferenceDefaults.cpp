@@ -180,8 +180,8 @@ bool storedNumber(const QString &text, double *value)
 
 } // namespace
 
-double ReadNumberSetting(SettingsStore &reg, const QString &section, const QString &name, const QString &defaultText,
-                         double min, double max)
+double ReadNumberSetting(SettingsStore &reg, const QString &section, const QString &name, const QString &defaultText, double min,
+                         double max)
 {
     double v = 0;
     if (storedNumber(reg.ReadString(section, name, defaultText), &v) && v >= min && v <= max)

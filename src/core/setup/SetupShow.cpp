@@ -2,8 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/setup/PreferenceDefaults.h"
-#include "core/setup/SettingsStore.h"
 #include "core/setup/SetupFields.h"
+#include "core/setup/SettingsStore.h"
 
 void ShowCurveFields(const AppState &state, SetupFields &fields)
 {

@@ -4,8 +4,8 @@
 #include "core/AppState.h"
 #include "core/engine/ResultsRows.h"
 #include "core/session/ProjectSession.h"
-#include "gui/analysis/CalculationOverview.h"
 #include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/CalculationOverview.h"
 #include "gui/look/ProgramLook.h"
 #include "ui_AnalysisWindow.h"
 

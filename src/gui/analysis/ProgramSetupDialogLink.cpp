@@ -1,6 +1,6 @@
 // The analysis window over the program's own setup dialog.
-#include "gui/analysis/AnalysisWindow.h"
 #include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/AnalysisWindow.h"
 
 #include "gui/setup/ProgramSetupDialog.h"
 #include "ui_AnalysisWindow.h"
@@ -33,8 +33,7 @@ std::unique_ptr<SetupDialogLink> LinkToSetup(ProgramSetupDialog &setup)
     return std::make_unique<ProgramSetupDialogLink>(setup);
 }
 
-AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, ProgramSetupDialog &setup, CalculationOverview &overview,
-                               QWidget *parent)
+AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, ProgramSetupDialog &setup, CalculationOverview &overview, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_door(ui)

@@ -1,7 +1,7 @@
 #include "gui/app/LinkLabel.h"
 
-#include "gui/app/Ui.h"
 #include "gui/look/ProgramLook.h"
+#include "gui/app/Ui.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "gui/app/MainPicture.h"
 
 #include "core/params/ProjectState.h"
-#include "gui/app/LinkLabel.h"
 #include "gui/app/ProductArt.h"
+#include "gui/app/LinkLabel.h"
 #include "gui/look/ProgramLook.h"
 
 #include <QCommandLinkButton>

@@ -1,7 +1,7 @@
 #include "gui/app/SplashScreen.h"
 
-#include "core/params/ProjectState.h"
 #include "gui/app/ProductArt.h"
+#include "core/params/ProjectState.h"
 
 #include <QApplication>
 #include <QFileInfo>
