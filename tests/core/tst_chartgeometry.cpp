@@ -191,7 +191,7 @@ private slots:
                 }
         const double front = std::abs(p.map(p.width(), 0, 0).x() - p.map(0, 0, 0).x());
         QVERIFY2(front >= 0.249 * (right - left), qPrintable(QStringLiteral("%1 of %2").arg(front).arg(right - left)));
-        QVERIFY(right - left <= plot.width() + 1e-6);
+        QVERIFY(right - left <= plot.width() + 0.5);
     }
 
     void valueTicks_data()

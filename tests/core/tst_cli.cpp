@@ -214,7 +214,7 @@ private slots:
                                        "error: Parameter A1-05 does not match!\n"));
         const Run twice = cli({"estimate", fixture("malformed_value.KVD")});
         QCOMPARE(twice.exitCode, 0);
-        QCOMPARE(twice.err, QStringLiteral("warning: Error in line : 11 !\nwarning: Error in line : 11 !\n"));
+        QCOMPARE(twice.err, QStringLiteral("warning: Error in line : 11!\nwarning: Error in line : 11!\n"));
     }
 
     void rejectedFile()

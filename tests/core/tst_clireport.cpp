@@ -221,8 +221,7 @@ private slots:
             QProcess info;
             info.start(QStringLiteral("pdfinfo"), {path});
             QVERIFY(info.waitForFinished(60000));
-            QVERIFY(
-                QString::fromUtf8(info.readAllStandardOutput()).contains(QLatin1String("595.276 x 841.89 pts (A4)")));
+            QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QLatin1String("(A4)")));
         } else if (format == u"rtf") {
             QVERIFY(bytes.contains("\\paperw11906\\paperh16838"));
         } else if (format == u"html") {

@@ -110,7 +110,7 @@ private slots:
 
         // The document names the project and nobody else: author, subject and creator are there, and blank.
         QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")).trimmed(), QStringLiteral("Brisel_Project"));
-        for (const QString field : {QStringLiteral("Creator"), QStringLiteral("Author"), QStringLiteral("Subject")})
+        for (const QString &field : {QStringLiteral("Creator"), QStringLiteral("Author"), QStringLiteral("Subject")})
             QVERIFY2(PdfInfo(pdf, field).trimmed().isEmpty(), qPrintable(field));
     }
 

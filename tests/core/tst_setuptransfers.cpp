@@ -236,6 +236,7 @@ private slots:
     }
 
     // A store written by an earlier run: every value reaches its variable and field.
+    void storedPreferencesLoad()
     {
         const QString path = freshPath();
         const QString longTitle = QStringLiteral("Return fan with variable pitch blades");

@@ -6,7 +6,7 @@
 
 QString AttachmentFileName(const QString &typed, const QString &fallbackBase)
 {
-    QString name = SafeFileBaseName(typed);
+    QString name = typed.trimmed();
     if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         name.chop(4);
     name = SafeFileBaseName(name);

@@ -13,8 +13,8 @@ constexpr int CustomCurrencyLength = 5;
 LocaleUnits UnitsForLocale(const QLocale &locale)
 {
     LocaleUnits u;
-    // The C locale names no country: the program's own defaults.
-    if (locale.language() == QLocale::C)
+    // The C locale (and one without a country) says nothing of units: the program's own defaults.
+    if (locale.language() == QLocale::C || locale.territory() == QLocale::AnyTerritory)
         return u;
     u.powerInKW = locale.measurementSystem() != QLocale::ImperialUSSystem;
     const QString code = locale.currencySymbol(QLocale::CurrencyIsoCode);
