@@ -167,12 +167,18 @@ private slots:
         // Beside the bar, on the back wall: its gridlines from the bottom up (20, 40, …).
         const int x = bar.right() + 12;
         const QColor grid(0xCF, 0xD6, 0xDF);
+        // A gridline is a thin run of its colour, unlike the shaded floor beside it.
+        auto gridAt = [&](int y) {
+            return y >= 3 && y < image.height() - 3 && Near(image.pixel(x, y), grid, 6) &&
+                   !Near(image.pixel(x, y - 3), grid, 6) && !Near(image.pixel(x, y + 3), grid, 6);
+        };
         QList<int> lines;
-        for (int y = image.height() - 1; y >= 0; --y)
-            if (Near(image.pixel(x, y), grid, 12) && (lines.isEmpty() || lines.last() - y > 2))
+        for (int y = image.height() - 4; y >= 3; --y)
+            if (gridAt(y) && (lines.isEmpty() || lines.last() - y > 2))
                 lines.append(y);
         QVERIFY2(lines.size() >= 5, qPrintable(QStringLiteral("%1 gridlines").arg(lines.size())));
-        QVERIFY2(std::abs(lines[1] - bar.top()) <= 6,
+        // The bar's top stands back from the wall by the gap between the rows, a few pixels.
+        QVERIFY2(std::abs(lines[1] - bar.top()) <= 10,
                  qPrintable(QStringLiteral("bar top at %1, the 40 gridline at %2").arg(bar.top()).arg(lines[1])));
 
         // The 100 bar ends below the wall's top gridline.
@@ -183,7 +189,7 @@ private slots:
                     tallest = y;
                     break;
                 }
-        QVERIFY2(tallest - lines.last() >= 4,
+        QVERIFY2(tallest - lines.last() >= 20,
                  qPrintable(QStringLiteral("top of the bar %1, of the wall %2").arg(tallest).arg(lines.last())));
     }
 

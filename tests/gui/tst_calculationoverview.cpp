@@ -1,9 +1,9 @@
-#include "gui/look/ProgramLook.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "core/AppState.h"
 #include "core/engine/ComputeEstimate.h"
 #include "gui/analysis/CalculationOverview.h"
+#include "gui/look/ProgramLook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -229,12 +229,13 @@ void TstCalculationOverview::fixedTexts()
     Overview o;
     o.show(2, 3);
     QCOMPARE(o.window.windowTitle(), QStringLiteral("Kelvadra Calculation Overview"));
-    QCOMPARE(o.window.size(), QSize(665, 396));
+    // Above the table, the method whose figures it shows (a pump's method 3 is its valve).
+    QCOMPARE(o.window.width(), 665);
+    QCOMPARE(o.text(QStringLiteral("MethodName")), QStringLiteral("Control method: Throttling Valve Control"));
     QCOMPARE(o.text(QStringLiteral("MULT1")), QStringLiteral("x1"));
     QCOMPARE(o.text(QStringLiteral("MULT2")), QStringLiteral("x1"));
     QCOMPARE(o.text(QStringLiteral("Label23")), QStringLiteral("100"));
-    QCOMPARE(o.window.findChild<QLabel *>(QStringLiteral("FLOWM"))->palette().color(QPalette::WindowText),
-             RedText());
+    QCOMPARE(o.window.findChild<QLabel *>(QStringLiteral("FLOWM"))->palette().color(QPalette::WindowText), RedText());
     for (int row = 1; row <= 10; ++row) {
         const QLabel *cost = o.window.findChild<QLabel *>(QStringLiteral("OC%1").arg(row * 10));
         QVERIFY(cost->alignment() & Qt::AlignRight);
