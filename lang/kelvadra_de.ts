@@ -487,6 +487,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Format: %1</translation>
     </message>
     <message>
+        <source>Letter (8.5 × 11 in)</source>
+        <translation>Letter (8,5 × 11 Zoll)</translation>
+    </message>
+    <message>
+        <source>A4 (210 × 297 mm)</source>
+        <translation>A4 (210 × 297 mm)</translation>
+    </message>
+    <message>
+        <source>On A4 the Letter page is scaled to fit and centred, as printing does.</source>
+        <translation>Auf A4 wird die Letter-Seite passend verkleinert und zentriert, wie beim Drucken.</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
         <source> dpi</source>
         <translation> dpi</translation>
     </message>
@@ -623,6 +639,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <comment>Preview page number</comment>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <comment>Preview zoom</comment>
+        <translation>Zoom %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ReportTemplate</name>
@@ -658,7 +679,7 @@ CO2</translation>
     <message>
         <source>Cost Savings</source>
         <comment>Memo15</comment>
-        <translation>Kosten</translation>
+        <translation>Kosteneinsparung</translation>
     </message>
     <message>
         <source>Page:</source>
@@ -721,7 +742,7 @@ CO2</translation>
         <translation>AUSNAHMEFEHLER: </translation>
     </message>
     <message>
-        <source> Program Aborted !</source>
+        <source> Program Aborted!</source>
         <translation> Programm abgebrochen!</translation>
     </message>
     <message>
@@ -738,6 +759,10 @@ CO2</translation>
     <message>
         <source>Kelvadra Calculation Overview</source>
         <translation>Kelvadra-Berechnungsübersicht</translation>
+    </message>
+    <message>
+        <source>Control method: %1</source>
+        <translation>Regelungsart: %1</translation>
     </message>
     <message>
         <source>Annual Operating Time</source>
@@ -874,7 +899,7 @@ CO2</translation>
         <translation>Firmenlogo, Größe 250 x 100 Pixel</translation>
     </message>
     <message>
-        <source>Invalid graphic format, company logo not loaded !</source>
+        <source>Invalid graphic format, company logo not loaded!</source>
         <translation>Ungültiges Grafikformat, Firmenlogo nicht geladen!</translation>
     </message>
 </context>
@@ -897,6 +922,18 @@ CO2</translation>
         <translation>Nachricht:</translation>
     </message>
     <message>
+        <source>&amp;Attachment:</source>
+        <translation>&amp;Anhang:</translation>
+    </message>
+    <message>
+        <source>The name of the attached PDF</source>
+        <translation>Der Name der angehängten PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Energy estimation — %1</source>
+        <translation>Einsparberechnung — %1</translation>
+    </message>
+    <message>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
@@ -914,12 +951,12 @@ CO2</translation>
         <translation>Es wurde kein E-Mail-Programm gefunden. Der Bericht ist als „%1“ im Ordner „%2“ gespeichert. Der Ordner wird jetzt geöffnet, damit Sie den Bericht selbst an eine Nachricht anhängen können.</translation>
     </message>
     <message>
-        <source>Preparing Attachement...</source>
+        <source>Preparing Attachment...</source>
         <comment>IDS_0</comment>
         <translation>Anhang wird vorbereitet …</translation>
     </message>
     <message>
-        <source>An error occurred during export of the report !</source>
+        <source>An error occurred during export of the report!</source>
         <comment>IDS_2</comment>
         <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
     </message>
@@ -1556,7 +1593,7 @@ CO2</translation>
         <translation>Beim Erstellen der Diagramme für den Bericht ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
-        <source>An error occurred building the graph estimation report !</source>
+        <source>An error occurred building the graph estimation report!</source>
         <comment>IDS_256</comment>
         <translation>Beim Erstellen der Diagramme für den Bericht ist ein Fehler aufgetreten!</translation>
     </message>
@@ -1656,7 +1693,7 @@ CO2</translation>
         <translation>TIFF (Tagged Image File Format)</translation>
     </message>
     <message>
-        <source>An error occurred during export of the report !</source>
+        <source>An error occurred during export of the report!</source>
         <comment>IDS_313</comment>
         <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
     </message>
@@ -1914,7 +1951,7 @@ CO2</translation>
         <translation> 1/min</translation>
     </message>
     <message>
-        <source>Synchronous Speed must to be greater or equal to Full Load RPM!</source>
+        <source>Synchronous Speed must be greater or equal to Full Load RPM!</source>
         <comment>IDS_15</comment>
         <translation>Die Synchrondrehzahl muss größer oder gleich der Nenndrehzahl sein!</translation>
     </message>
@@ -2025,7 +2062,7 @@ CO2</translation>
         <translation> 1/min</translation>
     </message>
     <message>
-        <source>Synchronous Speed must to be greater or equal to Full Load RPM!</source>
+        <source>Synchronous Speed must be greater or equal to Full Load RPM!</source>
         <comment>IDS_18</comment>
         <translation>Die Synchrondrehzahl muss größer oder gleich der Nenndrehzahl sein!</translation>
     </message>
@@ -2591,19 +2628,19 @@ CO2</translation>
         <translation>Angaben zur Währung fehlen! Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
-        <source>Error in line : %1 !</source>
+        <source>Error in line : %1!</source>
         <translation>Fehler in Zeile %1!</translation>
     </message>
     <message>
-        <source>Line/Parameter # out of range !</source>
+        <source>Line/Parameter # out of range!</source>
         <translation>Zeilen- oder Parameternummer außerhalb des Bereichs!</translation>
     </message>
     <message>
-        <source>Parameter %1-%2 out of range !</source>
+        <source>Parameter %1-%2 out of range!</source>
         <translation>Parameter %1-%2 außerhalb des Bereichs!</translation>
     </message>
     <message>
-        <source>Parameter %1-%2 does not match !</source>
+        <source>Parameter %1-%2 does not match!</source>
         <translation>Parameter %1-%2 stimmt nicht überein!</translation>
     </message>
     <message>

@@ -25,19 +25,20 @@ namespace {
 
 const char *ReportUsage =
     "usage: kelvadra-cli report FILE.KVD --format FORMAT --output OUT [--graph-type 1-6] [--dpi N] [--quality N]\n"
-    "                                   [--strict]\n"
+    "                                   [--paper letter|a4] [--strict]\n"
     "       kelvadra-cli report FILE.KVD... --format FORMAT --output-dir DIR [--graph-type 1-6] [--dpi N]\n"
-    "                                       [--quality N] [--strict]\n"
+    "                                       [--quality N] [--paper letter|a4] [--strict]\n"
     "  Writes the two-page energy estimation report of a project, as the program's Report page exports it,\n"
     "  without a window. FORMAT is pdf, rtf, html, gif, bmp, jpeg or tiff. The figures come from the project\n"
     "  file alone; the letterhead (customer block and title picture shown or not, custom logo, company\n"
     "  information, prepared-by text) comes from your stored settings. --graph-type chooses the kind of the\n"
     "  three charts (default 5, vertical bars). GIF, BMP and JPEG hold both pages one below the other, TIFF\n"
     "  one page each; --dpi sets their resolution (50-300, default 150), --quality the JPEG quality (1-100,\n"
-    "  default 90). With --output-dir every file gets a report named after the project with the format's\n"
-    "  extension (Plant A.KVD gives Plant A.pdf, Plant A.jpg, Plant A.tif, ...). A report that would replace\n"
-    "  one of the projects named is refused. --strict refuses a project with malformed or out-of-range\n"
-    "  lines instead of reading defaults for them; the other projects are still written.\n"
+    "  default 90). --paper a4 places the Letter page on A4, scaled to fit and centred (the RTF gets the A4\n"
+    "  page with the same frames); the default is letter. With --output-dir every file gets a report named\n"
+    "  after the project with the format's extension (Plant A.KVD gives Plant A.pdf, Plant A.jpg, Plant A.tif,\n"
+    "  ...). A report that would replace one of the projects named is refused. --strict refuses a project with\n"
+    "  malformed or out-of-range lines instead of reading defaults for them; the other projects are still written.\n"
     "  Exit status: 0 done, 1 a file could not be read or was rejected, or a report not written, 2 usage.\n";
 
 int Usage()
@@ -81,6 +82,12 @@ std::optional<ReportRequest> Parse(const QStringList &args)
             if (!quality)
                 return std::nullopt;
             r.options.jpegQuality = *quality;
+        } else if (name == u"--paper") {
+            const std::optional<QString> value = arg.value();
+            const std::optional<ReportPaper> paper = value ? ReportPaperFromName(*value) : std::nullopt;
+            if (!paper)
+                return std::nullopt;
+            r.options.paper = *paper;
         } else if (name == u"--output" || name == u"--output-dir") {
             const std::optional<QString> target = arg.value();
             if (!target)

@@ -165,6 +165,35 @@ private slots:
         QVERIFY(turned.map(turned.width(), 0, turned.depth()).x() > turned.map(turned.width(), 0, 0).x() + 5);
     }
 
+    // Turned all the way to 270 degrees the box would show its side only: the front face keeps a quarter of
+    // the width the box takes, so its value axis and flows can still be read.
+    void farTurnKeepsTheFrontReadable_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("rotation");
+        for (int depth : {15, 50, 100})
+            for (int rotation : {270, 280, 300})
+                QTest::addRow("depth %d at %d", depth, rotation) << depth << rotation;
+    }
+
+    void farTurnKeepsTheFrontReadable()
+    {
+        QFETCH(int, depth);
+        QFETCH(int, rotation);
+        const QRectF plot(0, 0, 800, 400);
+        const ChartProjection p = ChartProjection::Fit(plot, View(true, depth, false, rotation));
+        double left = 1e9, right = -1e9;
+        for (double x : {0.0, p.width()})
+            for (double y : {0.0, p.height()})
+                for (double z : {0.0, p.depth()}) {
+                    left = std::min(left, p.map(x, y, z).x());
+                    right = std::max(right, p.map(x, y, z).x());
+                }
+        const double front = std::abs(p.map(p.width(), 0, 0).x() - p.map(0, 0, 0).x());
+        QVERIFY2(front >= 0.249 * (right - left), qPrintable(QStringLiteral("%1 of %2").arg(front).arg(right - left)));
+        QVERIFY(right - left <= plot.width() + 0.5);
+    }
+
     void valueTicks_data()
     {
         QTest::addColumn<double>("low");

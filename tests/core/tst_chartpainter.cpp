@@ -137,6 +137,62 @@ private slots:
         }
     }
 
+    // In 3D a series further back stands higher on the page than the front axis would say: its value is read on
+    // the back wall, whose gridline at the bar's value meets the bar's top (within the gap between the rows),
+    // and the tallest bar keeps room below the top of the wall.
+    void barsReadAgainstTheBackWall()
+    {
+        ChartModel m;
+        for (int slot : {1, 3}) {
+            ChartSeries s;
+            s.slot = slot;
+            s.colour = SlotColour(slot);
+            s.inLegend = false;
+            for (int f = 0; f <= 100; f += 10)
+                s.points.append(QPointF(f, slot == 1 ? 0 : f == 50 ? 40 : f == 100 ? 100 : 0));
+            m.series.append(s);
+        }
+        const QImage image = Render(m, View(BarChart, true));
+        auto blue = [&](int x, int y) {
+            const QRgb c = image.pixel(x, y);
+            return qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 30;
+        };
+        // The bar at 50 % flow: the highest blue pixel left of the middle is its top's back edge.
+        QRect bar;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() * 2 / 3; ++x)
+                if (blue(x, y))
+                    bar |= QRect(x, y, 1, 1);
+        QVERIFY(!bar.isEmpty());
+        // Beside the bar, on the back wall: its gridlines from the bottom up (20, 40, …).
+        const int x = bar.right() + 12;
+        const QColor grid(0xCF, 0xD6, 0xDF);
+        // A gridline is a thin run of its colour, unlike the shaded floor beside it.
+        auto gridAt = [&](int y) {
+            return y >= 3 && y < image.height() - 3 && Near(image.pixel(x, y), grid, 6) &&
+                   !Near(image.pixel(x, y - 3), grid, 6) && !Near(image.pixel(x, y + 3), grid, 6);
+        };
+        QList<int> lines;
+        for (int y = image.height() - 4; y >= 3; --y)
+            if (gridAt(y) && (lines.isEmpty() || lines.last() - y > 2))
+                lines.append(y);
+        QVERIFY2(lines.size() >= 5, qPrintable(QStringLiteral("%1 gridlines").arg(lines.size())));
+        // The bar's top stands back from the wall by the gap between the rows, a few pixels.
+        QVERIFY2(std::abs(lines[1] - bar.top()) <= 10,
+                 qPrintable(QStringLiteral("bar top at %1, the 40 gridline at %2").arg(bar.top()).arg(lines[1])));
+
+        // The 100 bar ends below the wall's top gridline.
+        int tallest = image.height();
+        for (int y = 0; y < image.height() && tallest == image.height(); ++y)
+            for (int xx = image.width() * 2 / 3; xx < image.width(); ++xx)
+                if (blue(xx, y)) {
+                    tallest = y;
+                    break;
+                }
+        QVERIFY2(tallest - lines.last() >= 20,
+                 qPrintable(QStringLiteral("top of the bar %1, of the wall %2").arg(tallest).arg(lines.last())));
+    }
+
     void hiddenSeriesAreNotDrawn()
     {
         ChartModel m = FiveSeries();

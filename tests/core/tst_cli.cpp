@@ -210,11 +210,11 @@ private slots:
         // OK answers every question, so a file with a bad line is still estimated.
         const Run r = cli({"estimate", fixture("value_out_of_range.KVD")});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.err, QStringLiteral("error: Parameter A1-05 out of range !\n"
-                                       "error: Parameter A1-05 does not match !\n"));
+        QCOMPARE(r.err, QStringLiteral("error: Parameter A1-05 out of range!\n"
+                                       "error: Parameter A1-05 does not match!\n"));
         const Run twice = cli({"estimate", fixture("malformed_value.KVD")});
         QCOMPARE(twice.exitCode, 0);
-        QCOMPARE(twice.err, QStringLiteral("warning: Error in line : 11 !\nwarning: Error in line : 11 !\n"));
+        QCOMPARE(twice.err, QStringLiteral("warning: Error in line : 11!\nwarning: Error in line : 11!\n"));
     }
 
     // A batch must not slip a project read with defaults past unnoticed: --strict refuses any project whose

@@ -61,6 +61,8 @@ private slots:
         QTest::newRow("quality 101") << QStringList{"report",    Fan(), "--format", "jpeg",
                                                     "--quality", "101", "--output", "x"};
         QTest::newRow("no value") << QStringList{"report", Fan(), "--output", "x", "--format"};
+        QTest::newRow("unknown paper") << QStringList{"report",  Fan(),   "--format", "pdf",
+                                                      "--paper", "legal", "--output", "x.pdf"};
     }
 
     void usage()
@@ -359,6 +361,55 @@ private slots:
         const QString standard = dir.filePath(QStringLiteral("standard.gif"));
         QCOMPARE(RunCli({"report", Fan(), "--format", "gif", "--output", standard}).exitCode, 0);
         QCOMPARE(QImageReader(standard).size(), QSize(Pixels(215.9, 150), 2 * Pixels(279.4, 150)));
+    }
+
+    // On A4 every format has the A4 sheet; the documents and pictures hold the Letter page fitted and centred,
+    // the RTF the A4 page with the same frames.
+    void a4Paper_data()
+    {
+        QTest::addColumn<QString>("format");
+        for (const char *format : {"pdf", "rtf", "html", "gif", "bmp", "jpeg", "tiff"})
+            QTest::newRow(format) << format;
+    }
+
+    void a4Paper()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a4.") + format);
+        const CliRun r =
+            RunCli({"report", Fan(), "--format", format, "--dpi", "60", "--paper", "A4", "--output", path});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QByteArray bytes = ReadAll(path);
+        if (format == u"pdf") {
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {path});
+            QVERIFY(info.waitForFinished(60000));
+            QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QLatin1String("(A4)")));
+        } else if (format == u"rtf") {
+            QVERIFY(bytes.contains("\\paperw11906\\paperh16838"));
+        } else if (format == u"html") {
+            QVERIFY(bytes.contains("@page{size:210mm 297mm"));
+            QVERIFY(bytes.contains("transform:scale(0.97267)"));
+        } else {
+            QImageReader reader(path);
+            const int pages = format == u"tiff" ? 1 : 2;
+            QCOMPARE(reader.size(), QSize(Pixels(210, 60), Pixels(297, 60) * pages));
+            // The Letter page is centred: white bands above and below its frame, none beside it.
+            const QImage page = reader.read().convertToFormat(QImage::Format_RGB32);
+            auto inkInRow = [&page](int y) {
+                for (int x = 0; x < page.width(); ++x)
+                    if (qGray(page.pixel(x, y)) < 200)
+                        return true;
+                return false;
+            };
+            int top = 0;
+            while (top < Pixels(297, 60) && !inkInRow(top))
+                ++top;
+            // The Letter sheet's first ink (the logo at 2 mm into the printable area) sits below the band of
+            // 12.6 mm that centring leaves, scaled with the sheet.
+            QVERIFY2(top >= Pixels(12.6 + 0.9727 * 11, 60) - 2, qPrintable(QString::number(top)));
+        }
     }
 
     // A report that cannot be written: exit status 1, the reason, no file; an existing file stays whole.

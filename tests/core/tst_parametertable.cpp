@@ -151,7 +151,7 @@ private slots:
             table.DefineParameter(k, 'A', '1', k, {}, {}, 0, 0, 1, 1, 0);
         QVERIFY(prompter.messages.isEmpty());
         QVERIFY_THROWS_EXCEPTION(FatalError, table.DefineParameter(300, 'A', '1', 1, {}, {}, 0, 0, 1, 1, 0));
-        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Maximum number of parameters exceeded !")});
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Maximum number of parameters exceeded!")});
         QCOMPARE(table.ParameterCount(), 300);
     }
 };

@@ -472,15 +472,15 @@ private slots:
             << "missing_currency.KVD" << QStringList{MissingCurrency} << QStringList{MissingCurrency} << false;
         const QStringList all{MissingApplication, MissingPower, MissingCurrency};
         QTest::newRow("empty file") << "empty.KVD" << all << all << false;
-        QTest::newRow("space after the equals sign") << "malformed_value.KVD" << QStringList{"Error in line : 11 !"}
-                                                     << QStringList{"Error in line : 11 !"} << true;
-        QTest::newRow("line number beyond the table") << "line_number_out_of_range.KVD" << QStringList{}
-                                                      << QStringList{"Line/Parameter # out of range !"} << true;
+        QTest::newRow("space after the equals sign") << "malformed_value.KVD" << QStringList{"Error in line : 11!"}
+                                                     << QStringList{"Error in line : 11!"} << true;
+        QTest::newRow("line number beyond the table")
+            << "line_number_out_of_range.KVD" << QStringList{} << QStringList{"Line/Parameter # out of range!"} << true;
         QTest::newRow("value beyond the limits")
             << "value_out_of_range.KVD" << QStringList{}
-            << QStringList{"Parameter A1-05 out of range !", "Parameter A1-05 does not match !"} << true;
+            << QStringList{"Parameter A1-05 out of range!", "Parameter A1-05 does not match!"} << true;
         QTest::newRow("tag of no parameter")
-            << "unknown_tag.KVD" << QStringList{} << QStringList{"Parameter A1-99 does not match !"} << true;
+            << "unknown_tag.KVD" << QStringList{} << QStringList{"Parameter A1-99 does not match!"} << true;
     }
 
     void brokenFixtures()
@@ -536,11 +536,11 @@ private slots:
         const QString path = write("count.KVD", bytes);
         readExpecting(
             s, path, ReadPass::Check,
-            {"Error in line : 12 !", "Error in line : 14 !", "Error in line : 15 !", MissingPower, MissingCurrency});
+            {"Error in line : 12!", "Error in line : 14!", "Error in line : 15!", MissingPower, MissingCurrency});
         // The count starts again with each pass.
         const ProjectReadResult r = readExpecting(
             s, path, ReadPass::Load,
-            {"Error in line : 12 !", "Error in line : 14 !", "Error in line : 15 !", MissingPower, MissingCurrency});
+            {"Error in line : 12!", "Error in line : 14!", "Error in line : 15!", MissingPower, MissingCurrency});
         QCOMPARE(r.linesRead, 15);
         QCOMPARE(s.table.value(1), 5.0f);
     }
@@ -567,20 +567,20 @@ private slots:
         QTest::newRow("not P ignored") << QByteArray("Q005=A1-05=42;") << QString() << 5 << 150.0f;
         QTest::newRow("other letters ignored") << QByteArray("P005=B1-05=42;") << QString() << 5 << 150.0f;
         QTest::newRow("tag not digits ignored") << QByteArray("P005=A1-5x=42;") << QString() << 5 << 150.0f;
-        QTest::newRow("nine characters") << QByteArray("P009=A1-09=123456.78;") << "Error in line : 2 !" << 9
+        QTest::newRow("nine characters") << QByteArray("P009=A1-09=123456.78;") << "Error in line : 2!" << 9
                                          << 12000.0f;
-        QTest::newRow("space in the value") << QByteArray("P005=A1-05= 150.0;") << "Error in line : 2 !" << 5 << 150.0f;
-        QTest::newRow("no semicolon") << QByteArray("P005=A1-05=150.0") << "Error in line : 2 !" << 5 << 150.0f;
-        QTest::newRow("semicolon first") << QByteArray("P005=A1-05=;150") << "Error in line : 2 !" << 5 << 150.0f;
-        QTest::newRow("line number zero") << QByteArray("P000=A1-05=42;") << "Error in line : 2 !" << 5 << 150.0f;
+        QTest::newRow("space in the value") << QByteArray("P005=A1-05= 150.0;") << "Error in line : 2!" << 5 << 150.0f;
+        QTest::newRow("no semicolon") << QByteArray("P005=A1-05=150.0") << "Error in line : 2!" << 5 << 150.0f;
+        QTest::newRow("semicolon first") << QByteArray("P005=A1-05=;150") << "Error in line : 2!" << 5 << 150.0f;
+        QTest::newRow("line number zero") << QByteArray("P000=A1-05=42;") << "Error in line : 2!" << 5 << 150.0f;
         QTest::newRow("letter in the line number")
-            << QByteArray("P0x5=A1-05=42;") << "Error in line : 2 !" << 5 << 150.0f;
-        QTest::newRow("two points") << QByteArray("P005=A1-05=1.2.3;") << "Error in line : 2 !" << 5 << 150.0f;
-        QTest::newRow("trailing minus") << QByteArray("P005=A1-05=5-;") << "Error in line : 2 !" << 5 << 150.0f;
-        QTest::newRow("minus alone") << QByteArray("P005=A1-05=-;") << "Error in line : 2 !" << 5 << 150.0f;
-        QTest::newRow("negative") << QByteArray("P005=A1-05=-5;") << "Parameter A1-05 out of range !" << 5 << 150.0f;
+            << QByteArray("P0x5=A1-05=42;") << "Error in line : 2!" << 5 << 150.0f;
+        QTest::newRow("two points") << QByteArray("P005=A1-05=1.2.3;") << "Error in line : 2!" << 5 << 150.0f;
+        QTest::newRow("trailing minus") << QByteArray("P005=A1-05=5-;") << "Error in line : 2!" << 5 << 150.0f;
+        QTest::newRow("minus alone") << QByteArray("P005=A1-05=-;") << "Error in line : 2!" << 5 << 150.0f;
+        QTest::newRow("negative") << QByteArray("P005=A1-05=-5;") << "Parameter A1-05 out of range!" << 5 << 150.0f;
         QTest::newRow("just above the maximum")
-            << QByteArray("P001=A1-01=24.01;") << "Parameter A1-01 out of range !" << 1 << 24.0f;
+            << QByteArray("P001=A1-01=24.01;") << "Parameter A1-01 out of range!" << 1 << 24.0f;
     }
 
     void parameterLineGrammar()
@@ -606,7 +606,7 @@ private slots:
     {
         Session s;
         const QString path = write("cancel.KVD", withSections("P001=A1-01=12;\r\nP005=A1-05= 1;\r\nP002=A1-02=5;\r\n"));
-        s.prompter.expect(AnswerCancel, QStringLiteral("Error in line : 11 !"));
+        s.prompter.expect(AnswerCancel, QStringLiteral("Error in line : 11!"));
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QVERIFY(r.aborted);
@@ -620,7 +620,7 @@ private slots:
     {
         Session s;
         const QString path = write("cancel2.KVD", withSections("P005=A1-05=9000;\r\nP002=A1-02=5;\r\n"));
-        s.prompter.expect(AnswerCancel, QStringLiteral("Parameter A1-05 out of range !"));
+        s.prompter.expect(AnswerCancel, QStringLiteral("Parameter A1-05 out of range!"));
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QCOMPARE(s.prompter.messages.size(), 1); // no "does not match" after the Cancel
@@ -631,7 +631,7 @@ private slots:
     {
         Session s;
         const QString path = write("cancel3.KVD", withSections("P099=A1-05=5;"));
-        s.prompter.expect(AnswerCancel, QStringLiteral("Line/Parameter # out of range !"));
+        s.prompter.expect(AnswerCancel, QStringLiteral("Line/Parameter # out of range!"));
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QVERIFY(r.aborted);
@@ -870,7 +870,7 @@ private slots:
         withNul.insert(0, QByteArray("\0\0\r\n", 4));
         p.texts.clear();
         QVERIFY(!ReadProjectFile(write("nul.KVD", withNul), ReadPass::Load, t, st, p).accepted);
-        QCOMPARE(p.texts, (QStringList{"Error in line : 11 !", MissingPower}));
+        QCOMPARE(p.texts, (QStringList{"Error in line : 11!", MissingPower}));
         QCOMPARE(t.value(2), 3.0f);
     }
 
@@ -909,7 +909,7 @@ private slots:
             first += QByteArray(65535 - first.size(), ' ');
             Session s;
             const QString path = write("border-crlf.KVD", first + "\r\nP005=A1-05= 1;\r\n" + sections);
-            QVERIFY(readExpecting(s, path, ReadPass::Check, {"Error in line : 2 !"}).accepted);
+            QVERIFY(readExpecting(s, path, ReadPass::Check, {"Error in line : 2!"}).accepted);
         }
         {
             // "ü" as C3 | BC across the border: the file is still UTF-8.

@@ -191,8 +191,9 @@ private slots:
             in.seps = Separators{u',', u'.'};
         };
 
-        QTest::newRow("hours, not 8760") << none << "HOURS_OF_OPERATION"
-                                         << "8,736 Hours" << true;
+        // The hours the estimate used: 24 × 7 × 52 is a full year of 8,760 hours, for the costs and the report.
+        QTest::newRow("hours of a full year") << none << "HOURS_OF_OPERATION"
+                                              << "8,760 Hours" << true;
         QTest::newRow("hours short week") << Setup([](ReportInputs &in) {
             in.hoursPerDay = 8;
             in.daysPerWeek = 5;
@@ -200,7 +201,7 @@ private slots:
         }) << "HOURS_OF_OPERATION"
                                           << "2,000 Hours" << true;
         QTest::newRow("24 % as hours") << none << "TIMEH_100"
-                                       << "2,096.6 Hrs" << true;
+                                       << "2,102.4 Hrs" << true;
         QTest::newRow("24 % as share") << none << "TIMEP_100"
                                        << "24 %" << true;
         QTest::newRow("0 % as hours") << none << "TIMEH_90"
@@ -208,9 +209,31 @@ private slots:
         QTest::newRow("0 % as share") << none << "TIMEP_90"
                                       << "0 %" << true;
         QTest::newRow("last step") << none << "TIMEH_10"
-                                   << "524.2 Hrs" << true;
+                                   << "525.6 Hrs" << true;
         QTest::newRow("price") << none << "KWHR_FIELD"
                                << "$ 0.10" << true;
+        // A price shows as many decimals as it has, two to four, so kWh × price gives the report's costs.
+        const auto price = [](double perKWh, const char *symbol = "$") {
+            return Setup([perKWh, symbol](ReportInputs &in) {
+                in.pricePerKWh = perKWh;
+                in.currencySymbol = QString::fromUtf8(symbol);
+            });
+        };
+        QTest::newRow("12.5 cents") << price(0.125) << "KWHR_FIELD"
+                                    << "$ 0.125" << true;
+        QTest::newRow("8.75 cents") << price(0.0875, "€") << "KWHR_FIELD"
+                                    << "€ 0.0875" << true;
+        QTest::newRow("0.5 cents") << price(0.005) << "KWHR_FIELD"
+                                   << "$ 0.005" << true;
+        QTest::newRow("a whole price") << price(2) << "KWHR_FIELD"
+                                       << "$ 2.00" << true;
+        QTest::newRow("beyond four decimals") << price(0.123456) << "KWHR_FIELD"
+                                              << "$ 0.1235" << true;
+        QTest::newRow("comma 8.75 cents") << Setup([](ReportInputs &in) {
+            in.pricePerKWh = 0.0875;
+            in.seps = Separators{u',', u'.'};
+        }) << "KWHR_FIELD"
+                                          << "$ 0,0875" << true;
         QTest::newRow("vfd cost") << none << "VFDCOST_FIELD"
                                   << "$ 12,000" << true;
         QTest::newRow("motor power") << none << "MTRHP_FIELD"
@@ -229,7 +252,7 @@ private slots:
         QTest::newRow("comma price") << commaLocale << "KWHR_FIELD"
                                      << "$ 0,10" << true;
         QTest::newRow("comma hours") << commaLocale << "TIMEH_100"
-                                     << "2.096,6 Hrs" << true;
+                                     << "2.102,4 Hrs" << true;
         QTest::newRow("fan") << none << "APPLICATION_TYPE"
                              << "Fan Application" << true;
         QTest::newRow("pump") << Setup([](ReportInputs &in) { in.application = Application::Pump; })

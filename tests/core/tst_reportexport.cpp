@@ -326,6 +326,33 @@ private slots:
         QCOMPARE(ReportExportFileName(project, format), name);
     }
 
+    // The save dialog starts in the project's folder; a project never saved starts where the last export went,
+    // and the first export of all in the user's documents.
+    void proposedPath_data()
+    {
+        QTest::addColumn<QString>("projectFile");
+        QTest::addColumn<QString>("lastFolder");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("saved project") << "/jobs/mill/Plant A.KVD"
+                                       << "/exports"
+                                       << "/jobs/mill/Plant A.pdf";
+        QTest::newRow("never saved, exported before") << QString() << "/exports"
+                                                      << "/exports/Brisel_Project.pdf";
+        QTest::newRow("first export of all") << QString() << QString() << "/home/user/Documents/Brisel_Project.pdf";
+    }
+
+    void proposedPath()
+    {
+        QFETCH(QString, projectFile);
+        QFETCH(QString, lastFolder);
+        QFETCH(QString, path);
+        ProjectState project;
+        project.ProjectFileName = projectFile;
+        QCOMPARE(
+            ReportExportProposedPath(project, ReportFormat::Pdf, lastFolder, QStringLiteral("/home/user/Documents")),
+            path);
+    }
+
     // Only the RTF goes without the outer frames and the grid; the inputs keep the frames for what follows.
     void framesHiddenForRtfOnly()
     {

@@ -79,7 +79,7 @@ private slots:
 
         // The figures of the worked example, and the user's letterhead.
         const QString page1 = text.pageText(1);
-        for (const char *figure : {"8,736 Hours", "$ 0.10", "150.0 HP", "95.0 %", "97.0 %", "$ 12,000", "2,096.6 Hrs",
+        for (const char *figure : {"8,760 Hours", "$ 0.10", "150.0 HP", "95.0 %", "97.0 %", "$ 12,000", "2,102.4 Hrs",
                                    "24 %", "0.0 Hrs", "$ 22,736", "$ 103,142", "$ 80,406", "804,064", "0.149 Years",
                                    "Brisel Engineering Mill Lane 4", "J. Brisel", "Fan Application", "Page: 1/2"})
             QVERIFY2(page1.contains(QLatin1String(figure)), figure);
@@ -108,9 +108,10 @@ private slots:
                          QStringLiteral("%1 at %2 mm, box at %3 mm").arg(p.element).arg(w->box.top()).arg(box.top())));
         }
 
-        // The document names the project and nobody else.
+        // The document names the project and nobody else: author, subject and creator are there, and blank.
         QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")).trimmed(), QStringLiteral("Brisel_Project"));
-        QCOMPARE(PdfInfo(pdf, QStringLiteral("Creator")).trimmed(), QString());
+        for (const QString &field : {QStringLiteral("Creator"), QStringLiteral("Author"), QStringLiteral("Subject")})
+            QVERIFY2(PdfInfo(pdf, field).trimmed().isEmpty(), qPrintable(field));
     }
 
     void letterheadWithoutCustomerBlock()

@@ -76,6 +76,33 @@ private slots:
         QVERIFY(!SetLoadedApplication(p, 3));
         QCOMPARE(p.ApplicationType, 2);
     }
+
+    // A project never saved is proposed under its typed name, made fit for a file; a saved one keeps its file's.
+    void proposedSaveName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("never saved, named") << QString() << "Plant A"
+                                            << "Plant A";
+        QTest::newRow("never saved, a path typed") << QString() << "Hall 2/Fan: 3"
+                                                   << "Hall 2_Fan_ 3";
+        QTest::newRow("never saved, unnamed") << QString() << "  "
+                                              << "Brisel_Project";
+        QTest::newRow("saved") << "/plants/Mill.KVD"
+                               << "Plant A"
+                               << "Mill";
+    }
+
+    void proposedSaveName()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, typed);
+        QFETCH(QString, proposed);
+        ProjectState p;
+        p.ProjectFileName = file;
+        QCOMPARE(ProposedProjectBaseName(p, typed), proposed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstSession)

@@ -1,6 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
+#include "core/setup/LocaleUnits.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SettingsStore.h"
 #include "core/setup/SettingsTransfers.h"
@@ -192,6 +193,46 @@ private slots:
         QCOMPARE(s.params.value(71), 0.0f);
         QVERIFY(s.prefs.ShowCustomerInfo && s.prefs.ShowReportTitle && s.prefs.ShowWelcome);
         QVERIFY(!s.prefs.UseCustomLogo && !s.prefs.RoundPrices && !s.prefs.QuoteFollowUp && !s.prefs.LetterheadPaper);
+    }
+
+    // A first start takes its units from the desktop's locale; a store that holds units keeps them.
+    void firstStartUnitsFromTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("kw");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << false << true << "€";
+        QTest::newRow("Austria") << QLocale(QLocale::German, QLocale::Austria) << false << true << "€";
+        QTest::newRow("France") << QLocale(QLocale::French, QLocale::France) << false << true << "€";
+        QTest::newRow("Britain") << QLocale(QLocale::English, QLocale::UnitedKingdom) << false << true << "£";
+        QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << false << false << "$";
+        QTest::newRow("Canada") << QLocale(QLocale::English, QLocale::Canada) << false << true << "$";
+        QTest::newRow("Switzerland: its own currency")
+            << QLocale(QLocale::German, QLocale::Switzerland) << false << true << "CHF";
+        QTest::newRow("C: the program's defaults") << QLocale::c() << false << false << "$";
+        QTest::newRow("stored units win") << QLocale(QLocale::German, QLocale::Germany) << true << false << "$";
+    }
+
+    void firstStartUnitsFromTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, stored);
+        QFETCH(bool, kw);
+        QFETCH(QString, symbol);
+        const QString path = freshPath();
+        if (stored)
+            seed(path, {{QStringLiteral("PROGRAM/PS"), QStringLiteral("0")},
+                        {QStringLiteral("PROGRAM/CS"), QStringLiteral("1")}});
+        Program p(path);
+        QCOMPARE(SeedUnitsFromLocale(p.reg, locale), !stored);
+        Load_OPT2(p.state, p.reg, p.fields);
+        QCOMPARE(p.state.project.PowerInKW, kw);
+        QCOMPARE(p.state.project.CurrencySymbol, symbol);
+        // What was chosen is stored: the next start finds it and the locale no longer counts.
+        QVERIFY(!SeedUnitsFromLocale(p.reg, QLocale(QLocale::English, QLocale::UnitedStates)));
+        QCOMPARE(storeContent(path).value(QStringLiteral("PROGRAM/PS")),
+                 kw ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // A store written by an earlier run: every value reaches its variable and field.

@@ -229,7 +229,9 @@ void TstCalculationOverview::fixedTexts()
     Overview o;
     o.show(2, 3);
     QCOMPARE(o.window.windowTitle(), QStringLiteral("Kelvadra Calculation Overview"));
-    QCOMPARE(o.window.size(), QSize(665, 396));
+    // Above the table, the method whose figures it shows (a pump's method 3 is its valve).
+    QCOMPARE(o.window.width(), 665);
+    QCOMPARE(o.text(QStringLiteral("MethodName")), QStringLiteral("Control method: Throttling Valve Control"));
     QCOMPARE(o.text(QStringLiteral("MULT1")), QStringLiteral("x1"));
     QCOMPARE(o.text(QStringLiteral("MULT2")), QStringLiteral("x1"));
     QCOMPARE(o.text(QStringLiteral("Label23")), QStringLiteral("100"));

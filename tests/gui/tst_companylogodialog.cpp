@@ -1,6 +1,7 @@
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "core/AppState.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/setup/CompanyLogoDialog.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ struct LogoWindow
     }
 };
 
-const QString InvalidFormat = QStringLiteral("Invalid graphic format, company logo not loaded !");
+const QString InvalidFormat = QStringLiteral("Invalid graphic format, company logo not loaded!");
 
 bool isLogoBlue(const QImage &image)
 {
@@ -78,6 +79,8 @@ private slots:
             w.ui.expect(AnswerOk, InvalidFormat);
         w.show(fixture(file), [&](QDialog &) {
             QCOMPARE(w.window.windowTitle(), QStringLiteral("Company Logo, Size 250 x 100 pixels"));
+            // The title carries the logo's best size: the window is wide enough to show all of it.
+            QVERIFY(w.window.width() >= ProgramLook::WidthForTitle(w.window.windowTitle()));
             QCOMPARE(w.window.LogoLoaded(), readable);
             if (readable) {
                 QCOMPARE(w.picture().size(), shown);

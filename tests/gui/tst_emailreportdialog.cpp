@@ -250,7 +250,7 @@ void TstEmailReportDialog::createMailHandsOverTheMessage()
     const QString path = QDir(temp.path()).filePath(baseName + ".pdf");
     QCOMPARE(pdf.paths, QStringList{path});
     QVERIFY(!pdf.buttonEnabledWhileWriting);
-    QCOMPARE(pdf.statusWhileWriting, QStringLiteral("Preparing Attachement..."));
+    QCOMPARE(pdf.statusWhileWriting, QStringLiteral("Preparing Attachment..."));
     QVERIFY(!buttonEnabledWhileSending);
     QCOMPARE(statusWhileSending, QStringLiteral("Opening email program..."));
     QCOMPARE(statusAfter, QStringLiteral("Ok"));
@@ -278,7 +278,7 @@ void TstEmailReportDialog::failedPdfLeavesTheButtonUsable()
     pdf.fail = true;
     int sends = 0;
     dialog.setMailSender([&](const MailMessage &) { return ++sends, int(MailSuccess); });
-    ui.expect(AnswerOk, QStringLiteral("An error occurred during export of the report !"));
+    ui.expect(AnswerOk, QStringLiteral("An error occurred during export of the report!"));
     ui.expectModal([](QDialog &d) { clickButton(d, QStringLiteral("CreateMail")); });
     QCOMPARE(dialog.ShowMailDialog("a@b.c", "Plant A", temp.path(), pdf.writer(&dialog)), int(QDialog::Rejected));
     QCOMPARE(ui.messages.size(), 1);

@@ -6,6 +6,7 @@
 #include "gui/app/Translations.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/charts/ChartWidget.h"
+#include "gui/look/ProgramLook.h"
 #include "gui/setup/ProgramSetupDialog.h"
 
 #include <QCheckBox>
@@ -344,8 +345,10 @@ private slots:
                     }
                     return shown;
                 };
-                QCOMPARE(d.size(), QSize(360, 283));
+                QCOMPARE(d.height(), 283);
                 QCOMPARE(d.windowTitle(), QStringLiteral("Kelvadra Graph Type"));
+                // Wide enough for the whole title beside the title bar's buttons.
+                QVERIFY(d.width() >= 360 && d.width() >= ProgramLook::WidthForTitle(d.windowTitle()));
                 QCOMPARE(d.findChild<QWidget *>(QStringLiteral("Shape1"))->size(), QSize(98, 89));
                 QCOMPARE(d.findChild<QToolButton *>(QStringLiteral("Image4"))->toolTip(),
                          QStringLiteral("Select Point Graph"));
@@ -511,7 +514,7 @@ private slots:
         QTest::addColumn<bool>("mail");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("lastTitle");
-        const QString report = QStringLiteral("An error occurred building the graph estimation report !");
+        const QString report = QStringLiteral("An error occurred building the graph estimation report!");
         const QString mail = QStringLiteral("An error occurred building the graph estimation report!");
         QTest::newRow("first picture") << "RUVAV_EE1.WMF" << false << report << CostTitle;
         QTest::newRow("first picture, e-mail") << "RUVAV_EE1.WMF" << true << report << CostTitle;

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -166,28 +167,50 @@ private slots:
     void firstOpening_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("results"); // in the order of the sections
-        QTest::newRow("TFM") << "TFM" << QStringList{"Error!",     "Error!",        "0.00  HP",  "0.00  HP", "Error!",
-                                                     "0.00  LbFt", "0.00  LbFt",    "0.00  RPM", "Error!",   "Error",
-                                                     "Error",      "0.00  Volt(s)", " Error"};
-        QTest::newRow("TFM2") << "TFM2" << QStringList{"Error!",   "Error!",        "0.00  kW",  "0.00  kW", "Error!",
-                                                       "0.00  Nm", "0.00  Nm",      "0.00  RPM", "Error!",   "Error",
-                                                       "Error",    "0.00  Volt(s)", " Error"};
+        QTest::addColumn<QList<double>>("fields"); // in the order of FormulaField
+        QTest::addColumn<QStringList>("results");  // hand-worked: sections and what their result starts with
+        // F1 … EFF5: a typical case of every formula (60 Hz and 460 V in the English window, 50 Hz and 400 V in
+        // the metric one).
+        QTest::newRow("TFM") << "TFM"
+                             << QList<double>{1000, 50,   0.95, 1000, 10,  1,   0.95, 10,  1750, 100,  1000,
+                                              100,  1750, 100,  10,   100, 50,  10,   60,  4,    1800, 1750,
+                                              24,   10,   24,   2.4,  10,  2.4, 460,  150, 100,  0.8,  0.85}
+                             // 100 HP × 5252 / 1750 rpm; 60 Hz × 120 / 4 poles; (1800 − 1750) / 1800;
+                             // 24 V / 10 A; 24 V / 2.4 Ω; 10 A × 2.4 Ω; 100 HP × 746 / (0.8 × 460 V × 1.732 × 0.85)
+                             << QStringList{"TRQ1CALC=300.11", "SPD=1,800.00", "SLIP=2.78", "O1=2.40",
+                                            "O2=10.00",        "O3=24.00",     "ACC=137.74"};
+        QTest::newRow("TFM2") << "TFM2"
+                              << QList<double>{1000, 50,   0.95, 1000, 10,  1,   0.95, 10,  1500, 100,  1000,
+                                               100,  1500, 100,  10,   100, 50,  10,   50,  4,    1500, 1458,
+                                               24,   10,   24,   2.4,  10,  2.4, 400,  150, 90,   0.8,  0.85}
+                              // 50 Hz × 120 / 4 poles; (1500 − 1458) / 1500; 90 HP × 746 / (0.8 × 400 V × 1.732 × 0.85)
+                              << QStringList{"SPD=1,500.00", "SLIP=2.80", "O1=2.40",
+                                             "O2=10.00",     "O3=24.00",  "ACC=142.52"};
     }
 
-    // Every stored value starts at 0; the poles rule turns the poles into 2; every result shows what
-    // its section gives for these values.
+    // The window opens with a typical case of every formula: every field shows its start value and every
+    // result a figure, with no "Error!" before anything was typed.
     void firstOpening()
     {
         QFETCH(QString, window);
+        QFETCH(QList<double>, fields);
         QFETCH(QStringList, results);
         Formulas f;
         FormulaWindow &w = f.window(window);
         f.open(w, [&] {
-            for (const QString &name : fieldNames())
-                QCOMPARE(text(w, name), name == u"POLES" ? QStringLiteral("2") : QStringLiteral("0.00"));
-            for (int s = 0; s < FormulaSectionCount; ++s)
-                QCOMPARE(result(w, QLatin1String(ResultName(static_cast<FormulaSection>(s)))), results[s]);
+            const QStringList names = fieldNames();
+            for (int i = 0; i < names.size(); ++i) {
+                const double shown = QString(text(w, names[i])).remove(u',').toDouble();
+                QVERIFY2(std::abs(shown - fields[i]) < 1e-9, qPrintable(names[i] + u' ' + text(w, names[i])));
+            }
+            for (int s = 0; s < FormulaSectionCount; ++s) {
+                const QString shown = result(w, QLatin1String(ResultName(static_cast<FormulaSection>(s))));
+                QVERIFY2(!shown.trimmed().startsWith(QLatin1String("Error")), qPrintable(shown));
+            }
+            for (const QString &expected : results) {
+                const QString name = expected.section(u'=', 0, 0);
+                QVERIFY2(result(w, name).startsWith(expected.section(u'=', 1)), qPrintable(result(w, name)));
+            }
             QCOMPARE(control<QComboBox>(w, QStringLiteral("SELAC"))->currentIndex(), 0);
             QCOMPARE(control<QComboBox>(w, QStringLiteral("PRESSURE1"))->currentIndex(), 0);
         });
@@ -338,7 +361,7 @@ private slots:
             enter(w, QStringLiteral("SYNCSPEED"), QStringLiteral("1800"));
             enter(w, QStringLiteral("FULLSPEED"), QStringLiteral("1750"));
             QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("2.78 %"));
-            f.ui.expect(AnswerOk, QStringLiteral("Synchronous Speed must to be greater or equal to Full Load RPM!"));
+            f.ui.expect(AnswerOk, QStringLiteral("Synchronous Speed must be greater or equal to Full Load RPM!"));
             enter(w, QStringLiteral("SYNCSPEED"), QStringLiteral("1700"));
             QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("Error!"));
         });
@@ -440,7 +463,7 @@ private slots:
             QVERIFY(!f.english->isVisible());
         });
         f.open(*f.metric, [&] {
-            QCOMPARE(text(*f.metric, QStringLiteral("TRQ1")), QStringLiteral("0.00"));
+            QCOMPARE(text(*f.metric, QStringLiteral("TRQ1")), QStringLiteral("10.00"));
             QCOMPARE(control<QComboBox>(*f.metric, QStringLiteral("PRESSURE2"))->currentIndex(), 0);
         });
         f.open(*f.english, [&] {

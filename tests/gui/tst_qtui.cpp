@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -96,6 +97,26 @@ private slots:
         QDialog dialog;
         WhenModal([](QDialog &d) { d.done(7); }, QMessageBox::Cancel);
         QCOMPARE(ui.showModal(dialog), 7);
+    }
+
+    // A print to a file offers the same file next time; a print on a printer leaves the printer chosen.
+    void printToFileIsRemembered()
+    {
+        QString last;
+        QPrinter toFile;
+        toFile.setOutputFormat(QPrinter::PdfFormat);
+        toFile.setOutputFileName(QStringLiteral("/tmp/reports/plant.pdf"));
+        QtUi::rememberPrintFile(toFile, &last);
+        QPrinter next;
+        QtUi::offerPrintFile(next, last);
+        QCOMPARE(next.outputFileName(), QStringLiteral("/tmp/reports/plant.pdf"));
+
+        QPrinter onPaper;
+        onPaper.setOutputFormat(QPrinter::NativeFormat);
+        QtUi::rememberPrintFile(onPaper, &last);
+        QPrinter after;
+        QtUi::offerPrintFile(after, last);
+        QVERIFY(after.outputFileName().isEmpty());
     }
 
     void classicFiltersBecomeQtFilters_data()

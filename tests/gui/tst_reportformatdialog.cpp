@@ -187,7 +187,7 @@ private slots:
         const QString path = ex.dir.filePath(QStringLiteral("gone/report.rtf"));
         ex.ui.expectModal(Accept);
         ex.ui.expectSaveFile(path);
-        ex.ui.expect(AnswerOk, QStringLiteral("An error occurred during export of the report !"));
+        ex.ui.expect(AnswerOk, QStringLiteral("An error occurred during export of the report!"));
         QCOMPARE(ex.run(ReportFormat::Rtf), QString());
         QVERIFY2(ex.ui.scriptDone(), qPrintable(ex.ui.pendingScript()));
         QCOMPARE(ex.ui.messages.first().icon, MsgIcon::Error);

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
@@ -21,8 +22,8 @@
 
 namespace {
 
-const QString ChartError = QStringLiteral("An error occurred building the graph estimation report !");
-const QString ExportError = QStringLiteral("An error occurred during export of the report !");
+const QString ChartError = QStringLiteral("An error occurred building the graph estimation report!");
+const QString ExportError = QStringLiteral("An error occurred during export of the report!");
 
 // The analysis window of a started program on its Report page.
 struct ReportPage
@@ -128,12 +129,70 @@ private slots:
                 for (const char *a : {"Print...", "Page Setup...", "Zoom In", "Zoom Out", "First Page", "Previous Page",
                                       "Next Page", "Last Page", "Export...", "E-mail..."})
                     QVERIFY2(actions.contains(QLatin1String(a)), a);
+                // The zoom readout follows every zoom action.
+                auto readout = [&] {
+                    return QStringLiteral("Zoom %1 %").arg(qRound(preview.previewWidget().zoomFactor() * 100));
+                };
+                QCOMPARE(preview.zoomText(), QStringLiteral("Zoom 100 %"));
+                auto trigger = [&](const char *text) {
+                    for (QAction *a : preview.findChild<QToolBar *>()->actions())
+                        if (a->text().remove(u'&') == QLatin1String(text))
+                            a->trigger();
+                };
+                trigger("Zoom In");
+                QVERIFY(preview.previewWidget().zoomFactor() > 1.0);
+                QCOMPARE(preview.zoomText(), readout());
+                d.resize(700, 600);
+                trigger("Whole Page");
+                QCOMPARE(preview.zoomText(), readout());
+                QVERIFY(preview.zoomText() != QStringLiteral("Zoom 100 %"));
+                trigger("Zoom Out");
+                QCOMPARE(preview.zoomText(), readout());
                 d.resize(1000, 860);
                 Shot(d, "report-preview");
                 QTest::keyClick(&d, Qt::Key_Escape);
             },
             QStringLiteral("ReportPreview"));
         QVERIFY(clickButton(r.form, QStringLiteral("Image9")));
+        QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
+    }
+
+    // The report's letterhead is what the setup dialog stored: a line added in Report Layout and cancelled
+    // stays out of the report, one confirmed with OK is in it.
+    void cancelledLayoutEditStaysOut()
+    {
+        ReportPage r([](SettingsStore &reg) {
+            reg.WriteString(QStringLiteral("USER"), QStringLiteral("CPINFO"), QStringLiteral("Brisel Engineering"));
+        });
+        auto editLayout = [&](bool confirm) {
+            r.get<QTabWidget>(QStringLiteral("PageControl1")).setCurrentIndex(0);
+            r.fx.ui.expectModal(
+                [confirm](QDialog &d) {
+                    auto *memo = d.findChild<QPlainTextEdit *>(QStringLiteral("CompanyInfo"));
+                    QVERIFY(memo);
+                    memo->appendPlainText(confirm ? QStringLiteral("Mill Lane 4") : QStringLiteral("Cancelled line"));
+                    if (confirm)
+                        QVERIFY(clickButton(d, QStringLiteral("SelectBtn")));
+                    else
+                        d.reject();
+                },
+                QStringLiteral("TMULTIP"));
+            QVERIFY(clickButton(r.form, QStringLiteral("ReportLayoutStep1")));
+            r.get<QTabWidget>(QStringLiteral("PageControl1")).setCurrentIndex(4);
+        };
+        auto companyInfo = [&] {
+            QString text;
+            r.fx.ui.expectModal(
+                [&](QDialog &d) { text = r.text(static_cast<ReportPreview &>(d).report(), "COMPANY_INFO_FIELD"); },
+                QStringLiteral("ReportPreview"));
+            clickButton(r.form, QStringLiteral("Image9"));
+            return text;
+        };
+        editLayout(false);
+        QCOMPARE(companyInfo(), QStringLiteral("Brisel Engineering"));
+        editLayout(true);
+        QVERIFY(companyInfo().contains(QLatin1String("Mill Lane 4")));
+        QVERIFY(!companyInfo().contains(QLatin1String("Cancelled line")));
         QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
     }
 
@@ -431,9 +490,9 @@ private slots:
         const PdfText pdf = ReadPdfText(target);
         QVERIFY2(pdf.ok, qPrintable(pdf.error));
         const QString page1 = pdf.pageText(1);
-        for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,736 h",
-                                 "2,096.6 h", "Jährliche Einsparung gegenüber:", "Regelungsart",
-                                 "Erstellt von:", "Ohne Drehzahlregelung:", "100 %", "Seite: 1/2", "Haftung."})
+        for (const char *text : {"Ventilator", "Q (%)", "Kosten pro kWh:", "Lastprofil", "Zeit (h)", "8,760 h",
+                                 "2,102.4 h", "Jährliche Einsparung gegenüber:", "Regelungsart", "Erstellt von:",
+                                 "Ohne Drehzahlregelung:", "Kosteneinsparung", "100 %", "Seite: 1/2", "Haftung."})
             QVERIFY2(page1.contains(QString::fromUtf8(text)), text);
         QVERIFY(pdf.pageText(2).contains(QLatin1String("Seite: 2/2")));
         // A picture export in German: both pages one below the other at the chosen resolution.

@@ -333,7 +333,7 @@ void TstStartup::exceptionMessage()
     QVERIFY(shown.fatal);
     QCOMPARE(shown.icon, MsgIcon::Error);
     QCOMPARE(shown.buttons, MsgButtons::Ok);
-    QCOMPARE(shown.text, QStringLiteral("EXCEPTION ERROR : Division by zero Program Aborted !"));
+    QCOMPARE(shown.text, QStringLiteral("EXCEPTION ERROR : Division by zero Program Aborted!"));
 }
 
 // The program's own application object, so that its handling of escaped exceptions is what is tested.

@@ -75,6 +75,7 @@ PdfText ReadPdfText(const QString &path)
         text.replace(QLatin1String("&lt;"), QLatin1String("<"))
             .replace(QLatin1String("&gt;"), QLatin1String(">"))
             .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
             .replace(QLatin1String("&amp;"), QLatin1String("&"));
         const QRectF box(QPointF(Attr(t, "xMin"), Attr(t, "yMin")) * MmPerPoint,
                          QPointF(Attr(t, "xMax"), Attr(t, "yMax")) * MmPerPoint);

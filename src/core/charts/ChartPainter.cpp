@@ -136,6 +136,9 @@ void ChartDrawing::layout()
     }
     if (m_category == 0)
         m_category = 10;
+    // Headroom above the tallest value, so that a bar or a line at the top never touches the frame.
+    constexpr double Headroom = 0.06;
+    valueMax += (valueMax - valueMin) * Headroom;
     if (m_model.flowRange) {
         m_flow = *m_model.flowRange;
     } else {

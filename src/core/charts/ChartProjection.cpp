@@ -23,8 +23,11 @@ ChartProjection ChartProjection::Fit(const QRectF &plot, const ChartView &view)
         return p;
     }
 
-    const double turn = std::clamp(360 - view.rotation, 0, 90);
-    const double a = qDegreesToRadians(turn);
+    // However far the box is turned, its front face keeps a quarter of the width it takes on the page, so the
+    // value axis and the flows stay readable: w·cos a ≥ (w·cos a + d·sin a) / 4, that is tan a ≤ 3·w / d.
+    const double a =
+        std::min(qDegreesToRadians(double(std::clamp(360 - view.rotation, 0, 90))), std::atan2(3.0, share));
+    const double turn = qRadiansToDegrees(a);
     const double e = qDegreesToRadians(Elevation);
     // In units of the front width: the height that gives the turned box the plot's shape.
     const double w = 1;

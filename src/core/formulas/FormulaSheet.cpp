@@ -96,6 +96,51 @@ SectionOutcome RunSection(FormulaSection section, const FormulaScreen &screen, F
     return {};
 }
 
+FormulaSheet StartingSheet(const FormulaUnits &units)
+{
+    const bool metric = units.powerInKW;
+    using F = FormulaField;
+    const std::pair<F, double> start[] = {
+        {F::F1, 1000},
+        {F::FANPRESS, 50},
+        {F::FANEFF1, 0.95},
+        {F::GPM, 1000},
+        {F::PUMPPRES, 10},
+        {F::GRAVITY1, 1},
+        {F::PUMPEFF1, 0.95},
+        {F::TRQ1, 10},
+        {F::SPEED1, metric ? 1500.0 : 1750.0},
+        {F::TRQ2, 100},
+        {F::VELO, 1000},
+        {F::HP1, 100},
+        {F::SPEED2, metric ? 1500.0 : 1750.0},
+        {F::FORCE1, 100},
+        {F::RAD, 10},
+        {F::FLT, 100},
+        {F::BDT, 50},
+        {F::LRT, 10},
+        {F::FREQ, metric ? 50.0 : 60.0},
+        {F::POLES, 4},
+        {F::SYNCSPEED, metric ? 1500.0 : 1800.0},
+        {F::FULLSPEED, metric ? 1458.0 : 1750.0},
+        {F::VOLTS, 24},
+        {F::AMPS, 10},
+        {F::VOLTS2, 24},
+        {F::RES1, 2.4},
+        {F::AMPS2, 10},
+        {F::RES2, 2.4},
+        {F::VOLT5, metric ? 400.0 : 460.0},
+        {F::CURR5, 150},
+        {F::HP5, metric ? 90.0 : 100.0},
+        {F::PF5, 0.8},
+        {F::EFF5, 0.85},
+    };
+    FormulaSheet sheet;
+    for (const auto &[field, value] : start)
+        sheet[field] = value;
+    return sheet;
+}
+
 std::array<QString, FormulaFieldCount> FieldTexts(const FormulaSheet &sheet, const Separators &seps)
 {
     std::array<QString, FormulaFieldCount> texts;

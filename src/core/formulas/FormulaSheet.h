@@ -8,8 +8,8 @@
 #include <array>
 #include <optional>
 
-// One formula window's stored inputs. They live as long as the program runs, start at 0 with the first
-// entry of each pressure list, and change only when a calculation that reads them runs.
+// One formula window's stored inputs. They live as long as the program runs, start at StartingSheet's values
+// with the first entry of each pressure list, and change only when a calculation that reads them runs.
 struct FormulaSheet
 {
     std::array<double, FormulaFieldCount> value{};
@@ -19,6 +19,10 @@ struct FormulaSheet
     double &operator[](FormulaField field) { return value[Index(field)]; }
     double operator[](FormulaField field) const { return value[Index(field)]; }
 };
+
+// The inputs a window opens with: a typical case of every formula (1000 CFM at 50 … ), so that every result
+// shows a figure before anything is typed. The metric window starts at 50 Hz figures.
+FormulaSheet StartingSheet(const FormulaUnits &units);
 
 // What the window shows where the calculations read it: the field texts and the list positions.
 struct FormulaScreen

@@ -66,7 +66,7 @@ const FormulaUnits English{
             .error = QT_TRANSLATE_NOOP3("TFM", "Error", "IDS_10"),
             .rpm = QT_TRANSLATE_NOOP3("TFM", " RPM", "IDS_13"),
             .slipWarning =
-                QT_TRANSLATE_NOOP3("TFM", "Synchronous Speed must to be greater or equal to Full Load RPM!", "IDS_15"),
+                QT_TRANSLATE_NOOP3("TFM", "Synchronous Speed must be greater or equal to Full Load RPM!", "IDS_15"),
             .ohms = QT_TRANSLATE_NOOP3("TFM", " Ohm(s)", "IDS_18"),
             .amps = QT_TRANSLATE_NOOP3("TFM", " Amp(s)", "IDS_20"),
             .volts = QT_TRANSLATE_NOOP3("TFM", " Volt(s)", "IDS_22"),
@@ -102,7 +102,7 @@ const FormulaUnits Metric{
             .error = QT_TRANSLATE_NOOP3("TFM2", "Error", "IDS_13"),
             .rpm = QT_TRANSLATE_NOOP3("TFM2", " RPM", "IDS_16"),
             .slipWarning =
-                QT_TRANSLATE_NOOP3("TFM2", "Synchronous Speed must to be greater or equal to Full Load RPM!", "IDS_18"),
+                QT_TRANSLATE_NOOP3("TFM2", "Synchronous Speed must be greater or equal to Full Load RPM!", "IDS_18"),
             .ohms = QT_TRANSLATE_NOOP3("TFM2", " Ohm(s)", "IDS_21"),
             .amps = QT_TRANSLATE_NOOP3("TFM2", " Amp(s)", "IDS_23"),
             .volts = QT_TRANSLATE_NOOP3("TFM2", " Volt(s)", "IDS_25"),

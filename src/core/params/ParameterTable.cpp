@@ -50,7 +50,7 @@ void ParameterTable::DefineParameter(int number, char prefixLetter, char prefixD
     // A number outside the table could not be stored either: treat it as an overflow.
     if (m_count > Capacity || number < 1 || number > Capacity) {
         --m_count;
-        m_prompter.fatal(MsgIcon::Error, QStringLiteral("Maximum number of parameters exceeded !"), MsgButtons::Ok);
+        m_prompter.fatal(MsgIcon::Error, QStringLiteral("Maximum number of parameters exceeded!"), MsgButtons::Ok);
     }
     const QString numberText = QString::number(number).left(3);
     auto fail = [&](const char *text) {

@@ -336,13 +336,13 @@ private:
         if (!wellFormed || lineNumber == 0 || !valueOf(valueText, &value)) {
             m_prompter.beep();
             ask(MsgIcon::Confirmation,
-                text(QT_TRANSLATE_NOOP("TTranslationForm", "Error in line : %1 !")).arg(result.linesRead));
+                text(QT_TRANSLATE_NOOP("TTranslationForm", "Error in line : %1!")).arg(result.linesRead));
             return;
         }
         if (m_pass == ReadPass::Check)
             return;
         if (lineNumber > m_table.ParameterCount()) {
-            ask(MsgIcon::Confirmation, text(QT_TRANSLATE_NOOP("TTranslationForm", "Line/Parameter # out of range !")));
+            ask(MsgIcon::Confirmation, text(QT_TRANSLATE_NOOP("TTranslationForm", "Line/Parameter # out of range!")));
             return;
         }
         bool taken = false;
@@ -353,15 +353,14 @@ private:
             if (r.Min <= value && value <= r.Max) {
                 r.Value = value;
                 taken = true;
-            } else if (!ask(MsgIcon::Error,
-                            text(QT_TRANSLATE_NOOP("TTranslationForm", "Parameter %1-%2 out of range !"))
-                                .arg(letters, tagText))) {
+            } else if (!ask(MsgIcon::Error, text(QT_TRANSLATE_NOOP("TTranslationForm", "Parameter %1-%2 out of range!"))
+                                                .arg(letters, tagText))) {
                 return;
             }
         }
         if (!taken)
             ask(MsgIcon::Error,
-                text(QT_TRANSLATE_NOOP("TTranslationForm", "Parameter %1-%2 does not match !")).arg(letters, tagText));
+                text(QT_TRANSLATE_NOOP("TTranslationForm", "Parameter %1-%2 does not match!")).arg(letters, tagText));
     }
 
     // What needs no window: custom titles, currency texts, the incentive kind of files without one.

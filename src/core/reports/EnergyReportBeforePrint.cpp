@@ -1,10 +1,14 @@
 #include "core/reports/EnergyReportBeforePrint.h"
 
+#include "core/engine/ComputeEstimate.h"
 #include "core/reports/ReportInputs.h"
+#include "core/reports/ReportTextFit.h"
 
 #include <QFile>
 #include <QHash>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -13,10 +17,22 @@ using Rule = std::function<void(ReportElement &, const ReportInputs &)>;
 
 const QString LineBreak = QStringLiteral("\r\n");
 
-// Hours per year as typed, never replaced by the calendar's 8760.
+// The hours the estimate used, so that hours, costs and the hours chart agree (24 × 7 × 52 is a full year).
 int OperatingHours(const ReportInputs &in)
 {
-    return in.hoursPerDay * in.daysPerWeek * in.weeksPerYear;
+    return AnnualHoursFor(in.hoursPerDay, in.daysPerWeek, in.weeksPerYear);
+}
+
+// A price shows as many decimals as it has, two to four: 12.5 cents is 0.125, not a rounded 0.13 that no
+// figure of the report uses.
+int PriceDecimals(double price)
+{
+    for (int d = 2; d < 4; ++d) {
+        const double scaled = std::abs(price) * std::pow(10.0, d);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            return d;
+    }
+    return 4;
 }
 
 QString Money(const ReportInputs &in, int decimals, double x)
@@ -114,8 +130,9 @@ QHash<QString, Rule> BuildRules()
     rules.insert(QStringLiteral("HOURS_OF_OPERATION"), [](ReportElement &e, const ReportInputs &in) {
         e.text = FormatGrouped(0, OperatingHours(in), in.seps) + in.texts.hours;
     });
-    rules.insert(QStringLiteral("KWHR_FIELD"),
-                 [](ReportElement &e, const ReportInputs &in) { e.text = Money(in, 2, in.pricePerKWh); });
+    rules.insert(QStringLiteral("KWHR_FIELD"), [](ReportElement &e, const ReportInputs &in) {
+        e.text = Money(in, PriceDecimals(in.pricePerKWh), in.pricePerKWh);
+    });
     rules.insert(QStringLiteral("MTRHP_FIELD"), [](ReportElement &e, const ReportInputs &in) {
         e.text = FormatGrouped(1, in.motorPower, in.seps) + u' ' + in.powerLabel;
     });
@@ -242,5 +259,6 @@ ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const Repor
     ReportDocument report = layout;
     for (ReportElement &element : report)
         ApplyContentRule(element, inputs);
+    FitReportTexts(report);
     return report;
 }

@@ -4,8 +4,9 @@
 
 struct ReportInputs;
 
-// The report produced from its template: a copy with every element's content rule applied. Nothing of an
-// earlier production carries over, as every production starts from the template.
+// The report produced from its template: a copy with every element's content rule applied and every text
+// fitted to its box. Nothing of an earlier production carries over, as every production starts from the
+// template.
 ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const ReportInputs &inputs);
 
 // The rule of one element, by its exact name; an element without a rule keeps its default and stays visible.

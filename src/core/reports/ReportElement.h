@@ -37,6 +37,7 @@ struct ReportElement
     bool grows = false;   // takes its text's width, keeping its left edge
     bool centred = false; // centred on the printable width after growing
     bool ownSize = false; // a picture drawn at its own size, not fitted
+    double roomMm = 0;    // the widest a growing box may become before it meets its neighbour; 0: the page's width
     QString text;
     bool visible = true;
     ReportPicture picture;

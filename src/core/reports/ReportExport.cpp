@@ -10,6 +10,8 @@
 #include "core/session/ProjectSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -90,6 +92,18 @@ QString ReportExportFileName(const ProjectState &project, ReportFormat format)
     return ProjectBaseName(project) + u'.' + ReportFormatExtension(format);
 }
 
+QString ReportExportProposedPath(const ProjectState &project, ReportFormat format, const QString &lastExportFolder,
+                                 const QString &fallbackFolder)
+{
+    QString folder = fallbackFolder;
+    if (!project.ProjectFileName.isEmpty())
+        folder = QFileInfo(project.ProjectFileName).absolutePath();
+    else if (!lastExportFolder.isEmpty())
+        folder = lastExportFolder;
+    const QString name = ReportExportFileName(project, format);
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
 bool ReportFormatHidesFrames(ReportFormat format)
 {
     return format == ReportFormat::Rtf;
@@ -114,21 +128,21 @@ QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, co
     QByteArray bytes;
     switch (format) {
     case ReportFormat::Pdf:
-        bytes = ReportPdfBytes(report, title);
+        bytes = ReportPdfBytes(report, title, options.paper);
         break;
     case ReportFormat::Rtf:
-        bytes = ReportRtfBytes(report, title);
+        bytes = ReportRtfBytes(report, title, options.paper);
         break;
     case ReportFormat::Html:
-        bytes = ReportHtmlBytes(report, title);
+        bytes = ReportHtmlBytes(report, title, options.paper);
         break;
     case ReportFormat::Tiff:
-        bytes = ReportTiffBytes(report, dpi, error, pageDone);
+        bytes = ReportTiffBytes(report, dpi, error, pageDone, options.paper);
         break;
     case ReportFormat::Gif:
     case ReportFormat::Bmp:
     case ReportFormat::Jpeg: {
-        const QImage image = ReportPagesImage(report, dpi, pageDone);
+        const QImage image = ReportPagesImage(report, dpi, pageDone, options.paper);
         if (image.isNull()) {
             if (error)
                 *error = QCoreApplication::translate("ReportExport",

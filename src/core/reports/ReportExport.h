@@ -2,6 +2,7 @@
 
 #include "core/reports/ReportElement.h"
 #include "core/reports/ReportInputs.h"
+#include "core/reports/ReportPaper.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +20,7 @@ struct ReportExportOptions
 {
     int dpi = 150;        // the pictures' resolution (GIF, BMP, JPEG, TIFF)
     int jpegQuality = 90; // 1 … 100
+    ReportPaper paper = ReportPaper::Letter;
 };
 inline constexpr int ReportMinDpi = 50;
 inline constexpr int ReportMaxDpi = 300; // two pages at 300 dpi already take some 100 MB while drawn
@@ -40,6 +42,11 @@ bool ReportFormatIsPicture(ReportFormat format);
 // The name an export starts from: the project's base name ("Brisel_Project" for a project never saved) with
 // the format's extension.
 QString ReportExportFileName(const ProjectState &project, ReportFormat format);
+
+// Where the export's save dialog starts: the default name in the project's folder, else in the folder of the
+// last export, else in fallbackFolder (the user's documents).
+QString ReportExportProposedPath(const ProjectState &project, ReportFormat format, const QString &lastExportFolder,
+                                 const QString &fallbackFolder);
 
 // An RTF goes without the outer frames and the grid lines, which word processors cannot place under their text.
 bool ReportFormatHidesFrames(ReportFormat format);

@@ -99,21 +99,32 @@ QString Line(const ReportElement &e)
 
 } // namespace
 
-QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title)
+QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title, ReportPaper paper)
 {
+    const QSizeF sheet = ReportPaperSizeMm(paper);
+    const ReportSheetPlacement place = PlaceReportSheet(paper);
+    const bool fitted = paper != ReportPaper::Letter;
     QString out = QLatin1String("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
     out += WithoutControlCharacters(title, {}).toHtmlEscaped();
-    out += QLatin1String("</title>\n<style>\n"
-                         "@page{size:215.9mm 279.4mm;margin:0}\n"
-                         "body{margin:0}\n"
-                         ".page{position:relative;width:215.9mm;height:279.4mm;overflow:hidden;break-after:page}\n"
+    const QString width = QString::number(sheet.width()) + QLatin1String("mm");
+    const QString height = QString::number(sheet.height()) + QLatin1String("mm");
+    out += QLatin1String("</title>\n<style>\n@page{size:") + width + u' ' + height +
+           QLatin1String(";margin:0}\nbody{margin:0}\n.page{position:relative;width:") + width +
+           QLatin1String(";height:") + height +
+           QLatin1String(";overflow:hidden;break-after:page}\n"
                          ".page:last-child{break-after:auto}\n"
-                         ".page>*{position:absolute;margin:0;box-sizing:border-box}\n"
+                         ".page>*,.sheet>*{position:absolute;margin:0;box-sizing:border-box}\n"
                          ".t{font-family:Arial,\"Liberation Sans\",Helvetica,sans-serif;line-height:1.15;color:#000;"
-                         "white-space:pre-wrap;overflow-wrap:break-word}\n"
-                         "</style>\n</head>\n<body>\n");
+                         "white-space:pre-wrap;overflow-wrap:break-word}\n");
+    if (fitted)
+        out += QLatin1String(".sheet{left:") + Mm(place.offsetMm.x()) + QLatin1String(";top:") +
+               Mm(place.offsetMm.y()) + QLatin1String(";width:215.9mm;height:279.4mm;transform:scale(") +
+               QString::number(place.scale, 'f', 5) + QLatin1String(");transform-origin:0 0}\n");
+    out += QLatin1String("</style>\n</head>\n<body>\n");
     for (int page = 1; page <= ReportPageCount; ++page) {
         out += QLatin1String("<div class=\"page\">\n");
+        if (fitted)
+            out += QLatin1String("<div class=\"sheet\">\n");
         for (const ReportElement &e : report) {
             if (e.page != page || !e.visible)
                 continue;
@@ -133,6 +144,8 @@ QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title)
                 break;
             }
         }
+        if (fitted)
+            out += QLatin1String("</div>\n");
         out += QLatin1String("</div>\n");
     }
     out += QLatin1String("</body>\n</html>\n");

@@ -24,10 +24,14 @@ void SetDpi(QImage &image, int dpi)
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
 }
 
-void PaintSheet(QPainter &painter, const ReportDocument &report, int page, int dpi, int top)
+void PaintSheet(QPainter &painter, const ReportDocument &report, int page, int dpi, int top, ReportPaper paper)
 {
+    const ReportSheetPlacement place = PlaceReportSheet(paper);
+    const double pxPerMm = dpi / 25.4;
     painter.save();
-    painter.translate(ReportMarginMm * dpi / 25.4, top + ReportMarginMm * dpi / 25.4);
+    painter.translate(place.offsetMm.x() * pxPerMm, top + place.offsetMm.y() * pxPerMm);
+    painter.scale(place.scale, place.scale);
+    painter.translate(ReportMarginMm * pxPerMm, ReportMarginMm * pxPerMm);
     PaintReportPage(painter, report, page);
     painter.restore();
 }
@@ -61,27 +65,29 @@ QString GifError(int code)
 
 } // namespace
 
-QImage ReportPageImage(const ReportDocument &report, int page, int dpi)
+QImage ReportPageImage(const ReportDocument &report, int page, int dpi, ReportPaper paper)
 {
-    QImage image(Pixels(ReportPageWidthMm, dpi), Pixels(ReportPageHeightMm, dpi), QImage::Format_RGB32);
+    const QSizeF sheet = ReportPaperSizeMm(paper);
+    QImage image(Pixels(sheet.width(), dpi), Pixels(sheet.height(), dpi), QImage::Format_RGB32);
     SetDpi(image, dpi);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintSheet(painter, report, page, dpi, 0);
+    PaintSheet(painter, report, page, dpi, 0, paper);
     return image;
 }
 
-QImage ReportPagesImage(const ReportDocument &report, int dpi, const ReportPageDone &pageDone)
+QImage ReportPagesImage(const ReportDocument &report, int dpi, const ReportPageDone &pageDone, ReportPaper paper)
 {
-    const int pageHeight = Pixels(ReportPageHeightMm, dpi);
-    QImage image(Pixels(ReportPageWidthMm, dpi), pageHeight * ReportPageCount, QImage::Format_RGB32);
+    const QSizeF sheet = ReportPaperSizeMm(paper);
+    const int pageHeight = Pixels(sheet.height(), dpi);
+    QImage image(Pixels(sheet.width(), dpi), pageHeight * ReportPageCount, QImage::Format_RGB32);
     if (image.isNull())
         return image; // too large to hold
     SetDpi(image, dpi);
     image.fill(Qt::white);
     QPainter painter(&image);
     for (int page = 1; page <= ReportPageCount; ++page) {
-        PaintSheet(painter, report, page, dpi, (page - 1) * pageHeight);
+        PaintSheet(painter, report, page, dpi, (page - 1) * pageHeight, paper);
         if (pageDone)
             pageDone(page);
     }

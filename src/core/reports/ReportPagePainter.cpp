@@ -1,5 +1,7 @@
 #include "core/reports/ReportPagePainter.h"
 
+#include "core/reports/ReportPlacement.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -24,6 +26,8 @@ QFont ReportFont(const ReportElement &e, const QPaintDevice *device)
     font.setPointSizeF(e.fontPt);
     font.setBold(e.bold);
     font.setUnderline(e.underline);
+    // Hinting would widen text at a picture's resolution beyond what the box was fitted to.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return QFont(font, device);
 }
 
@@ -45,16 +49,27 @@ void PaintText(QPainter &painter, const ReportElement &e, const Scale &s)
     const QFont font = ReportFont(e, painter.device());
     const QStringList lines = e.lines();
     QRectF box = s.px(e.box);
+    double squeeze = 1;
     if (e.grows) {
         const QFontMetricsF metrics(font);
         double width = 0;
         for (const QString &line : lines)
             width = std::max(width, metrics.horizontalAdvance(line));
-        box.setWidth(std::ceil(width) + 1);
+        // A device of few pixels per point rounds the font up: the text keeps the width it was fitted to.
+        const double planned = PlacedBox(e).width() * s.x;
+        if (width > planned && planned > 0)
+            squeeze = planned / width;
+        box.setWidth(std::ceil(width * squeeze) + 1);
     }
     if (e.centred)
         box.moveLeft((ReportPrintableWidthMm * s.x - box.width()) / 2);
     painter.save();
+    if (squeeze < 1) {
+        painter.translate(box.left(), 0);
+        painter.scale(squeeze, 1);
+        painter.translate(-box.left(), 0);
+        box.setWidth(box.width() / squeeze);
+    }
     painter.setFont(font);
     painter.setPen(e.colour);
     painter.setClipRect(box);

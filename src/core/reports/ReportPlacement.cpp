@@ -45,7 +45,19 @@ QFont ReportElementFont(const ReportElement &e)
     font.setPointSizeF(e.fontPt);
     font.setBold(e.bold);
     font.setUnderline(e.underline);
+    // Hinting would widen text at a picture's resolution beyond what the box was fitted to.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QFontMetricsF ReportMetrics(const ReportElement &e)
+{
+    return QFontMetricsF(ReportElementFont(e), &MeasureDevice());
+}
+
+double ReportMetricsMm()
+{
+    return 25.4 / MeasureDpi;
 }
 
 QRectF PlacedBox(const ReportElement &e)

@@ -4,11 +4,18 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
 
 // The report's font for a text element: Arial where installed, else the metric-compatible Liberation Sans.
 QFont ReportElementFont(const ReportElement &e);
+
+// The metrics of an element's font, measured finely enough that rounding plays no part in a box's width.
+QFontMetricsF ReportMetrics(const ReportElement &e);
+
+// Millimetres per unit of ReportMetrics.
+double ReportMetricsMm();
 
 // Where an element lands on its page, in millimetres from the printable area's top-left, as the page painter
 // places it: a growing text box takes its text's width, a centred one sits in the middle of the printable

@@ -178,8 +178,9 @@ QByteArray RtfEscaped(const QString &text)
     return out;
 }
 
-QByteArray ReportRtfBytes(const ReportDocument &report, const QString &title)
+QByteArray ReportRtfBytes(const ReportDocument &report, const QString &title, ReportPaper paper)
 {
+    const QSizeF sheet = ReportPaperSizeMm(paper);
     ColourTable colours;
     colours.index(Qt::black);
     QByteArray body;
@@ -218,7 +219,7 @@ QByteArray ReportRtfBytes(const ReportDocument &report, const QString &title)
     out += colours.table();
     // A blank author and operator: the customer sees them, and they are not ours to fill.
     out += "{\\info{\\title " + RtfEscaped(title) + "}{\\author  }{\\operator  }}\n";
-    out += "\\paperw" + Number(Twips(ReportPageWidthMm)) + "\\paperh" + Number(Twips(ReportPageHeightMm)) + "\\margl" +
+    out += "\\paperw" + Number(Twips(sheet.width())) + "\\paperh" + Number(Twips(sheet.height())) + "\\margl" +
            Number(Twips(ReportMarginMm)) + "\\margr" + Number(Twips(ReportMarginMm)) + "\\margt" +
            Number(Twips(ReportMarginMm)) + "\\margb" + Number(Twips(ReportMarginMm)) + "\\viewkind1\n";
     out += body;

@@ -128,6 +128,35 @@ constexpr LayoutRow Layout[] = {
 };
 // clang-format on
 
+// How wide a growing box may become before it meets its neighbour or the frame; a centred title stays clear of
+// "Page:" at 168 mm.
+struct Room
+{
+    const char *prefix; // every element whose name starts so
+    double mm;
+};
+constexpr Room Rooms[] = {
+    {"TO_Field", 10},
+    {"PREPARED_BY_FIELD", 25.5},
+    {"PROJECTNM01", 25.5},
+    {"PROJECT_NO_FIELD", 77},
+    {"LBLAH01", 58.5},
+    {"HOURS_OF_OPERATION", 41.5},
+    {"TIMEH_", 21.5},
+    {"COMPARE_SYSTEM_0", 49.5},
+    {"PRINT_TITLE_FIELD", 140},
+    {"Memo3", 192},
+    {"Memo1", 192},
+};
+
+double RoomOf(const QString &name)
+{
+    for (const Room &room : Rooms)
+        if (name.startsWith(QLatin1String(room.prefix)))
+            return room.mm;
+    return 0;
+}
+
 QColor ColourOf(Colour c)
 {
     switch (c) {
@@ -165,6 +194,8 @@ ReportDocument BuildTemplate()
             e.grows = row.style & Grows;
             e.centred = row.style & Centred;
             e.ownSize = row.style & OwnSize;
+            if (e.grows)
+                e.roomMm = RoomOf(e.name);
             e.text = defaults.size() == names.size() ? defaults[i] : defaults.first();
             doc.append(e);
         }

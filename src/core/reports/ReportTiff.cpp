@@ -113,7 +113,8 @@ bool WritePage(TIFF *tiff, const QImage &page, int number, int dpi)
 
 } // namespace
 
-QByteArray ReportTiffBytes(const ReportDocument &report, int dpi, QString *error, const ReportPageDone &pageDone)
+QByteArray ReportTiffBytes(const ReportDocument &report, int dpi, QString *error, const ReportPageDone &pageDone,
+                           ReportPaper paper)
 {
     MemoryFile file;
     TIFFOpenOptions *options = TIFFOpenOptionsAlloc();
@@ -123,7 +124,7 @@ QByteArray ReportTiffBytes(const ReportDocument &report, int dpi, QString *error
     TIFFOpenOptionsFree(options);
     bool ok = tiff != nullptr;
     for (int page = 1; ok && page <= ReportPageCount; ++page) {
-        const QImage image = ReportPageImage(report, page, dpi);
+        const QImage image = ReportPageImage(report, page, dpi, paper);
         ok = !image.isNull() && WritePage(tiff, image, page, dpi);
         if (ok && pageDone)
             pageDone(page);

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/engine/ComputeEstimate.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/files/SafeFileName.h"
 #include "core/params/CurveParameters.h"
 #include "core/params/ProjectFile.h"
 #include "core/setup/PreferenceDefaults.h"
@@ -80,6 +81,16 @@ QString ProjectBaseName(const ProjectState &project)
 bool HasEstimate(const ProjectReadResult &loaded)
 {
     return loaded.LoadedApplication == 1 || loaded.LoadedApplication == 2;
+}
+
+QString ProposedProjectBaseName(const ProjectState &project, const QString &projectName)
+{
+    if (project.ProjectFileName.isEmpty()) {
+        const QString typed = SafeFileBaseName(projectName);
+        if (!typed.isEmpty())
+            return typed;
+    }
+    return ProjectBaseName(project);
 }
 
 bool SetLoadedApplication(ProjectState &project, int loadedApplication)

@@ -36,6 +36,10 @@ Application ApplicationOf(const ProjectState &project);
 QString ProjectBaseName(const ProjectState &project);
 // Whether the application the opened file names (fan or pump) has an estimate.
 bool HasEstimate(const ProjectReadResult &loaded);
+
+// The name a save dialog proposes: the file's own; for a project never saved, its name as typed on the customer
+// page (made fit for a file name); else "Brisel_Project".
+QString ProposedProjectBaseName(const ProjectState &project, const QString &projectName);
 // Records the application a project file names (1 fan, 2 pump); false for any other, which has no estimate.
 bool SetLoadedApplication(ProjectState &project, int loadedApplication);
 

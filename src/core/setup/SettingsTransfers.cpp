@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/params/CurveParameters.h"
+#include "core/setup/LocaleUnits.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SettingsStore.h"
 #include "core/setup/SetupFieldTransfer.h"
@@ -165,6 +166,7 @@ void Load_OPT2(AppState &state, SettingsStore &reg, SetupFields &fields)
     readReportTexts(state, reg, fields);
     readOptions(state, reg, &fields);
     readUserTexts(reg, fields);
+    SeedUnitsFromLocale(reg, QLocale::system());
     readPowerUnit(state, reg, fields);
     readCurrency(state, reg, fields);
     readCarbonChoice(state, reg, fields);

@@ -5,6 +5,7 @@
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/CalculationOverview.h"
 #include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/ShrinkingPages.h"
 #include "gui/app/Translations.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -44,16 +44,9 @@ void AnalysisWindow::build()
     ShowPercentLabelsInLanguage(*this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    // The pages keep their designed size and scroll where the screen is smaller, so that every button
-    // can be reached; the window itself may be made larger.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("PageScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    // The layout hands back the item that held the pages; it is ours to delete.
-    delete m_ui->windowLayout->replaceWidget(m_ui->PageControl1, scroll);
-    m_ui->PageControl1->setMinimumSize(DesignedSize - QSize(8, 8));
-    scroll->setWidget(m_ui->PageControl1);
+    // The pages shrink with the window: on a small screen a page scrolls up and down, and its Continue and
+    // Go Back stay in sight below the scrolled part.
+    LetPagesShrink(*m_ui->PageControl1);
     setMinimumSize(480, 360);
     resize(DesignedSize);
 

@@ -170,4 +170,5 @@ private:
     std::array<QLabel *, 6> m_positionValues{};
     QComboBox *m_exportSelection = nullptr;
     EmailReportDialog *m_mailDialog = nullptr; // made on first use, kept for the run
+    QString m_lastExportFolder;                // where an unsaved project's export starts next
 };

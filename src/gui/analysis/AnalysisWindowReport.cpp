@@ -17,9 +17,11 @@
 #include "ui_AnalysisWindow.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -181,9 +183,14 @@ void AnalysisWindow::ExportReport()
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Report))
         return;
     const auto format = static_cast<ReportFormat>(m_exportSelection->currentIndex());
-    RunReportExport(
-        m_door, this, format, [this](bool hideFrames) { return produceReport(hideFrames); },
-        ReportExportFileName(m_state.project, format), ProjectBaseName(m_state.project));
+    const QString proposed =
+        ReportExportProposedPath(m_state.project, format, m_lastExportFolder,
+                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString written = RunReportExport(
+        m_door, this, format, [this](bool hideFrames) { return produceReport(hideFrames); }, proposed,
+        ProjectBaseName(m_state.project));
+    if (!written.isEmpty())
+        m_lastExportFolder = QFileInfo(written).absolutePath();
 }
 
 void AnalysisWindow::mailReport()
@@ -196,7 +203,9 @@ void AnalysisWindow::mailReport()
     const QStringList texts = customerTexts();
     const QString recipient = texts.value(8); // EmailFor
     const QString baseName = ProjectBaseName(m_state.project);
-    m_mailDialog->ShowMailDialog(recipient, baseName, m_state.project.TempFolder,
+    // The subject and the attachment carry the project's name, or the file's where the project has none.
+    const QString projectName = texts.value(9).trimmed(); // PROJECTNAME
+    m_mailDialog->ShowMailDialog(recipient, projectName.isEmpty() ? baseName : projectName, m_state.project.TempFolder,
                                  [this, baseName](const QString &pdfPath, QString *error) {
                                      // Into the run's private folder, for the user's own mail program.
                                      return WritePrivateFile(pdfPath, ReportPdfBytes(produceReport(), baseName), error);

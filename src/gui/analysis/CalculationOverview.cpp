@@ -1,6 +1,7 @@
 #include "gui/analysis/CalculationOverview.h"
 
 #include "core/AppState.h"
+#include "core/engine/ControlMethod.h"
 #include "gui/app/Ui.h"
 #include "gui/look/ProgramLook.h"
 #include "ui_CalculationOverview.h"
@@ -40,7 +41,14 @@ CalculationOverview::CalculationOverview(AppState &state, UiDoor & /*ui*/, QWidg
     , m_ui(std::make_unique<::Ui::CalculationOverview>())
 {
     m_ui->setupUi(this);
-    setFixedSize(665, 396);
+    // Above the table: the control method whose figures it holds.
+    m_methodName = new QLabel(this);
+    m_methodName->setObjectName(QStringLiteral("MethodName"));
+    QFont bold = m_methodName->font();
+    bold.setBold(true);
+    m_methodName->setFont(bold);
+    m_ui->overviewLayout->insertWidget(0, m_methodName);
+    setFixedSize(665, 396 + m_methodName->sizeHint().height() + m_ui->overviewLayout->spacing());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetTextColour(*m_ui->FLOWM, RedText());
     PaintBand(*m_ui->HeaderBand, PageBackground());
@@ -88,6 +96,11 @@ void CalculationOverview::FillOverview()
     const std::optional<ControlMethod> method = OverviewMethodFor(app, m_methodCode);
 
     m_ui->FLOWM->setText(app == Application::Fan ? tr("AIR", "IDS_0") : tr("LIQUID", "IDS_5"));
+    m_methodName->setVisible(method.has_value());
+    if (method)
+        m_methodName->setText(
+            tr("Control method: %1")
+                .arg(MethodDisplayName(*method, m_state.project.CustomTitle1, m_state.project.CustomTitle2)));
     for (int k = 0; k < FlowPointCount; ++k) {
         const QString row = QString::number((k + 1) * 10);
         findChild<QLabel *>(QStringLiteral("Ap") + row)->setText(m_dutyTexts[k].left(5));

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class CalculationOverview;
 }
@@ -51,4 +53,5 @@ private:
     std::unique_ptr<::Ui::CalculationOverview> m_ui;
     QString m_powerLabel;
     DutyTexts m_dutyTexts;
+    QLabel *m_methodName = nullptr; // which control method the figures are for
 };

@@ -39,7 +39,14 @@ GraphTypeDialog::GraphTypeDialog(AppState &state, QWidget *parent)
     , m_ui(std::make_unique<::Ui::GraphTypeDialog>())
 {
     m_ui->setupUi(this);
-    setFixedSize(360, 283);
+    // The pictures keep their places, centred in a window wide enough for its whole title.
+    const int width = std::max(360, ProgramLook::WidthForTitle(windowTitle()));
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->move(child->x() + (width - 360) / 2, child->y());
+    // The button bar spans the window, its button at the right.
+    m_ui->BottomBar->setGeometry(0, m_ui->BottomBar->y(), width, m_ui->BottomBar->height());
+    m_ui->close_button->move(m_ui->close_button->x() + width - 360, m_ui->close_button->y());
+    setFixedSize(width, 283);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     PaintBand(*m_ui->BottomBar, ProgramColours::lightBlue());
     for (QFrame *frame : {m_ui->Shape1, m_ui->Shape2, m_ui->Shape3, m_ui->Shape4, m_ui->Shape5, m_ui->Shape6})

@@ -20,7 +20,8 @@ public:
     virtual QString fuelDescription() const = 0;
     // The start of the carbon sentence, as the setup's carbon page words it.
     virtual QString co2LabelCaption() const = 0;
-    // The letterhead texts of the report as the setup dialog holds them: company information, prepared by.
+    // The letterhead texts of the report as stored (company information, prepared by), as the command line
+    // reads them: an edit cancelled in the setup dialog never reaches the report.
     virtual QString companyInfo() const = 0;
     virtual QString preparedBy() const = 0;
 };

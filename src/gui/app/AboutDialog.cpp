@@ -35,7 +35,7 @@ AboutDialog::~AboutDialog()
 
 void AboutDialog::ApplicationException(const QString &message)
 {
-    m_door.fatal(MsgIcon::Error, tr("EXCEPTION ERROR : ") + message + tr(" Program Aborted !"), MsgButtons::Ok);
+    m_door.fatal(MsgIcon::Error, tr("EXCEPTION ERROR : ") + message + tr(" Program Aborted!"), MsgButtons::Ok);
 }
 
 void AboutDialog::showEvent(QShowEvent *event)

@@ -239,7 +239,7 @@ void MainWindow::SaveAsLargeButton1Click()
         showNoActiveProject();
         return;
     }
-    const QString proposed = ProjectBaseName(project);
+    const QString proposed = ProposedProjectBaseName(project, m_windows.analysis->projectName());
     const QString title = tr("Save %1 File").arg(QLatin1String(ProjectState::ProductTitle));
     QString name = m_door.saveFileName(this, title, projectFileFilter(), QDir(dialogFolder()).filePath(proposed));
     if (name.isEmpty())

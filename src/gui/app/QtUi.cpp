@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QUrl>
 #include <cstdio>
@@ -155,8 +156,24 @@ QString QtUi::saveFileName(QWidget *parent, const QString &title, const QString 
 
 bool QtUi::printDialog(QWidget *parent, QPrinter &printer)
 {
+    offerPrintFile(printer, m_lastPrintFile);
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    rememberPrintFile(printer, &m_lastPrintFile);
+    return true;
+}
+
+void QtUi::offerPrintFile(QPrinter &printer, const QString &lastFile)
+{
+    // The dialog opens on "print to file" with the last file's name only when the last print went to a file.
+    if (!lastFile.isEmpty() && printer.outputFileName().isEmpty())
+        printer.setOutputFileName(lastFile);
+}
+
+void QtUi::rememberPrintFile(const QPrinter &printed, QString *lastFile)
+{
+    *lastFile = printed.outputFormat() == QPrinter::PdfFormat ? printed.outputFileName() : QString();
 }
 
 bool QtUi::openUrl(const QUrl &url)

@@ -3,6 +3,9 @@
 #include "gui/app/Ui.h"
 
 #include <QCoreApplication>
+#include <QString>
+
+class QPrinter;
 
 // The door to the user on the real desktop: message boxes, Qt's file and printer dialogs, the beep.
 class QtUi : public UiDoor
@@ -29,4 +32,11 @@ public:
     static QString caption(MsgIcon icon);
     // A filter in Qt's form; classic "Name|*.x|Other|*.y" pairs are converted, Qt's form stays as it is.
     static QString qtFilter(const QString &filter);
+
+    // What a print to a file leaves for the next printer dialog: the same file, or nothing after a printer.
+    static void rememberPrintFile(const QPrinter &printed, QString *lastFile);
+    static void offerPrintFile(QPrinter &printer, const QString &lastFile);
+
+private:
+    QString m_lastPrintFile;
 };

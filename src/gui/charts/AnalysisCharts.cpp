@@ -301,8 +301,8 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
                 i == 2 && action == PicturesFor::Mail
                     ? QCoreApplication::translate("AnalysisWindow",
                                                   "An error occurred building the graph estimation report!", "IDS_340")
-                    : QCoreApplication::translate(
-                          "AnalysisWindow", "An error occurred building the graph estimation report !", "IDS_256");
+                    : QCoreApplication::translate("AnalysisWindow",
+                                                  "An error occurred building the graph estimation report!", "IDS_256");
             m_door.message(MsgIcon::Error, text, MsgButtons::Ok);
             return false;
         }

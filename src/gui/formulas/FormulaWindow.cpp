@@ -33,6 +33,7 @@ FormulaWindow::FormulaWindow(AppState &state, UiDoor &ui, const FormulaUnits &un
     , m_ui(ui)
     , m_units(units)
     , m_form(std::make_unique<::Ui::FormulaWindow>())
+    , m_sheet(StartingSheet(units))
 {
     m_form->setupUi(this);
     setObjectName(QLatin1String(units.name));

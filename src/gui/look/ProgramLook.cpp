@@ -1,12 +1,14 @@
 #include "gui/look/ProgramLook.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <cmath>
 
 namespace {
 
@@ -148,4 +150,14 @@ void SetTextColour(QWidget &widget, const QColor &colour)
 QColor TextColour(const QWidget &widget)
 {
     return widget.palette().color(QPalette::WindowText);
+}
+
+int ProgramLook::WidthForTitle(const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    // Icon, close button and the air around them on common desktops.
+    constexpr int TitleBarChrome = 150;
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(title))) + TitleBarChrome;
 }

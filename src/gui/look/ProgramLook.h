@@ -22,6 +22,10 @@ inline constexpr int ButtonHeight = 28;
 // The interface font of every window: Liberation Sans (installed with the program; Arial's metrics),
 // else Arial, else the platform's sans-serif, at 10 points.
 QFont InterfaceFont();
+
+// How wide a window must be for its title bar to show the whole title: the title in a bold title-bar font a
+// little larger than the interface's, and room for the window manager's icon and buttons.
+int WidthForTitle(const QString &title);
 } // namespace ProgramLook
 
 // The program's colours: a calm blue on white.

@@ -1,5 +1,6 @@
 #include "gui/reports/EmailReportDialog.h"
 
+#include "core/mail/AttachmentName.h"
 #include "core/mail/MailResult.h"
 #include "gui/app/Ui.h"
 #include "gui/reports/SendReportMail.h"
@@ -34,6 +35,12 @@ int EmailReportDialog::ShowMailDialog(const QString &recipient, const QString &b
     m_form->CreateMail->setEnabled(true);
     m_form->Addr->setFocus();
     m_baseName = baseName;
+    const QString subject = m_form->SUBJECT->text();
+    if (subject.isEmpty() || subject == m_proposedSubject) {
+        m_proposedSubject = DefaultMailSubject(baseName);
+        m_form->SUBJECT->setText(m_proposedSubject);
+    }
+    m_form->AttachmentName->setText(AttachmentFileName(baseName, baseName));
     m_tempFolder = tempFolder;
     m_writePdf = std::move(writePdf);
     return m_ui.showModal(*this);
@@ -49,12 +56,12 @@ void EmailReportDialog::setStatus(const QString &text)
 void EmailReportDialog::CreateMailClick()
 {
     m_form->CreateMail->setEnabled(false);
-    setStatus(tr("Preparing Attachement...", "IDS_0"));
+    setStatus(tr("Preparing Attachment...", "IDS_0"));
 
-    const QString pdfPath = QDir(m_tempFolder).filePath(m_baseName + QLatin1String(".pdf"));
+    const QString pdfPath = QDir(m_tempFolder).filePath(AttachmentFileName(m_form->AttachmentName->text(), m_baseName));
     QString error;
     if (!m_writePdf || !m_writePdf(pdfPath, &error)) {
-        m_ui.message(MsgIcon::Error, tr("An error occurred during export of the report !", "IDS_2"), MsgButtons::Ok);
+        m_ui.message(MsgIcon::Error, tr("An error occurred during export of the report!", "IDS_2"), MsgButtons::Ok);
         m_form->CreateMail->setEnabled(true);
         reject();
         return;

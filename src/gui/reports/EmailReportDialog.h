@@ -27,8 +27,10 @@ public:
     explicit EmailReportDialog(UiDoor &ui, QWidget *parent = nullptr);
     ~EmailReportDialog() override;
 
-    // Shows the dialog modally for one report: recipient is the customer's e-mail address, the attachment is
-    // baseName + ".pdf" in tempFolder, written by writePdf. Returns the dialog's result.
+    // Shows the dialog modally for one report: recipient is the customer's e-mail address, baseName the
+    // project's name. The attachment is proposed as baseName + ".pdf" (written in tempFolder by writePdf) and
+    // the subject as "Energy estimation — " + baseName, unless the user typed a subject of their own; the user
+    // may change both. Returns the dialog's result.
     int ShowMailDialog(const QString &recipient, const QString &baseName, const QString &tempFolder,
                        PdfWriter writePdf);
 
@@ -44,5 +46,6 @@ private:
     MailSender m_sender;
     PdfWriter m_writePdf;
     QString m_baseName;
+    QString m_proposedSubject; // the subject last proposed, replaced by the next project's
     QString m_tempFolder;
 };

@@ -3,6 +3,7 @@
 #include "gui/look/ProgramLook.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,7 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-ReportFormatDialog::ReportFormatDialog(ReportFormat format, QWidget *parent)
+ReportFormatDialog::ReportFormatDialog(ReportFormat format, QWidget *parent, const QLocale &locale)
     : QDialog(parent)
     , m_format(format)
 {
@@ -32,9 +33,17 @@ ReportFormatDialog::ReportFormatDialog(ReportFormat format, QWidget *parent)
     layout->addWidget(heading);
 
     const ReportExportOptions defaults;
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    m_paper = new QComboBox(this);
+    m_paper->setObjectName(QStringLiteral("Paper"));
+    m_paper->addItem(tr("Letter (8.5 × 11 in)"), int(ReportPaper::Letter));
+    m_paper->addItem(tr("A4 (210 × 297 mm)"), int(ReportPaper::A4));
+    m_paper->setCurrentIndex(m_paper->findData(int(ReportPaperForLocale(locale))));
+    m_paper->setToolTip(tr("On A4 the Letter page is scaled to fit and centred, as printing does."));
+    form->addRow(tr("&Paper:"), m_paper);
+    layout->addLayout(form);
     if (ReportFormatIsPicture(format)) {
-        auto *form = new QFormLayout;
-        form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         m_dpi = new QSpinBox(this);
         m_dpi->setObjectName(QStringLiteral("Resolution"));
         m_dpi->setRange(ReportMinDpi, ReportMaxDpi);
@@ -50,7 +59,6 @@ ReportFormatDialog::ReportFormatDialog(ReportFormat format, QWidget *parent)
             m_quality->setToolTip(tr("Higher values give a sharper picture and a larger file."));
             form->addRow(tr("&Quality (1-100):"), m_quality);
         }
-        layout->addLayout(form);
         auto *note = new QLabel(format == ReportFormat::Tiff ? tr("Each report page becomes a page of the file.")
                                                              : tr("Both report pages, one below the other."),
                                 this);
@@ -78,6 +86,7 @@ ReportFormatDialog::ReportFormatDialog(ReportFormat format, QWidget *parent)
 ReportExportOptions ReportFormatDialog::options() const
 {
     ReportExportOptions options;
+    options.paper = ReportPaper(m_paper->currentData().toInt());
     if (m_dpi)
         options.dpi = m_dpi->value();
     if (m_quality)

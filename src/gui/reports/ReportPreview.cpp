@@ -45,6 +45,8 @@ ReportPreview::ReportPreview(UiDoor &door, ReportDocument report, Actions action
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter *printer) { PrintReportPages(*printer, m_report); });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::showPageNumber);
+    // A page fitted to the window changes its zoom whenever the window's size does.
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::showZoom);
 
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("PreviewToolBar"));
@@ -62,17 +64,34 @@ ReportPreview::ReportPreview(UiDoor &door, ReportDocument report, Actions action
     add(PreviewIcon("document-page-setup", "page-setup"), tr("Page &Setup...", "Preview page setup"), QKeySequence(),
         &ReportPreview::pageSetup);
     bar->addSeparator();
-    QAction *zoomIn = add(PreviewIcon("zoom-in", "zoom-in"), tr("Zoom In", "Preview zoom in"), QKeySequence::ZoomIn,
-                          [this] { m_preview->zoomIn(); });
+    QAction *zoomIn =
+        add(PreviewIcon("zoom-in", "zoom-in"), tr("Zoom In", "Preview zoom in"), QKeySequence::ZoomIn, [this] {
+            m_preview->zoomIn();
+            showZoom();
+        });
     zoomIn->setPriority(QAction::LowPriority);
-    QAction *zoomOut = add(PreviewIcon("zoom-out", "zoom-out"), tr("Zoom Out", "Preview zoom out"),
-                           QKeySequence::ZoomOut, [this] { m_preview->zoomOut(); });
+    QAction *zoomOut =
+        add(PreviewIcon("zoom-out", "zoom-out"), tr("Zoom Out", "Preview zoom out"), QKeySequence::ZoomOut, [this] {
+            m_preview->zoomOut();
+            showZoom();
+        });
     zoomOut->setPriority(QAction::LowPriority);
     QAction *fit = add(PreviewIcon("zoom-fit-best", "zoom-fit-page"), tr("Whole Page", "Preview fit"),
-                       QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_preview->fitInView(); });
+                       QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+                           m_preview->fitInView();
+                           showZoom();
+                       });
     fit->setPriority(QAction::LowPriority);
     add(QIcon::fromTheme(QStringLiteral("zoom-original")), tr("100 %", "Preview actual size"),
-        QKeySequence(Qt::CTRL | Qt::Key_1), [this] { m_preview->setZoomFactor(1.0); });
+        QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
+            m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            m_preview->setZoomFactor(1.0);
+            showZoom();
+        });
+    m_zoom = new QLabel(bar);
+    m_zoom->setObjectName(QStringLiteral("PreviewZoom"));
+    m_zoom->setContentsMargins(8, 0, 8, 0);
+    bar->addWidget(m_zoom);
     bar->addSeparator();
     for (QAction *a :
          {add(PreviewIcon("go-first", "go-first"), tr("First Page", "Preview first"),
@@ -108,6 +127,7 @@ ReportPreview::ReportPreview(UiDoor &door, ReportDocument report, Actions action
     m_preview->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
     m_preview->setZoomFactor(1.0);
+    showZoom();
     // The width of a page at 100 % and most of its height, within the screen.
     const QRect screen = parent && parent->screen() ? parent->screen()->availableGeometry() : QRect(0, 0, 1280, 900);
     resize(qMin(logicalDpiX() * 9 + 80, screen.width() * 9 / 10), screen.height() * 9 / 10);
@@ -125,6 +145,16 @@ void ReportPreview::showPageNumber()
 {
     m_pageNumber->setText(
         tr("Page %1 of %2", "Preview page number").arg(m_preview->currentPage()).arg(m_preview->pageCount()));
+}
+
+QString ReportPreview::zoomText() const
+{
+    return m_zoom->text();
+}
+
+void ReportPreview::showZoom()
+{
+    m_zoom->setText(tr("Zoom %1 %", "Preview zoom").arg(qRound(m_preview->zoomFactor() * 100)));
 }
 
 void ReportPreview::print()

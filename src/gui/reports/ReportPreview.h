@@ -31,11 +31,14 @@ public:
     QPrintPreviewWidget &previewWidget() const { return *m_preview; }
     const ReportDocument &report() const { return m_report; }
     int currentPage() const;
+    // The zoom as the tool bar shows it ("Zoom 100 %").
+    QString zoomText() const;
 
 private:
     void print();
     void pageSetup();
     void showPageNumber();
+    void showZoom();
 
     UiDoor &m_door;
     ReportDocument m_report;
@@ -43,4 +46,5 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPrintPreviewWidget *m_preview = nullptr;
     QLabel *m_pageNumber = nullptr;
+    QLabel *m_zoom = nullptr;
 };

@@ -3,11 +3,13 @@
 #include "core/AppState.h"
 #include "core/files/LogoPicture.h"
 #include "gui/app/Ui.h"
+#include "gui/look/ProgramLook.h"
 #include "ui_CompanyLogoDialog.h"
 
 #include <QFileInfo>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <algorithm>
 
 CompanyLogoDialog::CompanyLogoDialog(AppState &state, UiDoor &ui, QWidget *parent)
     : QDialog(parent)
@@ -18,7 +20,10 @@ CompanyLogoDialog::CompanyLogoDialog(AppState &state, UiDoor &ui, QWidget *paren
     m_form->setupUi(this);
     // The frame is fixed, so is the window; set before it exists on screen, with the texts of the language
     // in use.
-    setFixedSize(sizeHint());
+    // Wide enough for the title, which carries the logo's best size.
+    const QSize hint = sizeHint();
+    setFixedSize(std::max(hint.width(), ProgramLook::WidthForTitle(tr("Company Logo, Size 250 x 100 pixels"))),
+                 hint.height());
     connect(m_form->SpeedButton1, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton1Click);
     connect(m_form->SpeedButton2, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton2Click);
     connect(m_form->SpeedButton3, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton3Click);
@@ -74,7 +79,7 @@ void CompanyLogoDialog::loadLogo()
     if (picture.isNull()) {
         m_form->LG1->clear();
         m_logoLoaded = false;
-        m_ui.message(MsgIcon::Warning, tr("Invalid graphic format, company logo not loaded !"), MsgButtons::Ok);
+        m_ui.message(MsgIcon::Warning, tr("Invalid graphic format, company logo not loaded!"), MsgButtons::Ok);
         return;
     }
     m_form->LG1->setPixmap(QPixmap::fromImage(picture));

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
+#include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupShow.h"
@@ -158,12 +159,12 @@ QString ProgramSetupDialog::fuelDescription() const
 
 QString ProgramSetupDialog::companyInfo() const
 {
-    return fields().CompanyInfo;
+    return ReadStringPref(m_reg, Pref::CompanyInfo);
 }
 
 QString ProgramSetupDialog::preparedBy() const
 {
-    return fields().PRBY;
+    return ReadStringPref(m_reg, Pref::PreparedBy);
 }
 
 QString ProgramSetupDialog::co2LabelCaption() const

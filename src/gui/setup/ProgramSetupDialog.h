@@ -40,7 +40,7 @@ public:
     QString fuelDescription() const;
     // The caption of the hidden label CO2LABEL.
     QString co2LabelCaption() const;
-    // The report's letterhead texts as the dialog holds them.
+    // The report's letterhead texts as stored: what the dialog's OK saved, never an edit that was cancelled.
     QString companyInfo() const;
     QString preparedBy() const;
     // After a project's load pass: the unit and currency choices follow the project.
