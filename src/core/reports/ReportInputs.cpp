@@ -5,7 +5,6 @@
 #include "core/reports/ReportTemplate.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -114,18 +113,9 @@ void TakeResultsLabels(ReportInputs &inputs, const ResultsView &view)
     inputs.weightLabel = view.weightLabel;
 }
 
-QString ReportChartPath(const QString &tempFolder, int index)
-{
-    return QDir(tempFolder).filePath(QStringLiteral("RUVAV_EE%1.WMF").arg(index + 1));
-}
-
-void ReadReportPictures(ReportInputs &inputs, const QString &logoFileName, const QString &tempFolder)
+void ReadReportLogo(ReportInputs &inputs, const QString &logoFileName)
 {
     inputs.logo = QImage();
     if (inputs.useCustomLogo && !logoFileName.isEmpty() && QFile::exists(logoFileName))
         inputs.logo = ReadLogoPicture(logoFileName, LogoFrame());
-    for (int i = 0; i < 3; ++i) {
-        QFile file(ReportChartPath(tempFolder, i));
-        inputs.charts[i] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 }

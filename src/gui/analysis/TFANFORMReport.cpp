@@ -142,7 +142,8 @@ ReportDocument TFANFORM::produceReport(bool hideFrames) const
     inputs.carbonTitle = m_setup->fuelDescription();
     const Application app = application();
     TakeResultsLabels(inputs, BuildResults(m_state.estimate.of(app), app, resultsSettings()));
-    ReadReportPictures(inputs, letterhead.logoFileName, m_state.project.TempFolder);
+    ReadReportLogo(inputs, letterhead.logoFileName);
+    inputs.charts = ReportCharts(m_state, m_charts->reportView());
     inputs.hideReportFrames = hideFrames;
     return ProduceReport(inputs);
 }
