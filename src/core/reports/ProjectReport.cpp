@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-ReportLetterhead ReportLetterhead::FromStore(const TReg &reg)
+ReportLetterhead ReportLetterhead::FromStore(const SettingsStore &reg)
 {
     ReportLetterhead l;
     l.showCustomerInfo = ReadBoolPref(reg, Pref::ShowCustomerInfo);
