@@ -1,5 +1,5 @@
 // Time of the energy estimation report of the default fan project: produced afresh from the template with its
-// three chart pictures, and written as a two-page PDF in memory.
+// three charts, and written as a two-page PDF in memory.
 #include "core/AppState.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/reports/ProjectReport.h"
@@ -14,6 +14,13 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+ChartView BarView()
+{
+    ChartView view;
+    view.kind = BarChart;
+    return view;
+}
 
 struct Fixture
 {
@@ -35,24 +42,24 @@ struct Fixture
     }
 };
 
-// The report with fresh chart pictures, as every report action makes it.
+// The report with freshly built charts, as every report action makes it.
 void ProduceWithCharts(benchmark::State &state)
 {
     const Fixture f;
     for (auto _ : state) {
         ReportInputs in = f.inputs();
-        in.charts = ReportChartDocuments(f.state, 5);
+        in.charts = ReportCharts(f.state, BarView());
         benchmark::DoNotOptimize(ProduceReport(in));
     }
 }
 BENCHMARK(ProduceWithCharts)->Unit(benchmark::kMillisecond);
 
-// Producing and writing the PDF: what an export costs once the chart pictures exist.
+// Producing and writing the PDF, the charts drawn on its pages: what an export costs once the charts are built.
 void ProduceAndWritePdf(benchmark::State &state)
 {
     const Fixture f;
     ReportInputs in = f.inputs();
-    in.charts = ReportChartDocuments(f.state, 5);
+    in.charts = ReportCharts(f.state, BarView());
     for (auto _ : state) {
         const QByteArray pdf = ReportPdfBytes(ProduceReport(in), QStringLiteral("Brisel_Project"));
         benchmark::DoNotOptimize(pdf.data());
@@ -60,7 +67,7 @@ void ProduceAndWritePdf(benchmark::State &state)
 }
 BENCHMARK(ProduceAndWritePdf)->Unit(benchmark::kMillisecond);
 
-// The same without chart pictures: what the text, lines and title picture cost.
+// The same without charts: what the text, lines and title picture cost.
 void PdfWithoutCharts(benchmark::State &state)
 {
     const Fixture f;
@@ -72,13 +79,13 @@ void PdfWithoutCharts(benchmark::State &state)
 }
 BENCHMARK(PdfWithoutCharts)->Unit(benchmark::kMillisecond);
 
-// The whole of it: chart pictures, production and PDF.
+// The whole of it: charts, production and PDF.
 void WholeReportPdf(benchmark::State &state)
 {
     const Fixture f;
     for (auto _ : state) {
         ReportInputs in = f.inputs();
-        in.charts = ReportChartDocuments(f.state, 5);
+        in.charts = ReportCharts(f.state, BarView());
         const QByteArray pdf = ReportPdfBytes(ProduceReport(in), QStringLiteral("Brisel_Project"));
         benchmark::DoNotOptimize(pdf.data());
     }

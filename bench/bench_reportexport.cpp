@@ -15,6 +15,13 @@
 
 namespace {
 
+ChartView BarView()
+{
+    ChartView view;
+    view.kind = BarChart;
+    return view;
+}
+
 ReportInputs FanInputs()
 {
     QuietPrompter prompter;
@@ -28,7 +35,7 @@ ReportInputs FanInputs()
     settings.yearlyIncentive = in.yearlyIncentive;
     ReportInputs inputs = GatherReportInputs(state, ReportCustomer{}, ReportLetterhead{});
     TakeResultsLabels(inputs, ProjectResults(state, settings));
-    inputs.charts = ReportChartDocuments(state, 5);
+    inputs.charts = ReportCharts(state, BarView());
     return inputs;
 }
 
@@ -46,8 +53,8 @@ void ExportBytes(benchmark::State &state)
 }
 BENCHMARK(ExportBytes)->DenseRange(0, ReportFormatCount - 1)->Unit(benchmark::kMillisecond);
 
-// The three chart pictures as SVG, which every report action draws first.
-void ChartDocuments(benchmark::State &state)
+// The three charts' models, which every report builds first.
+void ReportChartModels(benchmark::State &state)
 {
     QuietPrompter prompter;
     AppState app(prompter);
@@ -56,9 +63,9 @@ void ChartDocuments(benchmark::State &state)
     SetLoadedApplication(app.project, 1);
     ComputeProjectEstimate(app, EstimateInputs::FromParameters(app.params, app.project.Seps));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReportChartDocuments(app, 5));
+        benchmark::DoNotOptimize(ReportCharts(app, BarView()));
 }
-BENCHMARK(ChartDocuments)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportChartModels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

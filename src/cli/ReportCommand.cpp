@@ -131,8 +131,10 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
 
     ReportInputs inputs = GatherReportInputs(state, CustomerFromFields(customer), letterhead);
     TakeResultsLabels(inputs, ProjectResults(state, settings));
-    ReadReportPictures(inputs, letterhead.logoFileName, QString());
-    inputs.charts = ReportChartDocuments(state, request.graphType);
+    ReadReportLogo(inputs, letterhead.logoFileName);
+    ChartView view;
+    view.kind = request.graphType;
+    inputs.charts = ReportCharts(state, view);
     QString error;
     const ReportDocument report = ProduceReportFor(request.format, inputs);
     if (!WriteReportFile(report, request.format, request.options, ProjectBaseName(state.project), path, &error)) {

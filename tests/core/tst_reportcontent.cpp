@@ -18,8 +18,14 @@ Q_DECLARE_METATYPE(ReportCustomer)
 
 namespace {
 
-const QByteArray TinySvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
-                           "<rect width=\"10\" height=\"10\" fill=\"red\"/></svg>";
+// A chart of one series, seen as a chart of that kind.
+ReportChartPtr Chart(int kind)
+{
+    ReportChart chart;
+    chart.model.series.append(ChartSeries{QStringLiteral("Inverter"), 1, Qt::green, true, true, {{10, 5}, {20, 7}}});
+    chart.view.kind = kind;
+    return std::make_shared<const ReportChart>(chart);
+}
 
 // A fan project of 24 × 7 × 52 hours with a 24 % step at full flow and nothing at 90 %.
 ReportInputs BaseInputs()
@@ -404,12 +410,12 @@ private slots:
         QTest::newRow("logo read but not wanted")
             << Setup([logo](ReportInputs &in) { in.logo = logo; }) << "COMPANY_LOGO_FIELD" << true << false;
         QTest::newRow("chart missing") << none << "ENERGY_PICTURE1" << false << false;
-        QTest::newRow("chart not a picture")
-            << Setup([](ReportInputs &in) { in.charts[1] = "not a picture"; }) << "ENERGY_PICTURE2" << false << false;
-        QTest::newRow("chart") << Setup([](ReportInputs &in) { in.charts[2] = TinySvg; }) << "ENERGY_PICTURE3" << true
-                               << true;
+        QTest::newRow("chart of no kind")
+            << Setup([](ReportInputs &in) { in.charts[1] = Chart(0); }) << "ENERGY_PICTURE2" << false << false;
+        QTest::newRow("chart") << Setup([](ReportInputs &in) { in.charts[2] = Chart(HorizontalBarChart); })
+                               << "ENERGY_PICTURE3" << true << true;
         QTest::newRow("other chart missing")
-            << Setup([](ReportInputs &in) { in.charts[2] = TinySvg; }) << "ENERGY_PICTURE1" << false << false;
+            << Setup([](ReportInputs &in) { in.charts[2] = Chart(BarChart); }) << "ENERGY_PICTURE1" << false << false;
     }
 
     void pictures()
@@ -424,31 +430,19 @@ private slots:
         QCOMPARE(!e.picture.isNull(), hasPicture);
     }
 
-    // The files behind the pictures: a missing logo, a chart file that holds no picture, a chart that does.
-    void picturesFromFiles()
+    // The logo file behind the picture: a missing one hides the logo, and the rest is produced as usual.
+    void missingLogoFile()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QFile notPicture(ReportChartPath(dir.path(), 0));
-        QVERIFY(notPicture.open(QIODevice::WriteOnly));
-        notPicture.write("garbage");
-        notPicture.close();
-        QFile chart(ReportChartPath(dir.path(), 1));
-        QVERIFY(chart.open(QIODevice::WriteOnly));
-        chart.write(TinySvg);
-        chart.close();
-        QVERIFY(ReportChartPath(dir.path(), 2).endsWith(QLatin1String("/RUVAV_EE3.WMF")));
-
         ReportInputs in = BaseInputs();
         in.useCustomLogo = true;
-        ReadReportPictures(in, dir.filePath(QStringLiteral("missing.png")), dir.path());
+        in.charts[1] = Chart(BarChart);
+        ReadReportLogo(in, dir.filePath(QStringLiteral("missing.png")));
         QVERIFY(in.logo.isNull());
         const ReportDocument doc = EnergyReportBeforePrint(EnergyReportTemplate(), in);
         QVERIFY(!Element(doc, QStringLiteral("COMPANY_LOGO_FIELD")).visible);
-        QVERIFY(!Element(doc, QStringLiteral("ENERGY_PICTURE1")).visible);
         QVERIFY(Element(doc, QStringLiteral("ENERGY_PICTURE2")).visible);
-        QVERIFY(!Element(doc, QStringLiteral("ENERGY_PICTURE3")).visible);
-        // The rest of the report is produced as usual.
         QCOMPARE(Element(doc, QStringLiteral("VFDCOST_FIELD")).text, QStringLiteral("$ 12,000"));
     }
 

@@ -1,4 +1,5 @@
 // The report's export formats, read back as a word processor, a browser and a picture viewer would read them.
+#include "PageInk.h"
 #include "core/params/ProjectState.h"
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportExport.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,11 +26,18 @@ const QString HostileCompany = QStringLiteral("<b>Smith & Sons</b>");
 const QString HostileName = QStringLiteral("J\u00fcrgen }{\\rtf1\\b \u00dcnsafe\\par");
 const QString HostileAddress = QStringLiteral("C:\\Jobs\\{draft} \u20ac \U0001F600");
 
-QByteArray ChartSvg(const char *colour)
+// A 3D bar chart of one rising series in colour, with its title, axis titles and legend.
+ReportChartPtr Chart(const QColor &colour)
 {
-    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"960\" height=\"500\">"
-                      "<rect width=\"960\" height=\"500\" fill=\"") +
-           colour + "\"/></svg>";
+    ReportChart chart;
+    chart.model.title = QStringLiteral("Annual Operating Cost");
+    chart.model.flowAxisTitle = QStringLiteral("Percentage Flow (%)");
+    chart.model.valueAxisTitle = QStringLiteral("Operating cost $");
+    ChartSeries s{QStringLiteral("Inverter"), 1, colour, true, true, {}};
+    for (int flow = 0; flow <= 100; flow += 10)
+        s.points.append(QPointF(flow, flow * 100));
+    chart.model.series.append(s);
+    return std::make_shared<const ReportChart>(chart);
 }
 
 ReportInputs Inputs()
@@ -50,7 +59,7 @@ ReportInputs Inputs()
     in.useCustomLogo = true;
     in.logo = QImage(200, 80, QImage::Format_RGB32);
     in.logo.fill(QColor(0, 0x40, 0x80));
-    in.charts = {ChartSvg("red"), ChartSvg("lime"), ChartSvg("blue")};
+    in.charts = {Chart(Qt::red), Chart(QColor(0, 255, 0)), Chart(Qt::blue)};
     return in;
 }
 
@@ -234,16 +243,20 @@ int Pixels(double mm, int dpi)
     return int(std::lround(mm * dpi / 25.4));
 }
 
+// A box in millimetres of the printable area on a page of a stacked picture, in the picture's pixels.
+QRectF PagePixels(int dpi, int page, const QRectF &mmOnPage)
+{
+    const double k = dpi / 25.4;
+    const double top = (page - 1) * Pixels(ReportPageHeightMm, dpi);
+    return {(mmOnPage.x() + ReportMarginMm) * k, top + (mmOnPage.y() + ReportMarginMm) * k, mmOnPage.width() * k,
+            mmOnPage.height() * k};
+}
+
 // How many pixels in a box in millimetres on a page of a stacked picture come close to colour (all of them for
 // an invalid colour).
 int CountNear(const QImage &image, int dpi, int page, const QRectF &mmOnPage, const QColor &colour, int tolerance = 60)
 {
-    const double k = dpi / 25.4;
-    const double top = (page - 1) * Pixels(ReportPageHeightMm, dpi);
-    const QRect box = QRectF((mmOnPage.x() + ReportMarginMm) * k, top + (mmOnPage.y() + ReportMarginMm) * k,
-                             mmOnPage.width() * k, mmOnPage.height() * k)
-                          .toAlignedRect() &
-                      image.rect();
+    const QRect box = PagePixels(dpi, page, mmOnPage).toAlignedRect() & image.rect();
     int count = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
@@ -253,6 +266,34 @@ int CountNear(const QImage &image, int dpi, int page, const QRectF &mmOnPage, co
             count += !colour.isValid() || distance < tolerance ? 1 : 0;
         }
     return count;
+}
+
+// What is wrong with a chart's picture embedded at 192 dpi, or nothing: it must have its box's size and shape,
+// show its series' colour and be drawn across the box.
+QString ChartPictureFault(const QImage &picture, const QColor &colour)
+{
+    const QSize box(Pixels(180.86, 192), Pixels(75.5, 192));
+    if (picture.size() != box)
+        return QStringLiteral("%1 × %2 pixels").arg(picture.width()).arg(picture.height());
+    QImage onPaper(picture.size(), QImage::Format_RGB32);
+    onPaper.fill(Qt::white);
+    QPainter(&onPaper).drawImage(0, 0, picture);
+    int coloured = 0;
+    for (int y = 0; y < onPaper.height(); ++y)
+        for (int x = 0; x < onPaper.width(); ++x) {
+            const QColor c = onPaper.pixelColor(x, y);
+            coloured += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                    std::abs(c.blue() - colour.blue()) <
+                                60
+                            ? 1
+                            : 0;
+        }
+    if (coloured < 2000)
+        return QStringLiteral("%1 pixels of the series' colour").arg(coloured);
+    const double span = InkSpan(onPaper, QRectF(onPaper.rect()), 192 / 25.4);
+    if (span < 0.9)
+        return QStringLiteral("drawn across %1 of the box").arg(span);
+    return {};
 }
 
 QRectF BoxOf(const ReportDocument &report, const char *name)
@@ -416,14 +457,16 @@ private slots:
         QCOMPARE(at->posy, 5979);
 
         // The logo at its own pixels, the title picture (210 × 80 at 96 dpi) and the three charts at 192 dpi,
-        // fitted to their boxes' 75.5 mm height.
+        // drawn at their boxes' size and shape.
         const QList<QImage> pictures = RtfPictures(rtf);
         QCOMPARE(pictures.size(), 5);
         QCOMPARE(pictures[0].size(), QSize(200, 80));
         QCOMPARE(pictures[1].size(), QSize(420, 160));
-        for (int i = 2; i < 5; ++i)
-            QCOMPARE(pictures[i].size(), QSize(Pixels(75.5 * 960 / 500, 192), Pixels(75.5, 192)));
-        QCOMPARE(pictures[2].pixelColor(10, 10), QColor(Qt::red));
+        const QColor colours[] = {Qt::red, QColor(0, 255, 0), Qt::blue};
+        for (int i = 0; i < 3; ++i) {
+            const QString fault = ChartPictureFault(pictures[i + 2], colours[i]);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
 
         const QStringList shapes = RtfShapeNames(rtf);
         QCOMPARE(shapes.filter(QRegularExpression(QStringLiteral("^(FRAME|LINER)"))), QStringList());
@@ -460,11 +503,10 @@ private slots:
         QCOMPARE(read.pictures.size(), 5);
         QCOMPARE(read.pictures[0].size(), QSize(200, 80));
         QCOMPARE(read.pictures[1].size(), QSize(420, 160)); // the title picture
-        const QSize chart(Pixels(75.5 * 960 / 500, 192), Pixels(75.5, 192));
         const QColor colours[] = {Qt::red, QColor(0, 255, 0), Qt::blue};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(read.pictures[i + 2].size(), chart);
-            QCOMPARE(read.pictures[i + 2].pixelColor(5, 5), colours[i]);
+            const QString fault = ChartPictureFault(read.pictures[i + 2], colours[i]);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
         // The grid of the savings table is drawn (as borders).
         QVERIFY(html.contains("border-top:2px solid #000000"));
@@ -503,9 +545,13 @@ private slots:
         QCOMPARE(reader.format(), qtFormat);
         const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.size(), QSize(Pixels(215.9, dpi), 2 * Pixels(279.4, dpi)));
-        // The hours on page 1, the third chart on page 2, and white paper in the margin.
+        // The hours on page 1, the third chart on page 2 drawn across its box, and white paper in the margin.
         QVERIFY(CountNear(image, dpi, 1, BoxOf(report, "HOURS_OF_OPERATION"), Qt::black, 300) > 5);
-        QVERIFY(CountNear(image, dpi, 2, BoxOf(report, "ENERGY_PICTURE3").adjusted(5, 5, -5, -40), Qt::blue) > 1000);
+        QVERIFY(CountNear(image, dpi, 2, BoxOf(report, "ENERGY_PICTURE3"), Qt::blue) > 1000);
+        for (const char *chart : {"ENERGY_PICTURE1", "ENERGY_PICTURE2", "ENERGY_PICTURE3"}) {
+            const double span = InkSpan(image, PagePixels(dpi, 2, BoxOf(report, chart)), dpi / 25.4);
+            QVERIFY2(span >= 0.9, qPrintable(QStringLiteral("%1 drawn across %2").arg(chart).arg(span)));
+        }
         const QRectF margin(-9, 0, 8, 200);
         QCOMPARE(CountNear(image, dpi, 2, margin, Qt::white), CountNear(image, dpi, 2, margin, {}));
     }
@@ -575,7 +621,8 @@ private slots:
         QImageReader reader(path);
         QVERIFY(reader.jumpToImage(1));
         const QImage second = reader.read().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(CountNear(second, 100, 1, BoxOf(report, "ENERGY_PICTURE3").adjusted(5, 5, -5, -40), Qt::blue) > 500);
+        QVERIFY(CountNear(second, 100, 1, BoxOf(report, "ENERGY_PICTURE3"), Qt::blue) > 500);
+        QVERIFY(InkSpan(second, PagePixels(100, 1, BoxOf(report, "ENERGY_PICTURE3")), 100 / 25.4) >= 0.9);
     }
 
     // A file that cannot be written leaves nothing behind and says why, in every format.

@@ -1,3 +1,4 @@
+#include "PageInk.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportInputs.h"
 #include "core/reports/ReportPagePainter.h"
@@ -89,16 +90,45 @@ private slots:
         QVERIFY(CountPixels(page, QRectF(1.5, 205, 1, 20), Ink) > 10);
     }
 
-    // The page-2 charts: a picture file shows in its box, a missing one leaves it blank.
+    // The page-2 charts: a chart fills its box across, flat or in 3D, whatever its kind; a missing one leaves
+    // its box blank.
+    void pageTwoCharts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("view3D");
+        QTest::newRow("bars 3D") << int(BarChart) << true;
+        QTest::newRow("bars flat") << int(BarChart) << false;
+        QTest::newRow("horizontal bars 3D") << int(HorizontalBarChart) << true;
+        QTest::newRow("lines turned") << int(LineChart) << true;
+        QTest::newRow("area flat") << int(AreaChart) << false;
+    }
+
     void pageTwoCharts()
     {
+        QFETCH(int, kind);
+        QFETCH(bool, view3D);
+        ReportChart chart;
+        chart.model.title = QStringLiteral("Costs");
+        chart.model.flowAxisTitle = QStringLiteral("Flow");
+        chart.model.valueAxisTitle = QStringLiteral("Cost");
+        ChartSeries red{QStringLiteral("Damper"), 2, Qt::red, true, true, {}};
+        for (int flow = 0; flow <= 100; flow += 10)
+            red.points.append(QPointF(flow, flow * 10));
+        chart.model.series.append(red);
+        chart.view.kind = kind;
+        chart.view.view3D = view3D;
+        chart.view.orthogonal = kind != LineChart;
         ReportInputs in;
         in.texts = ReportTexts::Translated();
-        in.charts[2] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"40\">"
-                       "<rect width=\"100\" height=\"40\" fill=\"red\"/></svg>";
+        in.charts[2] = std::make_shared<const ReportChart>(chart);
         const QImage page = PaintPage(EnergyReportBeforePrint(EnergyReportTemplate(), in), 2);
-        QVERIFY(CountPixels(page, BoxOf(QStringLiteral("ENERGY_PICTURE3")), Red) > 1000);
-        QCOMPARE(CountPixels(page, BoxOf(QStringLiteral("ENERGY_PICTURE1")), Red), 0);
+
+        const QRectF box = BoxOf(QStringLiteral("ENERGY_PICTURE3"));
+        QVERIFY(CountPixels(page, box, Red) > 1000);
+        const double k = Dpi / 25.4;
+        const double span = InkSpan(page, QRectF(box.topLeft() * k, box.size() * k), k);
+        QVERIFY2(span >= 0.9, qPrintable(QString::number(span)));
+        QCOMPARE(CountPixels(page, BoxOf(QStringLiteral("ENERGY_PICTURE1")), Ink), 0);
         QVERIFY(CountPixels(page, BoxOf(QStringLiteral("PRINT_TITLE_FIELD2")), Ink) > 10);
     }
 

@@ -1,5 +1,6 @@
 // The report as a PDF, read back as a reader of the file sees it: kelvadra-cli report and the in-process writer.
 #include "CliRun.h"
+#include "PageInk.h"
 #include "PdfText.h"
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportPdf.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +52,36 @@ QRectF SheetBox(const QString &name)
     const ReportDocument layout = EnergyReportTemplate();
     const ReportElement *e = FindElement(layout, name);
     return e ? e->box.translated(ReportMarginMm, ReportMarginMm) : QRectF();
+}
+
+// The words of a phrase on a page that all lie inside area, or none.
+QList<const PdfWord *> PhraseIn(const PdfText &text, int page, const QString &phrase, const QRectF &area)
+{
+    const QStringList parts = phrase.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + parts.size() <= text.words.size(); ++i) {
+        QList<const PdfWord *> found;
+        for (qsizetype k = 0; k < parts.size(); ++k) {
+            const PdfWord &w = text.words[i + k];
+            if (w.page != page || w.text != parts[k] || !area.contains(w.box))
+                break;
+            found << &w;
+        }
+        if (found.size() == parts.size())
+            return found;
+    }
+    return {};
+}
+
+// One page of a PDF as poppler draws it, at dpi.
+QImage PdfPage(const QString &pdf, int page, int dpi)
+{
+    const QString prefix = pdf + QLatin1String("-page");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                         QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    p.waitForFinished(60000);
+    return QImage(prefix + QLatin1String(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -112,6 +144,74 @@ private slots:
         QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")).trimmed(), QStringLiteral("Brisel_Project"));
         for (const QString &field : {QStringLiteral("Creator"), QStringLiteral("Author"), QStringLiteral("Subject")})
             QVERIFY2(PdfInfo(pdf, field).trimmed().isEmpty(), qPrintable(field));
+    }
+
+    // Page 2 as a reader of the PDF finds it: each chart's title, axis titles, legend names and axis values are
+    // text, inside the chart's box, at 7 pt or more, and each chart is drawn across its box.
+    void chartsAreTextAcrossTheirBoxes()
+    {
+        Letterhead letterhead(true, QString(), QString());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(RunCli({"report", Fixture("fan_defaults.KVD"), "--format", "pdf", "--output", pdf}, true).exitCode, 0);
+        const PdfText text = ReadPdfText(pdf);
+        QVERIFY2(text.ok, qPrintable(text.error));
+        // pdftotext's word height for a point of the report's font, from its own 10 pt text.
+        const PdfWord *pageLabel = text.find(2, QStringLiteral("Page:"));
+        QVERIFY(pageLabel);
+        const double mmPerPoint = pageLabel->box.height() / 10;
+
+        struct Phrase
+        {
+            const char *text;
+            bool upright; // written up the left side
+        };
+        struct Chart
+        {
+            const char *element;
+            QList<Phrase> phrases;
+        };
+        const Chart charts[] = {
+            {"ENERGY_PICTURE1",
+             {{"Annual Operating Cost / Fan Application", false},
+              {"Operating cost $", true},
+              {"Percentage Flow (%)", false},
+              {"Inverter", false},
+              {"Outlet Damper", false},
+              {"Inlet Vane", false},
+              {"10,000", false},
+              {"50", false},
+              {"100", false}}},
+            {"ENERGY_PICTURE2",
+             {{"Annual Hours of operation per percentage Flow Graph for Fans", false},
+              {"Annual Hours", true},
+              {"Percentage Flow (%)", false},
+              {"1,000", false},
+              {"100", false}}},
+            {"ENERGY_PICTURE3",
+             {{"Percentage Time per percentage Flow Graph for Fans", false},
+              {"Percentage Time (%)", true},
+              {"Percentage Flow (%)", false},
+              {"10", false},
+              {"100", false}}},
+        };
+        const int dpi = 100;
+        const QImage page2 = PdfPage(pdf, 2, dpi);
+        QVERIFY(!page2.isNull());
+        for (const Chart &chart : charts) {
+            const QRectF box = SheetBox(QLatin1String(chart.element));
+            for (const Phrase &phrase : chart.phrases) {
+                const QList<const PdfWord *> words = PhraseIn(text, 2, QLatin1String(phrase.text), box);
+                QVERIFY2(!words.isEmpty(), qPrintable(QStringLiteral("%1 not in %2").arg(phrase.text, chart.element)));
+                for (const PdfWord *w : words) {
+                    const double points = (phrase.upright ? w->box.width() : w->box.height()) / mmPerPoint;
+                    QVERIFY2(points >= 7, qPrintable(QStringLiteral("%1 at %2 pt").arg(w->text).arg(points)));
+                }
+            }
+            const double k = dpi / 25.4;
+            const double span = InkSpan(page2, QRectF(box.topLeft() * k, box.size() * k), k);
+            QVERIFY2(span >= 0.9, qPrintable(QStringLiteral("%1 drawn across %2").arg(chart.element).arg(span)));
+        }
     }
 
     void letterheadWithoutCustomerBlock()

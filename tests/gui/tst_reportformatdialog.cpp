@@ -28,9 +28,10 @@ ReportInputs Inputs()
     ReportInputs in;
     in.texts = ReportTexts::Translated();
     in.customer.company = QStringLiteral("<b>Smith & Sons</b>");
-    const QByteArray chart = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" height=\"50\">"
-                             "<rect width=\"96\" height=\"50\" fill=\"red\"/></svg>";
-    in.charts = {chart, chart, chart};
+    ReportChart chart;
+    chart.model.series.append(ChartSeries{QStringLiteral("Inverter"), 1, Qt::red, true, true, {{10, 5}, {20, 7}}});
+    const auto shared = std::make_shared<const ReportChart>(chart);
+    in.charts = {shared, shared, shared};
     return in;
 }
 

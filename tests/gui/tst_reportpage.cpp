@@ -2,14 +2,19 @@
 #include "PdfText.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
+#include "core/charts/ChartView.h"
 #include "core/files/TempFolder.h"
 #include "core/reports/ReportTemplate.h"
 #include "gui/app/Translations.h"
+#include "gui/charts/AnalysisCharts.h"
+#include "gui/reports/ReportPreview.h"
 #include "gui/reports/EmailReportDialog.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/setup/ProgramSetupDialog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +372,44 @@ private slots:
         QVERIFY(r.fx.ui.fileDialogs.isEmpty());
     }
 
+    // Page 2 draws the charts as the Energy Graphs page shows them (kind, depth, pattern), the three data kinds in
+    // order; the chart pictures are still written for whatever reads them. No chart kind leaves the boxes empty.
+    void chartsAsTheGraphsPageShowsThem()
+    {
+        ReportPage r;
+        r.fx.state.GraphType = HorizontalBarChart;
+        r.form.charts().Bar3DChange(40);
+        QVERIFY(checkButton(r.form, QStringLiteral("BW")));
+        ReportDocument shown;
+        r.fx.ui.expectModal(
+            [&](QDialog &d) {
+                shown = static_cast<ReportPreview &>(d).report();
+                d.reject();
+            },
+            QStringLiteral("ReportPreview"));
+        QVERIFY(clickButton(r.form, QStringLiteral("Image9")));
+        const QString titles[] = {QStringLiteral("Annual Operating Cost / Fan Application"),
+                                  QStringLiteral("Annual Hours of operation per percentage Flow Graph for Fans"),
+                                  QStringLiteral("Percentage Time per percentage Flow Graph for Fans")};
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QStringLiteral("ENERGY_PICTURE%1").arg(i + 1);
+            const ReportElement *e = FindElement(shown, name);
+            QVERIFY2(e && e->visible && e->picture.chart, qPrintable(name));
+            QCOMPARE(e->picture.chart->model.title, titles[i]);
+            QCOMPARE(e->picture.chart->view.kind, int(HorizontalBarChart));
+            QCOMPARE(e->picture.chart->view.depthPercent, 40);
+            QVERIFY(e->picture.chart->view.pattern);
+            QVERIFY(QFile::exists(
+                QDir(r.fx.state.project.TempFolder).filePath(QStringLiteral("RUVAV_EE%1.WMF").arg(i + 1))));
+        }
+
+        r.fx.state.GraphType = 9;
+        const ReportDocument none = r.form.produceReport();
+        for (const char *name : {"ENERGY_PICTURE1", "ENERGY_PICTURE2", "ENERGY_PICTURE3"})
+            QVERIFY2(!FindElement(none, QLatin1String(name))->visible, name);
+        QVERIFY(r.fx.ui.messages.isEmpty());
+    }
+
     // The e-mail action: the dialog takes the customer's address, and its PDF is this window's report.
     void mailHandsTheReportToTheDialog()
     {
@@ -494,7 +537,10 @@ private slots:
                                  "2,102.4 h", "Jährliche Einsparung gegenüber:", "Regelungsart", "Erstellt von:",
                                  "Ohne Drehzahlregelung:", "Kosteneinsparung", "100 %", "Seite: 1/2", "Haftung."})
             QVERIFY2(page1.contains(QString::fromUtf8(text)), text);
-        QVERIFY(pdf.pageText(2).contains(QLatin1String("Seite: 2/2")));
+        // The charts speak German too.
+        const QString page2 = pdf.pageText(2);
+        for (const char *text : {"Seite: 2/2", "Volumenstrom (%)", "Frequenzumrichter", "Betriebskosten in $"})
+            QVERIFY2(page2.contains(QString::fromUtf8(text)), text);
         // A picture export in German: both pages one below the other at the chosen resolution.
         QVERIFY(
             chooseItem(r.form, QStringLiteral("ExportSelection"), QStringLiteral("JPEG (File Interchange Format)")));

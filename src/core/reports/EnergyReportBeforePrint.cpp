@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -60,13 +59,13 @@ QString CarbonSentence(const ReportInputs &in, bool *known)
     return s + u' ' + weight + in.texts.carbonPerKWh;
 }
 
-// A chart picture shows only when its file held a picture; anything else hides the element, silently.
-void ShowChart(ReportElement &e, const QByteArray &svg)
+// A chart shows only when there is one of a kind the painter draws; anything else hides the element, silently.
+void ShowChart(ReportElement &e, const ReportChartPtr &chart)
 {
     e.picture = {};
-    e.visible = !svg.isEmpty() && QSvgRenderer(svg).isValid();
+    e.visible = chart && IsChartKind(chart->view.kind);
     if (e.visible)
-        e.picture.svg = svg;
+        e.picture.chart = chart;
 }
 
 QString Row(int n)

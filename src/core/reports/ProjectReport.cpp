@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/charts/ChartBuilders.h"
-#include "core/charts/ChartPicture.h"
 #include "core/charts/ChartView.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportTemplate.h"
@@ -80,17 +79,15 @@ ReportDocument ProduceReport(const ReportInputs &inputs)
     return EnergyReportBeforePrint(EnergyReportTemplate(), inputs);
 }
 
-std::array<QByteArray, 3> ReportChartDocuments(const AppState &state, int graphType)
+std::array<ReportChartPtr, 3> ReportCharts(const AppState &state, const ChartView &view)
 {
-    std::array<QByteArray, 3> svg;
-    if (!IsChartKind(graphType))
-        return svg;
-    ChartView view;
-    view.kind = graphType;
+    std::array<ReportChartPtr, 3> charts;
+    if (!IsChartKind(view.kind))
+        return charts;
     const ChartSettings settings = ChartSettings::FromProject(state.project);
     const GraphData kinds[] = {GraphData::Cost, GraphData::Hours, GraphData::Time};
     for (int i = 0; i < 3; ++i)
-        svg[i] = ChartPictureBytes(PictureFormat::SvgOutlined, BuildGraph(kinds[i], state.estimate, settings), view,
-                                   ChartScreenSize);
-    return svg;
+        charts[i] =
+            std::make_shared<const ReportChart>(ReportChart{BuildGraph(kinds[i], state.estimate, settings), view});
+    return charts;
 }

@@ -35,7 +35,6 @@ ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &cus
 // The report produced afresh from the template.
 ReportDocument ProduceReport(const ReportInputs &inputs);
 
-// The three chart pictures as SVG documents, drawn as the analysis window draws the charts of graphType at
-// their size on the screen: operating cost, annual hours, percentage of time. An invalid graph type draws
-// nothing (empty documents).
-std::array<QByteArray, 3> ReportChartDocuments(const AppState &state, int graphType);
+// The three charts of page 2 as the Energy Graphs page builds them, seen with view (its kind, 3D settings and
+// pattern): operating cost, annual hours, percentage of time. A view of no chart kind gives none.
+std::array<ReportChartPtr, 3> ReportCharts(const AppState &state, const ChartView &view);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/reports/ReportChart.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -11,12 +13,14 @@
 enum class ReportKind { Text, Rectangle, Line, Picture };
 enum class ReportAlign { Left, Right, Centre };
 
-// A picture element's content: a raster picture (the logo) or an SVG document (the charts).
+// A picture element's content: a raster picture (the logo), an SVG document (the title picture) or a chart,
+// which is drawn to fill its box.
 struct ReportPicture
 {
     QImage raster;
     QByteArray svg;
-    bool isNull() const { return raster.isNull() && svg.isEmpty(); }
+    ReportChartPtr chart;
+    bool isNull() const { return raster.isNull() && svg.isEmpty() && !chart; }
 };
 
 // One element of the report, as laid out and, once produced, as filled. Millimetres from the top-left

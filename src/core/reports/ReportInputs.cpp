@@ -6,7 +6,6 @@
 #include "core/reports/ReportTemplate.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -115,22 +114,9 @@ void TakeResultsLabels(ReportInputs &inputs, const ResultsView &view)
     inputs.weightLabel = view.weightLabel;
 }
 
-QString ReportChartPath(const QString &tempFolder, int index)
-{
-    return QDir(tempFolder).filePath(QStringLiteral("RUVAV_EE%1.WMF").arg(index + 1));
-}
-
-void ReadReportPictures(ReportInputs &inputs, const QString &logoFileName, const QString &tempFolder)
+void ReadReportLogo(ReportInputs &inputs, const QString &logoFileName)
 {
     inputs.logo = QImage();
     if (inputs.useCustomLogo && !logoFileName.isEmpty() && QFile::exists(logoFileName))
         inputs.logo = ReadLogoPicture(logoFileName, LogoFrame());
-    // Our own pictures are a few hundred kilobytes; anything else under their names is not read whole.
-    constexpr qint64 MaxChartPictureSize = 16 << 20;
-    // No folder, no pictures: never the working folder's files of the same names.
-    for (int i = 0; i < 3; ++i)
-        inputs.charts[i] =
-            tempFolder.isEmpty()
-                ? QByteArray()
-                : ReadRegularFile(ReportChartPath(tempFolder, i), MaxChartPictureSize).value_or(QByteArray());
 }

@@ -103,9 +103,10 @@ struct ReportInputs
     QString carbonTitle;      // the user-defined fuel
     int carbonWeightUnit = 0; // 0 lbs, 1 kg
 
-    // The pictures as read: a null logo or chart when its file is missing or no picture.
+    // The logo as read: null when its file is missing or no picture.
     QImage logo;
-    std::array<QByteArray, 3> charts; // SVG documents
+    // Operating cost, annual hours, percentage of time; none leaves its box empty.
+    std::array<ReportChartPtr, 3> charts;
     bool hideReportFrames = false;
 };
 
@@ -113,9 +114,5 @@ struct ReportInputs
 // empty their values (which stay visible); savings rows past the list are hidden and empty.
 void TakeResultsLabels(ReportInputs &inputs, const ResultsView &view);
 
-// The names of the three chart pictures in the temporary folder.
-QString ReportChartPath(const QString &tempFolder, int index);
-
-// Reads the logo (when the custom logo is used) and the three chart pictures into inputs; files that are
-// missing or unreadable leave their picture null.
-void ReadReportPictures(ReportInputs &inputs, const QString &logoFileName, const QString &tempFolder);
+// Reads the logo into inputs when the custom logo is used; a file that is missing or unreadable leaves it null.
+void ReadReportLogo(ReportInputs &inputs, const QString &logoFileName);

@@ -90,7 +90,9 @@ void PaintPicture(QPainter &painter, const ReportElement &e, const Scale &s)
 {
     const QRectF box = s.px(e.box);
     const ReportPicture &p = e.picture;
-    if (!p.raster.isNull()) {
+    if (p.chart) {
+        PaintReportChart(painter, box, e.box.size(), *p.chart);
+    } else if (!p.raster.isNull()) {
         // A picture at its own size keeps its pixels at 96 per inch.
         const QRectF target = e.ownSize ? QRectF(box.topLeft(), QSizeF(p.raster.size()) * (s.x * 25.4 / 96))
                                         : Fitted(p.raster.size(), box);

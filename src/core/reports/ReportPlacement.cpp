@@ -75,6 +75,8 @@ QRectF PlacedBox(const ReportElement &e)
             box.moveLeft((ReportPrintableWidthMm - box.width()) / 2);
     } else if (e.kind == ReportKind::Picture) {
         const ReportPicture &p = e.picture;
+        if (p.chart)
+            return box; // a chart is laid out to fill its box
         if (!p.raster.isNull())
             box =
                 e.ownSize ? QRectF(box.topLeft(), QSizeF(p.raster.size()) * (25.4 / 96)) : Fitted(p.raster.size(), box);
@@ -87,6 +89,8 @@ QRectF PlacedBox(const ReportElement &e)
 QImage PictureImage(const ReportElement &e, double dpi)
 {
     const ReportPicture &p = e.picture;
+    if (p.chart)
+        return ReportChartImage(*p.chart, e.box.size(), dpi);
     if (!p.raster.isNull())
         return p.raster;
     if (p.svg.isEmpty())

@@ -19,11 +19,12 @@ double ReportMetricsMm();
 
 // Where an element lands on its page, in millimetres from the printable area's top-left, as the page painter
 // places it: a growing text box takes its text's width, a centred one sits in the middle of the printable
-// width, a picture keeps its aspect ratio (or its own size, pixels at 96 per inch) from the box's top-left.
+// width, a picture keeps its aspect ratio (or its own size, pixels at 96 per inch) from the box's top-left, and a
+// chart fills its box.
 QRectF PlacedBox(const ReportElement &e);
 
-// A picture element as pixels for the file formats that embed pictures: a raster as it is, an SVG drawn at
-// dpi into its placed box on a transparent ground. Null for an element without a picture.
+// A picture element as pixels for the file formats that embed pictures: a raster as it is, an SVG or a chart drawn
+// at dpi into its placed box on a transparent ground. Null for an element without a picture.
 QImage PictureImage(const ReportElement &e, double dpi);
 
 // A picture as PNG bytes.

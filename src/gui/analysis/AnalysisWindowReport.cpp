@@ -145,7 +145,8 @@ ReportDocument AnalysisWindow::produceReport(bool hideFrames) const
     inputs.carbonTitle = m_setup->fuelDescription();
     const Application app = application();
     TakeResultsLabels(inputs, BuildResults(m_state.estimate.of(app), app, resultsSettings()));
-    ReadReportPictures(inputs, letterhead.logoFileName, m_state.project.TempFolder);
+    ReadReportLogo(inputs, letterhead.logoFileName);
+    inputs.charts = ReportCharts(m_state, m_charts->reportView());
     inputs.hideReportFrames = hideFrames;
     return ProduceReport(inputs);
 }

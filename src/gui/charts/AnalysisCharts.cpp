@@ -311,6 +311,17 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
     return true;
 }
 
+ChartView AnalysisCharts::reportView() const
+{
+    ChartView view;
+    view.kind = 0;
+    if (IsChartKind(m_state.GraphType)) {
+        view = chart(m_state.GraphType).view();
+        view.kind = m_state.GraphType;
+    }
+    return view;
+}
+
 void AnalysisCharts::CheckBox1Click()
 {
     const bool on = m_checkBox1->isChecked();

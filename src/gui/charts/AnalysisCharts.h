@@ -56,6 +56,10 @@ public:
     enum class PicturesFor { Report, Mail };
     bool RefreshChartPictures(PicturesFor action = PicturesFor::Report);
 
+    // How the report draws its charts: as the chart of GraphType is seen (kind, 3D settings, pattern); a view of
+    // no chart kind for a GraphType outside 1 … 6.
+    ChartView reportView() const;
+
     ChartWidget &chart(int kind) const; // Chart1 … Chart6
     ChartWidget &dutyChart() const { return *m_dutyChart; }
 
