@@ -24,6 +24,82 @@ QString padLeft(const QString &s, int width)
     return s.rightJustified(width, u' ');
 }
 
+QJsonArray costListJson(const ResultsView &view)
+{
+    QJsonArray costs;
+    for (const CostLine &c : view.costList) {
+        costs.append(QJsonObject{
+            {"method", MethodIdentifier(c.method)}, {"name", c.name}, {"annualCost", c.annualCost}, {"text", c.text}});
+    }
+    return costs;
+}
+
+QJsonArray savingsRowsJson(const ResultsView &view)
+{
+    QJsonArray rows;
+    for (const SavingsLine &r : view.savingsRows) {
+        rows.append(QJsonObject{{"method", MethodIdentifier(r.method)},
+                                {"name", r.name},
+                                {"costSavings", r.savings},
+                                {"costText", r.costText},
+                                {"energyText", r.energyText},
+                                {"carbonText", r.carbonText},
+                                {"paybackText", r.paybackText},
+                                {"energyRed", r.energyRed},
+                                {"carbonRed", r.carbonRed},
+                                {"paybackRed", r.paybackRed}});
+    }
+    return rows;
+}
+
+// Every realistic key with the value in effect, defaults included: numbers as numbers, lists as arrays.
+QJsonObject realisticInputsJson(const RealisticEstimate &r)
+{
+    const RealisticInputs &in = r.inputs;
+    QJsonArray losses;
+    for (double v : in.driveLosses)
+        losses.append(v);
+    auto onOff = [](bool on) {
+        return on ? "on" : "off";
+    };
+    return QJsonObject{{"model", in.on ? "realistic" : "spec"},
+                       {"system.static_fraction", in.staticFraction},
+                       {"system.shutoff_ratio", in.shutoffRatio},
+                       {"motor.part_load", onOff(in.motorPartLoad)},
+                       {"motor.fixed_loss_share", in.fixedLossShare},
+                       {"drive.part_load", onOff(in.drivePartLoad)},
+                       {"drive.losses", losses}};
+}
+
+QString flagOf(const RealisticPoint &p)
+{
+    QStringList flags;
+    if (p.recirculation)
+        flags << QStringLiteral("recirculation");
+    if (p.lowSpeed)
+        flags << QStringLiteral("lowSpeed");
+    return flags.join(u'+');
+}
+
+QJsonObject realisticJson(const RealisticEstimate &r, const ResultsView &view)
+{
+    QJsonArray speed, shaft, motor, drive, input, flag;
+    for (const RealisticPoint &p : r.points) {
+        speed.append(p.speed);
+        shaft.append(p.shaftFraction);
+        motor.append(p.motorEfficiency);
+        drive.append(p.driveLoss);
+        input.append(p.inputPower);
+        flag.append(flagOf(p));
+    }
+    const QJsonObject perPoint{{"speed", speed},     {"shaftFraction", shaft}, {"motorEfficiency", motor},
+                               {"driveLoss", drive}, {"inputPower", input},    {"flag", flag}};
+    return QJsonObject{{"inputs", realisticInputsJson(r)},
+                       {"perPoint", perPoint},
+                       {"costList", costListJson(view)},
+                       {"savingsRows", savingsRowsJson(view)}};
+}
+
 } // namespace
 
 QString EstimateAsText(const CliEstimate &e, const Separators &seps)
@@ -45,6 +121,16 @@ QString EstimateAsText(const CliEstimate &e, const Separators &seps)
                padLeft(r.carbonText, 16) + padLeft(r.paybackText, 18) + u'\n';
     }
     out += u'\n' + e.view.carbonSentence + u'\n';
+    if (e.realistic) {
+        out += QStringLiteral("\nRealistic savings (system curve and part-load losses):\n");
+        for (const CostLine &c : e.realisticView.costList)
+            out += QStringLiteral("  ") + pad(c.name, 32) + padLeft(c.text, 16) + u'\n';
+        out += QStringLiteral("Savings VFD versus:\n");
+        for (const SavingsLine &r : e.realisticView.savingsRows) {
+            out += QStringLiteral("  ") + pad(r.name, 30) + padLeft(r.costText, 16) + padLeft(r.energyText, 16) +
+                   padLeft(r.carbonText, 16) + padLeft(r.paybackText, 18) + u'\n';
+        }
+    }
     return out;
 }
 
@@ -57,27 +143,8 @@ QString EstimateAsJson(const CliEstimate &e)
     o[QStringLiteral("powerUnit")] = e.powerInKW ? "kW" : "HP";
     o[QStringLiteral("currencySymbol")] = e.currencySymbol;
 
-    QJsonArray costs;
-    for (const CostLine &c : e.view.costList) {
-        costs.append(QJsonObject{
-            {"method", MethodIdentifier(c.method)}, {"name", c.name}, {"annualCost", c.annualCost}, {"text", c.text}});
-    }
-    o[QStringLiteral("costList")] = costs;
-
-    QJsonArray rows;
-    for (const SavingsLine &r : e.view.savingsRows) {
-        rows.append(QJsonObject{{"method", MethodIdentifier(r.method)},
-                                {"name", r.name},
-                                {"costSavings", r.savings},
-                                {"costText", r.costText},
-                                {"energyText", r.energyText},
-                                {"carbonText", r.carbonText},
-                                {"paybackText", r.paybackText},
-                                {"energyRed", r.energyRed},
-                                {"carbonRed", r.carbonRed},
-                                {"paybackRed", r.paybackRed}});
-    }
-    o[QStringLiteral("savingsRows")] = rows;
+    o[QStringLiteral("costList")] = costListJson(e.view);
+    o[QStringLiteral("savingsRows")] = savingsRowsJson(e.view);
     o[QStringLiteral("carbonSentence")] = e.view.carbonSentence;
     o[QStringLiteral("weightLabel")] = e.view.weightLabel;
 
@@ -89,5 +156,7 @@ QString EstimateAsJson(const CliEstimate &e)
                                                     {"cost", numbers(e.figures.cost(m))}};
     }
     o[QStringLiteral("perPoint")] = perPoint;
+    if (e.realistic)
+        o[QStringLiteral("realistic")] = realisticJson(*e.realistic, e.realisticView);
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
 }

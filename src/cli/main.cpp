@@ -9,6 +9,7 @@
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
+#include "core/session/RealisticSession.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -73,6 +74,9 @@ CliEstimate estimate(AppState &s)
     out.view = ProjectResults(s, rs);
     out.currencySymbol = p.CurrencySymbol;
     out.perPointMethods = MethodsWithArrays(app);
+    out.realistic = ProjectRealistic(s);
+    if (out.realistic)
+        out.realisticView = RealisticResults(s, *out.realistic, rs);
     return out;
 }
 

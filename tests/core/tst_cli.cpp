@@ -273,6 +273,39 @@ private slots:
         QVERIFY(set.out.contains(QLatin1String("Variable Speed Drive                    $ 22,736\n")));
     }
 
+    // The realistic model adds its own object; the top-level figures stay the estimate's.
+    void realisticObject()
+    {
+        QVERIFY(!json(cli({"estimate", "--json"})).contains(QLatin1String("realistic")));
+        const Run r =
+            cli({"estimate", "--pump", "--json", "--set", "model=realistic", "--set", "system.static_fraction=0.4"});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonObject o = json(r);
+        QCOMPARE(savings(o).first(), QStringLiteral("No Speed Control | $ 80,406 | 804,064 | 566,865 | 0.149 Years"));
+        const QJsonObject real = o["realistic"].toObject();
+        const QJsonObject inputs = real["inputs"].toObject();
+        QCOMPARE(inputs.keys(), (QStringList{"drive.losses", "drive.part_load", "model", "motor.fixed_loss_share",
+                                             "motor.part_load", "system.shutoff_ratio", "system.static_fraction"}));
+        QCOMPARE(inputs["system.static_fraction"].toDouble(), 0.4);
+        QCOMPARE(inputs["system.shutoff_ratio"].toDouble(), 1.25);
+        QCOMPARE(inputs["drive.losses"].toArray().size(), 8);
+        const QJsonObject perPoint = real["perPoint"].toObject();
+        for (const char *key : {"speed", "shaftFraction", "motorEfficiency", "driveLoss", "inputPower", "flag"})
+            QVERIFY2(perPoint[QLatin1String(key)].toArray().size() == 10, key);
+        QCOMPARE(perPoint["speed"].toArray()[5].toDouble(), 0.7);
+        QCOMPARE(perPoint["flag"].toArray()[7].toString(), QStringLiteral("recirculation"));
+        QCOMPARE(perPoint["flag"].toArray()[0].toString(), QString());
+        // Same shape as the top-level lists; the drive costs more, so it saves less against the valve.
+        QCOMPARE(costs(real).size(), 3);
+        QCOMPARE(costs(real).last(), QStringLiteral("No Speed Control: $ 103,142"));
+        const QStringList rows = savings(real);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows[1].startsWith(QLatin1String("Throttling Valve Control | $ ")));
+        QVERIFY(real["savingsRows"][1]["costSavings"].toDouble() < o["savingsRows"][1]["costSavings"].toDouble());
+        QVERIFY(cli({"estimate", "--pump", "--set", "model=realistic"})
+                    .out.contains(QLatin1String("Realistic savings (system curve and part-load losses):\n")));
+    }
+
     void missingFile()
     {
         const Run r = cli({"estimate", fixture("no-such-project.KVD")});
