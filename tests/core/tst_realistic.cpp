@@ -9,6 +9,7 @@
 #include "core/realistic/MotorPartLoad.h"
 #include "core/realistic/RealisticEstimate.h"
 #include "core/realistic/SystemCurve.h"
+#include "core/reports/ProjectReport.h"
 #include "core/session/ProjectSession.h"
 #include "core/session/RealisticSession.h"
 
@@ -33,13 +34,9 @@ struct Project
         s.params.DefineAllParameters();
         ApplyStartupDefaults(s);
         const QString path = QStringLiteral(KELVADRA_FIXTURES "/") + fixture;
-        if (!ReadProjectFile(path, ReadPass::Check, s.params, s.project, prompter))
-            qFatal("cannot read %s", qPrintable(path));
-        StartFromDefaults(s);
-        const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.params, s.project, prompter);
-        if (!r || !SetLoadedApplication(s.project, r.LoadedApplication))
-            qFatal("cannot load %s", qPrintable(path));
-        TakeSettingsFromParameters(s);
+        const ProjectReadResult r = OpenProject(s, path, prompter);
+        if (!r || !HasEstimate(r))
+            qFatal("cannot open %s", qPrintable(path));
         estimate();
     }
 
@@ -311,6 +308,56 @@ private slots:
         QVERIFY(p.realistic().figures.CostRate[damper][9] > p.spec().CostRate[damper][9]);
     }
 
+    // The report: a third page when the model is on, with the figures of each flow point and flagged rows in
+    // red; without it the classic two pages, element for element.
+    void reportPage()
+    {
+        Project p(QStringLiteral("kw_euro.KVD"));
+        p.state->project.ApplicationType = 2;
+        p.estimate();
+        const ReportDocument classic = ProduceReport(GatherReportInputs(*p.state, {}, {}));
+        QCOMPARE(ReportPagesOf(classic), 2);
+        p.set("system.static_fraction", "0.4");
+        const ReportInputs off = GatherReportInputs(*p.state, {}, {});
+        QVERIFY(!off.realistic);
+        p.set("model", "realistic");
+        const ReportInputs on = GatherReportInputs(*p.state, {}, {});
+        QVERIFY(on.realistic);
+        QVERIFY(on.realistic->chart.startsWith("<?xml"));
+        const ReportDocument report = ProduceReport(on);
+        QCOMPARE(ReportPagesOf(report), 3);
+        // The first two pages are the classic ones.
+        QCOMPARE(report.mid(0, classic.size()).size(), classic.size());
+        for (qsizetype i = 0; i < classic.size(); ++i) {
+            QCOMPARE(report[i].name, classic[i].name);
+            QCOMPARE(report[i].text, classic[i].text);
+        }
+        QStringList page3;
+        QList<QColor> colours;
+        for (const ReportElement &e : report) {
+            if (e.page == 3 && e.kind == ReportKind::Text) {
+                page3 << e.text;
+                colours << e.colour;
+            }
+        }
+        QCOMPARE(page3.first(), QStringLiteral("Assumptions and realistic savings"));
+        // The 50 % row: flow 50, speed 70.0 %, shaft power 29.9 %, not flagged.
+        const qsizetype row50 = page3.indexOf(QStringLiteral("50"));
+        QVERIFY(row50 > 0);
+        QCOMPARE(page3.mid(row50, 3), (QStringList{"50", "70.0", "29.9"}));
+        QCOMPARE(colours[row50], QColor(Qt::black));
+        // The 30 % row is flagged: red, with its note.
+        const qsizetype row30 = page3.indexOf(QStringLiteral("30"));
+        QCOMPARE(colours[row30], QColor(Qt::red));
+        QCOMPARE(page3[row30 + 7], QStringLiteral("recirculation"));
+        QVERIFY(page3.contains(QStringLiteral("Throttling Valve Control")));
+        const auto chart = std::find_if(report.cbegin(), report.cend(),
+                                        [](const ReportElement &e) { return e.name == u"REALISTIC_CHART"; });
+        QVERIFY(chart != report.cend());
+        QCOMPARE(chart->page, 3);
+        QVERIFY(chart->box.bottom() <= ReportPageHeightMm - 2 * ReportMarginMm);
+    }
+
     void onlyWhenSwitchedOn()
     {
         Project p(QStringLiteral("fan_defaults.KVD"));
@@ -323,5 +370,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRealistic)
+// The report page draws its chart, which needs fonts.
+QTEST_MAIN(TestRealistic)
 #include "tst_realistic.moc"

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Each page is a step, and writing the file the last one.
-constexpr int ProgressSteps = ReportPageCount + 1;
-
 struct FormatNames
 {
     ReportFormat format;
@@ -105,9 +102,11 @@ ReportDocument ProduceReportFor(ReportFormat format, const ReportInputs &inputs)
 QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, const ReportExportOptions &options,
                            const QString &title, QString *error, const ReportProgress &progress)
 {
-    auto pageDone = [&progress](int page) {
+    // Each page is a step, and writing the file the last one.
+    const int pages = ReportPagesOf(report);
+    auto pageDone = [&progress, pages](int page) {
         if (progress)
-            progress(page, ProgressSteps);
+            progress(page, pages + 1);
     };
     pageDone(0);
     const int dpi = qBound(ReportMinDpi, options.dpi, ReportMaxDpi);
@@ -146,7 +145,7 @@ QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, co
     }
     // The documents report no pages of their own.
     if (!bytes.isEmpty() && !ReportFormatIsPicture(format))
-        pageDone(ReportPageCount);
+        pageDone(pages);
     return bytes;
 }
 
@@ -159,6 +158,6 @@ bool WriteReportFile(const ReportDocument &report, ReportFormat format, const Re
     if (!WriteFileAtomically(path, bytes, error))
         return false;
     if (progress)
-        progress(ProgressSteps, ProgressSteps);
+        progress(ReportPagesOf(report) + 1, ReportPagesOf(report) + 1);
     return true;
 }

@@ -104,14 +104,14 @@ QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title)
     out += title.toHtmlEscaped();
     out += QLatin1String("</title>\n<style>\n"
                          "@page{size:215.9mm 279.4mm;margin:0}\n"
-        "body{margin:0}\n"
+                         "body{margin:0}\n"
                          ".page{position:relative;width:215.9mm;height:279.4mm;overflow:hidden;break-after:page}\n"
                          ".page:last-child{break-after:auto}\n"
                          ".page>*{position:absolute;margin:0;box-sizing:border-box}\n"
                          ".t{font-family:Arial,\"Liberation Sans\",Helvetica,sans-serif;line-height:1.15;color:#000;"
                          "white-space:pre-wrap;overflow-wrap:break-word}\n"
                          "</style>\n</head>\n<body>\n");
-    for (int page = 1; page <= ReportPageCount; ++page) {
+    for (int page = 1; page <= ReportPagesOf(report); ++page) {
         out += QLatin1String("<div class=\"page\">\n");
         for (const ReportElement &e : report) {
             if (e.page != page || !e.visible)

@@ -74,13 +74,14 @@ QImage ReportPageImage(const ReportDocument &report, int page, int dpi)
 QImage ReportPagesImage(const ReportDocument &report, int dpi, const ReportPageDone &pageDone)
 {
     const int pageHeight = Pixels(ReportPageHeightMm, dpi);
-    QImage image(Pixels(ReportPageWidthMm, dpi), pageHeight * ReportPageCount, QImage::Format_RGB32);
+    const int pages = ReportPagesOf(report);
+    QImage image(Pixels(ReportPageWidthMm, dpi), pageHeight * pages, QImage::Format_RGB32);
     if (image.isNull())
         return image; // too large to hold
     SetDpi(image, dpi);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (int page = 1; page <= ReportPageCount; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         PaintSheet(painter, report, page, dpi, (page - 1) * pageHeight);
         if (pageDone)
             pageDone(page);

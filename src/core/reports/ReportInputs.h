@@ -3,11 +3,13 @@
 #include "core/engine/ControlMethod.h"
 #include "core/params/NumberText.h"
 #include "core/params/ProjectState.h"
+#include "core/reports/RealisticReportPage.h"
 #include "core/reports/ReportElement.h"
 
 #include <QHash>
 #include <QString>
 #include <array>
+#include <optional>
 
 struct ResultsView;
 
@@ -107,6 +109,8 @@ struct ReportInputs
     QImage logo;
     std::array<QByteArray, 3> charts; // SVG documents
     bool hideReportFrames = false;
+    // The third page, when the project switches the realistic model on.
+    std::optional<RealisticReportPage> realistic;
 };
 
 // The results page's labels as ShowEstimation leaves them: positions past the list hide their names and

@@ -22,7 +22,7 @@ QByteArray ReportPdfBytes(const ReportDocument &report, const QString &title)
                                       QMarginsF(ReportMarginMm, ReportMarginMm, ReportMarginMm, ReportMarginMm),
                                       QPageLayout::Millimeter));
         QPainter painter(&pdf);
-        for (int page = 1; page <= ReportPageCount; ++page) {
+        for (int page = 1; page <= ReportPagesOf(report); ++page) {
             if (page > 1)
                 pdf.newPage();
             PaintReportPage(painter, report, page);
