@@ -33,6 +33,44 @@
     </message>
 </context>
 <context>
+    <name>ExtensionKey</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>%1 numbers separated by &quot;,&quot;, each %2</source>
+        <translation>%1 Zahlen, durch „,“ getrennt, jede %2</translation>
+    </message>
+    <message>
+        <source>text of at most %1 characters on one line</source>
+        <translation>Text von höchstens %1 Zeichen in einer Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>ExtensionSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not KEY=VALUE</source>
+        <translation>„%1“ hat nicht die Form KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>unknown setting &quot;%1&quot;</source>
+        <translation>unbekannte Einstellung „%1“</translation>
+    </message>
+    <message>
+        <source>%1=%2 is out of range: %3</source>
+        <translation>%1=%2 liegt außerhalb des Bereichs: %3</translation>
+    </message>
+    <message>
+        <source>The project&apos;s setting %1=%2 is not valid (allowed: %3); the default %4 is used.</source>
+        <translation>Die Projekteinstellung %1=%2 ist ungültig (zulässig: %3); es gilt der Standardwert %4.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaWindow</name>
     <message>
         <source>Go back one page</source>
@@ -414,6 +452,156 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>RealisticCharts</name>
+    <message>
+        <source>Power at each flow: cube law and your system</source>
+        <translation>Leistung bei jedem Volumenstrom: kubisches Gesetz und Ihre Anlage</translation>
+    </message>
+    <message>
+        <source>Drive input power (%1)</source>
+        <translation>Aufnahmeleistung des Antriebs (%1)</translation>
+    </message>
+    <message>
+        <source>Cube law</source>
+        <translation>Kubisches Gesetz</translation>
+    </message>
+    <message>
+        <source>Your system</source>
+        <translation>Ihre Anlage</translation>
+    </message>
+    <message>
+        <source>Head (% of design)</source>
+        <translation>Förderhöhe (% der Auslegung)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Machine at %1 % speed</source>
+        <translation>Maschine bei %1 % Drehzahl</translation>
+    </message>
+</context>
+<context>
+    <name>RealisticReport</name>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Assumptions and realistic savings</source>
+        <translation>Annahmen und realistische Einsparungen</translation>
+    </message>
+    <message>
+        <source>Assumptions</source>
+        <translation>Annahmen</translation>
+    </message>
+    <message>
+        <source>Static head (or fixed pressure set-point) as a share of the design head: %1</source>
+        <translation>Statische Förderhöhe (oder fester Drucksollwert) als Anteil der Auslegungsförderhöhe: %1</translation>
+    </message>
+    <message>
+        <source>Head at zero flow and full speed over the design head (shut-off ratio): %1</source>
+        <translation>Förderhöhe bei Nullförderung und voller Drehzahl durch Auslegungsförderhöhe (Nullförderverhältnis): %1</translation>
+    </message>
+    <message>
+        <source>Motor efficiency follows the load: %1; share of fixed losses: %2</source>
+        <translation>Motorwirkungsgrad folgt der Last: %1; Anteil der festen Verluste: %2</translation>
+    </message>
+    <message>
+        <source>Drive losses from the 8-point table: %1; in % of rated motor output at (speed %, torque %):</source>
+        <translation>Umrichterverluste aus der 8-Punkte-Tabelle: %1; in % der Motornennleistung bei (Drehzahl %, Drehmoment %):</translation>
+    </message>
+    <message>
+        <source>The drive at each flow</source>
+        <translation>Der Antrieb bei jedem Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Flow %</source>
+        <translation>Strom %</translation>
+    </message>
+    <message>
+        <source>Speed %</source>
+        <translation>Drehzahl %</translation>
+    </message>
+    <message>
+        <source>Shaft power %</source>
+        <translation>Wellenleistung %</translation>
+    </message>
+    <message>
+        <source>Motor eff. %</source>
+        <translation>Motor-Wirkungsgr. %</translation>
+    </message>
+    <message>
+        <source>Drive loss %</source>
+        <translation>Umrichterverlust %</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Aufnahme %1</translation>
+    </message>
+    <message>
+        <source>Cube law %1</source>
+        <translation>Kubisch %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>recirculation</source>
+        <translation>Rezirkulation</translation>
+    </message>
+    <message>
+        <source>low speed</source>
+        <translation>niedrige Drehzahl</translation>
+    </message>
+    <message>
+        <source>Red: the machine runs left of half its best flow (recirculation) or below 20 % speed (motor cooling); check these points with its maker.</source>
+        <translation>Rot: Die Maschine läuft links des halben Bestpunktstroms (Rezirkulation) oder unter 20 % Drehzahl (Motorkühlung); diese Punkte mit dem Hersteller prüfen.</translation>
+    </message>
+    <message>
+        <source>Savings of the drive: cube law and your system</source>
+        <translation>Einsparungen des Umrichters: kubisches Gesetz und Ihre Anlage</translation>
+    </message>
+    <message>
+        <source>Versus</source>
+        <translation>Gegenüber</translation>
+    </message>
+    <message>
+        <source>Savings (cube)</source>
+        <translation>Einsparung (kubisch)</translation>
+    </message>
+    <message>
+        <source>Savings (yours)</source>
+        <translation>Einsparung (Anlage)</translation>
+    </message>
+    <message>
+        <source>kWh (cube)</source>
+        <translation>kWh (kubisch)</translation>
+    </message>
+    <message>
+        <source>kWh (yours)</source>
+        <translation>kWh (Anlage)</translation>
+    </message>
+    <message>
+        <source>Payback (cube)</source>
+        <translation>Amortisation (kub.)</translation>
+    </message>
+    <message>
+        <source>Payback (yours)</source>
+        <translation>Amortisation (Anl.)</translation>
+    </message>
+    <message>
+        <source>Annual energy cost of the drive: %1 by the cube law, %2 on your system.</source>
+        <translation>Jährliche Energiekosten des Umrichters: %1 nach dem kubischen Gesetz, %2 in Ihrer Anlage.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ const char *ChartUsage =
 int Usage()
 {
     std::fputs(ChartUsage, stderr);
+    std::fputs(SetOptionUsage, stderr);
     return 2;
 }
 
@@ -37,6 +38,7 @@ struct ChartRequest
     ChartView view;
     QString output;
     bool strict = false;
+    SetOptions sets;
 };
 
 std::optional<GraphData> DataNamed(const QString &name)
@@ -71,6 +73,9 @@ std::optional<ChartRequest> Parse(const QStringList &args)
             if (!output)
                 return std::nullopt;
             r.output = *output;
+        } else if (name == u"--set") {
+            if (!TakeSetOption(arg, r.sets))
+                return std::nullopt;
         } else if (arg.arg() == u"--flat") {
             r.view.view3D = false;
         } else if (arg.arg() == u"--strict") {
@@ -104,7 +109,7 @@ int ChartCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate)
 
     ConsolePrompter prompter;
     AppState state(prompter);
-    if (!openAndEstimate(state, request->project, nullptr) ||
+    if (!openAndEstimate(state, request->project, request->sets, nullptr) ||
         RefusedAsStrict(prompter, request->strict, request->project))
         return 1;
     const ChartModel model = BuildGraph(*request->data, state.estimate, ChartSettings::FromProject(state.project));

@@ -32,6 +32,82 @@ QString words(const char *source)
     return QCoreApplication::translate("EstimateOutput", source);
 }
 
+QJsonArray costListJson(const ResultsView &view)
+{
+    QJsonArray costs;
+    for (const CostLine &c : view.costList) {
+        costs.append(QJsonObject{
+            {QStringLiteral("method"), MethodIdentifier(c.method)}, {QStringLiteral("name"), c.name}, {QStringLiteral("annualCost"), c.annualCost}, {QStringLiteral("text"), c.text}});
+    }
+    return costs;
+}
+
+QJsonArray savingsRowsJson(const ResultsView &view)
+{
+    QJsonArray rows;
+    for (const SavingsLine &r : view.savingsRows) {
+        rows.append(QJsonObject{{QStringLiteral("method"), MethodIdentifier(r.method)},
+                                {QStringLiteral("name"), r.name},
+                                {QStringLiteral("costSavings"), r.savings},
+                                {QStringLiteral("costText"), r.costText},
+                                {QStringLiteral("energyText"), r.energyText},
+                                {QStringLiteral("carbonText"), r.carbonText},
+                                {QStringLiteral("paybackText"), r.paybackText},
+                                {QStringLiteral("energyRed"), r.energyRed},
+                                {QStringLiteral("carbonRed"), r.carbonRed},
+                                {QStringLiteral("paybackRed"), r.paybackRed}});
+    }
+    return rows;
+}
+
+// Every realistic key with the value in effect, defaults included: numbers as numbers, lists as arrays.
+QJsonObject realisticInputsJson(const RealisticEstimate &r)
+{
+    const RealisticInputs &in = r.inputs;
+    QJsonArray losses;
+    for (double v : in.driveLosses)
+        losses.append(v);
+    auto onOff = [](bool on) {
+        return on ? QStringLiteral("on") : QStringLiteral("off");
+    };
+    return QJsonObject{{QStringLiteral("model"), in.on ? QStringLiteral("realistic") : QStringLiteral("spec")},
+                       {QStringLiteral("system.static_fraction"), in.staticFraction},
+                       {QStringLiteral("system.shutoff_ratio"), in.shutoffRatio},
+                       {QStringLiteral("motor.part_load"), onOff(in.motorPartLoad)},
+                       {QStringLiteral("motor.fixed_loss_share"), in.fixedLossShare},
+                       {QStringLiteral("drive.part_load"), onOff(in.drivePartLoad)},
+                       {QStringLiteral("drive.losses"), losses}};
+}
+
+QString flagOf(const RealisticPoint &p)
+{
+    QStringList flags;
+    if (p.recirculation)
+        flags << QStringLiteral("recirculation");
+    if (p.lowSpeed)
+        flags << QStringLiteral("lowSpeed");
+    return flags.join(u'+');
+}
+
+QJsonObject realisticJson(const RealisticEstimate &r, const ResultsView &view)
+{
+    QJsonArray speed, shaft, motor, drive, input, flag;
+    for (const RealisticPoint &p : r.points) {
+        speed.append(p.speed);
+        shaft.append(p.shaftFraction);
+        motor.append(p.motorEfficiency);
+        drive.append(p.driveLoss);
+        input.append(p.inputPower);
+        flag.append(flagOf(p));
+    }
+    const QJsonObject perPoint{{QStringLiteral("speed"), speed},     {QStringLiteral("shaftFraction"), shaft}, {QStringLiteral("motorEfficiency"), motor},
+                               {QStringLiteral("driveLoss"), drive}, {QStringLiteral("inputPower"), input},    {QStringLiteral("flag"), flag}};
+    return QJsonObject{{QStringLiteral("inputs"), realisticInputsJson(r)},
+                       {QStringLiteral("perPoint"), perPoint},
+                       {QStringLiteral("costList"), costListJson(view)},
+                       {QStringLiteral("savingsRows"), savingsRowsJson(view)}};
+}
+
 } // namespace
 
 QString EstimateAsText(const CliEstimate &e, const Separators &seps)
@@ -57,6 +133,16 @@ QString EstimateAsText(const CliEstimate &e, const Separators &seps)
                padLeft(r.carbonText, 16) + padLeft(r.paybackText, 18) + u'\n';
     }
     out += u'\n' + e.view.carbonSentence + u'\n';
+    if (e.realistic) {
+        out += QStringLiteral("\nRealistic savings (system curve and part-load losses):\n");
+        for (const CostLine &c : e.realisticView.costList)
+            out += QStringLiteral("  ") + pad(c.name, 32) + padLeft(c.text, 16) + u'\n';
+        out += QStringLiteral("Savings VFD versus:\n");
+        for (const SavingsLine &r : e.realisticView.savingsRows) {
+            out += QStringLiteral("  ") + pad(r.name, 30) + padLeft(r.costText, 16) + padLeft(r.energyText, 16) +
+                   padLeft(r.carbonText, 16) + padLeft(r.paybackText, 18) + u'\n';
+        }
+    }
     return out;
 }
 
@@ -69,29 +155,8 @@ QString EstimateAsJson(const CliEstimate &e)
     o[QStringLiteral("powerUnit")] = e.powerInKW ? QStringLiteral("kW") : QStringLiteral("HP");
     o[QStringLiteral("currencySymbol")] = e.currencySymbol;
 
-    QJsonArray costs;
-    for (const CostLine &c : e.view.costList) {
-        costs.append(QJsonObject{{QStringLiteral("method"), MethodIdentifier(c.method)},
-                                 {QStringLiteral("name"), c.name},
-                                 {QStringLiteral("annualCost"), c.annualCost},
-                                 {QStringLiteral("text"), c.text}});
-    }
-    o[QStringLiteral("costList")] = costs;
-
-    QJsonArray rows;
-    for (const SavingsLine &r : e.view.savingsRows) {
-        rows.append(QJsonObject{{QStringLiteral("method"), MethodIdentifier(r.method)},
-                                {QStringLiteral("name"), r.name},
-                                {QStringLiteral("costSavings"), r.savings},
-                                {QStringLiteral("costText"), r.costText},
-                                {QStringLiteral("energyText"), r.energyText},
-                                {QStringLiteral("carbonText"), r.carbonText},
-                                {QStringLiteral("paybackText"), r.paybackText},
-                                {QStringLiteral("energyRed"), r.energyRed},
-                                {QStringLiteral("carbonRed"), r.carbonRed},
-                                {QStringLiteral("paybackRed"), r.paybackRed}});
-    }
-    o[QStringLiteral("savingsRows")] = rows;
+    o[QStringLiteral("costList")] = costListJson(e.view);
+    o[QStringLiteral("savingsRows")] = savingsRowsJson(e.view);
     o[QStringLiteral("carbonSentence")] = e.view.carbonSentence;
     o[QStringLiteral("weightLabel")] = e.view.weightLabel;
 
@@ -103,5 +168,7 @@ QString EstimateAsJson(const CliEstimate &e)
                                                     {QStringLiteral("cost"), numbers(e.figures.cost(m))}};
     }
     o[QStringLiteral("perPoint")] = perPoint;
+    if (e.realistic)
+        o[QStringLiteral("realistic")] = realisticJson(*e.realistic, e.realisticView);
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
 }

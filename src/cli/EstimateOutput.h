@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/engine/ResultsRows.h"
+#include "core/realistic/RealisticEstimate.h"
 
 #include <QString>
+#include <optional>
 
 // Everything one estimate printout needs.
 struct CliEstimate
@@ -13,6 +15,9 @@ struct CliEstimate
     ResultsView view;
     QString currencySymbol;
     MethodList perPointMethods;
+    // When the project switches the realistic model on: its figures and results rows, beside the estimate's.
+    std::optional<RealisticEstimate> realistic;
+    ResultsView realisticView;
 };
 
 QString EstimateAsText(const CliEstimate &e, const Separators &seps);

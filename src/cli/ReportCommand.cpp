@@ -44,6 +44,7 @@ const char *ReportUsage =
 int Usage()
 {
     std::fputs(ReportUsage, stderr);
+    std::fputs(SetOptionUsage, stderr);
     return 2;
 }
 
@@ -56,6 +57,7 @@ struct ReportRequest
     QString outputDir;
     int graphType = 5;
     bool strict = false;
+    SetOptions sets;
 };
 
 std::optional<ReportRequest> Parse(const QStringList &args)
@@ -98,8 +100,11 @@ std::optional<ReportRequest> Parse(const QStringList &args)
             if (!kind || !IsChartKind(*kind))
                 return std::nullopt;
             r.graphType = *kind;
-        } else if (arg.arg() == u"--strict") {
+        } else if (name == u"--strict") {
             r.strict = true;
+        } else if (name == u"--set") {
+            if (!TakeSetOption(arg, r.sets))
+                return std::nullopt;
         } else if (arg.arg().startsWith(u'-')) {
             return std::nullopt;
         } else {
@@ -121,7 +126,7 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
     ConsolePrompter prompter;
     AppState state(prompter);
     std::array<QString, 10> customer;
-    if (!openAndEstimate(state, project, &customer) || RefusedAsStrict(prompter, request.strict, project))
+    if (!openAndEstimate(state, project, request.sets, &customer) || RefusedAsStrict(prompter, request.strict, project))
         return false;
     // Named after its file, as the window names what it exports.
     state.project.ProjectFileName = project;

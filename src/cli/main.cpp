@@ -1,13 +1,16 @@
 // kelvadra-cli: the estimate of a project without a window.
 #include "cli/ChartCommand.h"
+#include "cli/CommandArgs.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/EstimateOutput.h"
 #include "cli/ReportCommand.h"
+#include "cli/SetOption.h"
 #include "core/AppState.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/lang/Translations.h"
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
+#include "core/session/RealisticSession.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -22,6 +25,7 @@ const char *Usage =
     "       kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] [--strict] --output OUT\n"
     "       kelvadra-cli report FILE.KVD... --format pdf|rtf|html|gif|bmp|jpeg|tiff (--output OUT | --output-dir DIR)\n"
     "                           [--graph-type 1-6] [--dpi 50-300] [--quality 1-100] [--strict]\n"
+    "       kelvadra-cli estimate|chart|report ... [--set KEY=VALUE]...\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
     "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
@@ -32,6 +36,7 @@ const char *Usage =
 int usage()
 {
     std::fputs(Usage, stderr);
+    std::fputs(SetOptionUsage, stderr);
     return 2;
 }
 
@@ -68,17 +73,22 @@ CliEstimate estimate(AppState &s)
     out.view = ProjectResults(s, rs);
     out.currencySymbol = p.CurrencySymbol;
     out.perPointMethods = MethodsWithArrays(app);
+    out.realistic = ProjectRealistic(s);
+    if (out.realistic)
+        out.realisticView = RealisticResults(s, *out.realistic, rs);
     return out;
 }
 
 // The chart command's project: opened and estimated as `estimate FILE.KVD` does it.
-bool openAndEstimate(AppState &state, const QString &file, std::array<QString, 10> *customerFields)
+bool openAndEstimate(AppState &state, const QString &file, const SetOptions &sets,
+                     std::array<QString, 10> *customerFields)
 {
     state.params.DefineAllParameters();
     state.project.Seps = ChooseSeparators(QLocale::system());
     ApplyStartupDefaults(state);
     if (!openProject(state, file, customerFields))
         return false;
+    ApplySetOptions(sets, state.project);
     estimate(state);
     return true;
 }
@@ -100,17 +110,24 @@ int main(int argc, char *argv[])
     bool json = false;
     bool strict = false;
     QString file;
-    for (const QString &a : args) {
-        if (a == QLatin1String("--pump"))
+    SetOptions sets;
+    CommandArgs arg(args);
+    while (arg.next()) {
+        const QString &a = arg.arg();
+        if (a == QLatin1String("--pump")) {
             pump = true;
-        else if (a == QLatin1String("--json"))
+        } else if (a == QLatin1String("--json")) {
             json = true;
-        else if (a == QLatin1String("--strict"))
+        } else if (a == QLatin1String("--strict")) {
             strict = true;
-        else if (a.startsWith(u'-') || !file.isEmpty())
+        } else if (arg.name() == QLatin1String("--set")) {
+            if (!TakeSetOption(arg, sets))
+                return usage();
+        } else if (a.startsWith(u'-') || !file.isEmpty()) {
             return usage();
-        else
+        } else {
             file = a;
+        }
     }
     if (pump && !file.isEmpty())
         return usage(); // the file names its application
@@ -126,6 +143,7 @@ int main(int argc, char *argv[])
     } else if (pump) {
         SetLoadedApplication(state.project, 2);
     }
+    ApplySetOptions(sets, state.project);
     const CliEstimate e = estimate(state);
     const QString text = json ? EstimateAsJson(e) : EstimateAsText(e, state.project.Seps);
     std::fputs(text.toUtf8().constData(), stdout);

@@ -276,6 +276,84 @@ private slots:
         QVERIFY(cooling.err.startsWith(QLatin1String("error: ")));
     }
 
+    // --set is checked before any file is read: an unknown key or a value out of range ends with the usage status.
+    void setOptionErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        const QString file = fixture("fan_defaults.KVD");
+        QTest::newRow("estimate, unknown key") << QStringList{"estimate", file, "--set", "system.static=0.4"}
+                                               << "error: --set: unknown setting \"system.static\"\n";
+        QTest::newRow("estimate without file, out of range")
+            << QStringList{"estimate", "--set=system.static_fraction=0.99"}
+            << "error: --set: system.static_fraction=0.99 is out of range: 0 to 0.95\n";
+        QTest::newRow("estimate, no value") << QStringList{"estimate", "--set"} << "error: --set needs KEY=VALUE\n";
+        QTest::newRow("chart") << QStringList{"chart",    file,    "--data", "cost",
+                                              "--output", "x.svg", "--set",  "model=cube"}
+                               << "error: --set: model=cube is out of range: spec or realistic\n";
+        QTest::newRow("report") << QStringList{"report",   file,    "--format", "pdf",
+                                               "--output", "x.pdf", "--set",    "duty.nothing=1"}
+                                << "error: --set: unknown setting \"duty.nothing\"\n";
+    }
+
+    void setOptionErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        const Run r = cli(args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(error), qPrintable(r.err));
+        QVERIFY(r.err.contains(QLatin1String("usage: kelvadra-cli")));
+    }
+
+    // A file's extension block is read with the project; a bad value is a warning and --set overrides it.
+    void extensionBlock()
+    {
+        const Run r = cli({"estimate", fixture("extension_block.KVD"), "--json"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QStringLiteral("warning: The project's setting system.shutoff_ratio=9 is not valid (allowed: "
+                                       "1.05 to 2.5); the default 1.25 is used.\n"));
+        QCOMPARE(costs(json(r)), WorkedExampleCosts);
+        const Run set = cli(
+            {"estimate", fixture("extension_block.KVD"), "--set", "system.shutoff_ratio=1.5", "--set", "model=spec"});
+        QCOMPARE(set.exitCode, 0);
+        QVERIFY(set.out.contains(QLatin1String("Variable Speed Drive                    $ 22,736\n")));
+    }
+
+    // The realistic model adds its own object; the top-level figures stay the estimate's.
+    void realisticObject()
+    {
+        QVERIFY(!json(cli({"estimate", "--json"})).contains(QLatin1String("realistic")));
+        const Run r =
+            cli({"estimate", "--pump", "--json", "--set", "model=realistic", "--set", "system.static_fraction=0.4"});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonObject o = json(r);
+        QCOMPARE(savings(o).first(), QStringLiteral("No Speed Control | $ 80,406 | 804,064 | 566,865 | 0.149 Years"));
+        const QJsonObject real = o["realistic"].toObject();
+        const QJsonObject inputs = real["inputs"].toObject();
+        QCOMPARE(inputs.keys(), (QStringList{"drive.losses", "drive.part_load", "model", "motor.fixed_loss_share",
+                                             "motor.part_load", "system.shutoff_ratio", "system.static_fraction"}));
+        QCOMPARE(inputs["system.static_fraction"].toDouble(), 0.4);
+        QCOMPARE(inputs["system.shutoff_ratio"].toDouble(), 1.25);
+        QCOMPARE(inputs["drive.losses"].toArray().size(), 8);
+        const QJsonObject perPoint = real["perPoint"].toObject();
+        for (const char *key : {"speed", "shaftFraction", "motorEfficiency", "driveLoss", "inputPower", "flag"})
+            QVERIFY2(perPoint[QLatin1String(key)].toArray().size() == 10, key);
+        QCOMPARE(perPoint["speed"].toArray()[5].toDouble(), 0.7);
+        QCOMPARE(perPoint["flag"].toArray()[7].toString(), QStringLiteral("recirculation"));
+        QCOMPARE(perPoint["flag"].toArray()[0].toString(), QString());
+        // Same shape as the top-level lists; the drive costs more, so it saves less against the valve.
+        QCOMPARE(costs(real).size(), 3);
+        QCOMPARE(costs(real).last(), QStringLiteral("No Speed Control: $ 103,142"));
+        const QStringList rows = savings(real);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows[1].startsWith(QLatin1String("Throttling Valve Control | $ ")));
+        QVERIFY(real["savingsRows"][1]["costSavings"].toDouble() < o["savingsRows"][1]["costSavings"].toDouble());
+        QVERIFY(cli({"estimate", "--pump", "--set", "model=realistic"})
+                    .out.contains(QLatin1String("Realistic savings (system curve and part-load losses):\n")));
+    }
+
     void missingFile()
     {
         const Run r = cli({"estimate", fixture("no-such-project.KVD")});

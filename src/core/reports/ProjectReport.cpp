@@ -3,9 +3,12 @@
 #include "core/AppState.h"
 #include "core/charts/ChartBuilders.h"
 #include "core/charts/ChartView.h"
+#include "core/charts/RealisticCharts.h"
+#include "core/engine/EstimateInputs.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportTemplate.h"
 #include "core/session/ProjectSession.h"
+#include "core/session/RealisticSession.h"
 #include "core/setup/PreferenceDefaults.h"
 
 #include <cmath>
@@ -35,6 +38,30 @@ ReportCustomer CustomerFromFields(const std::array<QString, 10> &f)
     c.fax = f[7];
     c.projectName = f[9];
     return c;
+}
+
+std::optional<RealisticReportPage> RealisticPageOf(const AppState &state)
+{
+    const std::optional<RealisticEstimate> realistic = ProjectRealistic(state);
+    if (!realistic)
+        return std::nullopt;
+    const ProjectState &p = state.project;
+    ResultsSettings settings = ResultsSettings::FromProject(p);
+    settings.yearlyIncentive = EstimateInputs::FromParameters(state.params, p.Seps).yearlyIncentive;
+    RealisticReportPage page;
+    page.realistic = *realistic;
+    page.cubeLaw = ProjectResults(state, settings);
+    page.yourSystem = RealisticResults(state, *realistic, settings);
+    page.powerLabel = p.PowerInKW ? QStringLiteral("kW") : QStringLiteral("HP");
+    page.currencySymbol = p.CurrencySymbol;
+    page.seps = p.Seps;
+    ChartView view;
+    view.kind = LineChart;
+    view.view3D = false;
+    page.chart = ChartPictureBytes(
+        PictureFormat::SvgOutlined,
+        BuildPowerComparisonGraph(*realistic, ChartSettings::FromProject(p), page.powerLabel), view, ChartScreenSize);
+    return page;
 }
 
 ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &customer,
@@ -71,12 +98,16 @@ ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &cus
     in.carbonFactors = p.Carbon;
     in.carbonTitle = p.CarbonFootprintTitle;
     in.carbonWeightUnit = p.CarbonWeightUnit;
+    in.realistic = RealisticPageOf(state);
     return in;
 }
 
 ReportDocument ProduceReport(const ReportInputs &inputs)
 {
-    return EnergyReportBeforePrint(EnergyReportTemplate(), inputs);
+    ReportDocument report = EnergyReportBeforePrint(EnergyReportTemplate(), inputs);
+    if (inputs.realistic)
+        AppendRealisticPage(report, *inputs.realistic);
+    return report;
 }
 
 std::array<ReportChartPtr, 3> ReportCharts(const AppState &state, const ChartView &view)

@@ -32,7 +32,10 @@ ReportCustomer CustomerFromFields(const std::array<QString, 10> &fields);
 ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &customer,
                                 const ReportLetterhead &letterhead);
 
-// The report produced afresh from the template.
+// The third page's content when the project switches the realistic model on, with its chart; nothing otherwise.
+std::optional<RealisticReportPage> RealisticPageOf(const AppState &state);
+
+// The report produced afresh from the template, with the third page when the inputs carry one.
 ReportDocument ProduceReport(const ReportInputs &inputs);
 
 // The three charts of page 2 as the Energy Graphs page builds them, seen with view (its kind, 3D settings and

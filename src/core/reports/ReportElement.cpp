@@ -1,6 +1,7 @@
 #include "core/reports/ReportElement.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 QStringList ReportElement::lines() const
 {
@@ -22,4 +23,12 @@ const ReportElement *FindElement(const ReportDocument &doc, const QString &name)
 ReportElement *FindElement(ReportDocument &doc, const QString &name)
 {
     return const_cast<ReportElement *>(FindElement(std::as_const(doc), name));
+}
+
+int ReportPagesOf(const ReportDocument &doc)
+{
+    int pages = ReportPageCount;
+    for (const ReportElement &e : doc)
+        pages = std::max(pages, e.page);
+    return pages;
 }

@@ -56,7 +56,10 @@ inline constexpr double ReportPrintableWidthMm = 195.9;
 inline constexpr double ReportPageWidthMm = 215.9;
 inline constexpr double ReportPageHeightMm = 279.4;
 inline constexpr double ReportMarginMm = 10;
+// The pages of the classic report; an extension may add pages after them.
 inline constexpr int ReportPageCount = 2;
+// The pages a produced report has: the classic two, or more when an extension added a page.
+int ReportPagesOf(const ReportDocument &doc);
 
 // The element of that name, or null.
 const ReportElement *FindElement(const ReportDocument &doc, const QString &name);

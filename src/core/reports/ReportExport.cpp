@@ -15,9 +15,6 @@
 
 namespace {
 
-// Each page is a step, and writing the file the last one.
-constexpr int ProgressSteps = ReportPageCount + 1;
-
 struct FormatNames
 {
     ReportFormat format;
@@ -119,9 +116,11 @@ ReportDocument ProduceReportFor(ReportFormat format, const ReportInputs &inputs)
 QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, const ReportExportOptions &options,
                            const QString &title, QString *error, const ReportProgress &progress)
 {
-    auto pageDone = [&progress](int page) {
+    // Each page is a step, and writing the file the last one.
+    const int pages = ReportPagesOf(report);
+    auto pageDone = [&progress, pages](int page) {
         if (progress)
-            progress(page, ProgressSteps);
+            progress(page, pages + 1);
     };
     pageDone(0);
     const int dpi = qBound(ReportMinDpi, options.dpi, ReportMaxDpi);
@@ -160,7 +159,7 @@ QByteArray ReportFileBytes(const ReportDocument &report, ReportFormat format, co
     }
     // The documents report no pages of their own.
     if (!bytes.isEmpty() && !ReportFormatIsPicture(format))
-        pageDone(ReportPageCount);
+        pageDone(pages);
     return bytes;
 }
 
@@ -173,6 +172,6 @@ bool WriteReportFile(const ReportDocument &report, ReportFormat format, const Re
     if (!WriteFileAtomically(path, bytes, error))
         return false;
     if (progress)
-        progress(ProgressSteps, ProgressSteps);
+        progress(ReportPagesOf(report) + 1, ReportPagesOf(report) + 1);
     return true;
 }

@@ -121,7 +121,7 @@ QByteArray ReportHtmlBytes(const ReportDocument &report, const QString &title, R
                Mm(place.offsetMm.y()) + QLatin1String(";width:215.9mm;height:279.4mm;transform:scale(") +
                QString::number(place.scale, 'f', 5) + QLatin1String(");transform-origin:0 0}\n");
     out += QLatin1String("</style>\n</head>\n<body>\n");
-    for (int page = 1; page <= ReportPageCount; ++page) {
+    for (int page = 1; page <= ReportPagesOf(report); ++page) {
         out += QLatin1String("<div class=\"page\">\n");
         if (fitted)
             out += QLatin1String("<div class=\"sheet\">\n");

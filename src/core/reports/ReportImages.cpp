@@ -80,13 +80,14 @@ QImage ReportPagesImage(const ReportDocument &report, int dpi, const ReportPageD
 {
     const QSizeF sheet = ReportPaperSizeMm(paper);
     const int pageHeight = Pixels(sheet.height(), dpi);
-    QImage image(Pixels(sheet.width(), dpi), pageHeight * ReportPageCount, QImage::Format_RGB32);
+    const int pages = ReportPagesOf(report);
+    QImage image(Pixels(sheet.width(), dpi), pageHeight * pages, QImage::Format_RGB32);
     if (image.isNull())
         return image; // too large to hold
     SetDpi(image, dpi);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (int page = 1; page <= ReportPageCount; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         PaintSheet(painter, report, page, dpi, (page - 1) * pageHeight, paper);
         if (pageDone)
             pageDone(page);

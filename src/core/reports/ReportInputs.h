@@ -3,11 +3,13 @@
 #include "core/engine/ControlMethod.h"
 #include "core/params/NumberText.h"
 #include "core/params/ProjectState.h"
+#include "core/reports/RealisticReportPage.h"
 #include "core/reports/ReportElement.h"
 
 #include <QHash>
 #include <QString>
 #include <array>
+#include <optional>
 
 struct ResultsView;
 
@@ -108,6 +110,8 @@ struct ReportInputs
     // Operating cost, annual hours, percentage of time; none leaves its box empty.
     std::array<ReportChartPtr, 3> charts;
     bool hideReportFrames = false;
+    // The third page, when the project switches the realistic model on.
+    std::optional<RealisticReportPage> realistic;
 };
 
 // The results page's labels as ShowEstimation leaves them: positions past the list hide their names and

@@ -66,7 +66,7 @@ QByteArray ReportPdfBytes(const ReportDocument &report, const QString &title, Re
         const ReportSheetPlacement place = PlaceReportSheet(paper);
         const double pxPerMm = pdf.resolution() / 25.4;
         QPainter painter(&pdf);
-        for (int page = 1; page <= ReportPageCount; ++page) {
+        for (int page = 1; page <= ReportPagesOf(report); ++page) {
             if (page > 1)
                 pdf.newPage();
             painter.save();

@@ -185,7 +185,8 @@ QByteArray ReportRtfBytes(const ReportDocument &report, const QString &title, Re
     colours.index(Qt::black);
     QByteArray body;
     int shapeId = 0;
-    for (int page = 1; page <= ReportPageCount; ++page) {
+    const int pages = ReportPagesOf(report);
+    for (int page = 1; page <= pages; ++page) {
         QByteArray shapes;
         for (const ReportElement &e : report) {
             if (e.page != page || !e.visible)
@@ -209,7 +210,7 @@ QByteArray ReportRtfBytes(const ReportDocument &report, const QString &title, Re
         // Frames and shapes take no room of their own: an ordinary paragraph holds the page and its shapes,
         // and ends it.
         body += "\\pard\\plain\\f0\\fs2 " + shapes;
-        if (page < ReportPageCount)
+        if (page < pages)
             body += "\\page";
         body += "\\par\n";
     }

@@ -83,11 +83,11 @@ int IgnoreWarning(TIFF *, void *, const char *, const char *, va_list)
     return 1;
 }
 
-bool WritePage(TIFF *tiff, const QImage &page, int number, int dpi)
+bool WritePage(TIFF *tiff, const QImage &page, int number, int pages, int dpi)
 {
     const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
     TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
-    TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(number - 1), uint16_t(ReportPageCount));
+    TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(number - 1), uint16_t(pages));
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(rgb.width()));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(rgb.height()));
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
@@ -123,9 +123,10 @@ QByteArray ReportTiffBytes(const ReportDocument &report, int dpi, QString *error
     TIFF *tiff = TIFFClientOpenExt("report.tif", "w", &file, Read, Write, Seek, Close, Size, NoMap, NoUnmap, options);
     TIFFOpenOptionsFree(options);
     bool ok = tiff != nullptr;
-    for (int page = 1; ok && page <= ReportPageCount; ++page) {
+    const int pages = ReportPagesOf(report);
+    for (int page = 1; ok && page <= pages; ++page) {
         const QImage image = ReportPageImage(report, page, dpi, paper);
-        ok = !image.isNull() && WritePage(tiff, image, page, dpi);
+        ok = !image.isNull() && WritePage(tiff, image, page, pages, dpi);
         if (ok && pageDone)
             pageDone(page);
     }

@@ -130,6 +130,8 @@ void MainWindow::startApplication(int applicationType)
     project.ApplicationName = applicationType == 1 ? QStringLiteral("FAN") : QStringLiteral("PUMP");
     project.ProjectActive = true;
     project.ProjectFileName.clear();
+    // A new project starts without the extension settings of the one before.
+    project.Extensions.clear();
     setWindowTitle(QLatin1String(ProjectState::ProductTitle));
 
     m_windows.analysis->set_default_values();

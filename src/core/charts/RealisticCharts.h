@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/charts/ChartBuilders.h"
+#include "core/realistic/RealisticEstimate.h"
+#include "core/realistic/SystemCurve.h"
+
+// "Power at each flow: cube law and your system": the drive's input power at each flow point by the cube law
+// with constant efficiencies (slot 1) and by the realistic model (slot 2).
+ChartModel BuildPowerComparisonGraph(const RealisticEstimate &realistic, const ChartSettings &settings,
+                                     const QString &powerUnit);
+
+// The system curve and the machine's head curves at full speed and at the speeds of 80, 60 and 40 % flow,
+// in % of the design head over % flow, as a line chart.
+ChartModel BuildSystemCurveChart(const SystemCurve &system, const Separators &seps);
