@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/economics/ComputeEconomics.h"
 #include "core/engine/ResultsRows.h"
 
 #include <QString>
+#include <optional>
 
 // Everything one estimate printout needs.
 struct CliEstimate
@@ -13,6 +15,7 @@ struct CliEstimate
     ResultsView view;
     QString currencySymbol;
     MethodList perPointMethods;
+    std::optional<EconomicsResult> economics; // when the project switches them on
 };
 
 QString EstimateAsText(const CliEstimate &e, const Separators &seps);

@@ -242,5 +242,7 @@ ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const Repor
     ReportDocument report = layout;
     for (ReportElement &element : report)
         ApplyContentRule(element, inputs);
+    if (inputs.economics)
+        AppendEconomicsBlock(report, *inputs.economics);
     return report;
 }

@@ -3,11 +3,13 @@
 #include "core/engine/ControlMethod.h"
 #include "core/params/NumberText.h"
 #include "core/params/ProjectState.h"
+#include "core/reports/ReportEconomicsBlock.h"
 #include "core/reports/ReportElement.h"
 
 #include <QHash>
 #include <QString>
 #include <array>
+#include <optional>
 
 struct ResultsView;
 
@@ -107,6 +109,9 @@ struct ReportInputs
     QImage logo;
     std::array<QByteArray, 3> charts; // SVG documents
     bool hideReportFrames = false;
+
+    // The life-cycle block of page 1, when the project switches the economics on.
+    std::optional<ReportEconomics> economics;
 };
 
 // The results page's labels as ShowEstimation leaves them: positions past the list hide their names and
