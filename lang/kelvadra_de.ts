@@ -772,7 +772,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TAPPSEL2</name>
+    <name>ApplicationChoiceDialog</name>
     <message>
         <source>Select Application</source>
         <translation>Anwendung wählen</translation>
@@ -803,7 +803,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>AboutDialog</name>
     <message>
         <source>About...</source>
         <translation>Info …</translation>
@@ -834,7 +834,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TCALCREP</name>
+    <name>CalculationOverview</name>
     <message>
         <source>Kelvadra Calculation Overview</source>
         <translation>Kelvadra-Berechnungsübersicht</translation>
@@ -900,7 +900,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TCLG</name>
+    <name>CompanyLogoDialog</name>
     <message>
         <source>Company Logo</source>
         <translation>Firmenlogo</translation>
@@ -979,7 +979,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TEMAILREPORT</name>
+    <name>EmailReportDialog</name>
     <message>
         <source>E-Mail Report</source>
         <translation>Bericht per E-Mail</translation>
@@ -1035,7 +1035,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TFANFORM</name>
+    <name>AnalysisWindow</name>
     <message>
         <source>No Speed Control</source>
         <comment>IDS_125</comment>
@@ -2156,7 +2156,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -2311,7 +2311,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TGRSEL</name>
+    <name>GraphTypeDialog</name>
     <message>
         <source>Kelvadra Graph Type</source>
         <translation>Kelvadra-Diagrammart</translation>
@@ -2350,7 +2350,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TGuideIt</name>
+    <name>GuideWindow</name>
     <message>
         <source>Kelvadra</source>
         <translation>Kelvadra</translation>
@@ -2409,7 +2409,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TLOADING</name>
+    <name>SplashScreen</name>
     <message>
         <source>Energy savings of variable speed drives on fans and pumps</source>
         <translation>Energieeinsparung durch Frequenzumrichter an Ventilatoren und Pumpen</translation>
@@ -2420,14 +2420,14 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TLink</name>
+    <name>LinkLabel</name>
     <message>
         <source>The address %1 could not be opened.</source>
         <translation>Die Adresse %1 konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
-    <name>TMULTIP</name>
+    <name>ProgramSetupDialog</name>
     <message>
         <source>Carbon Dioxide (CO2) savings estimation based on electricity produced from</source>
         <translation>Geschätzte CO2-Einsparung für Strom aus</translation>
@@ -2654,7 +2654,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TSaveDialogMsg</name>
+    <name>SaveChangesDialog</name>
     <message>
         <source>Information</source>
         <translation>Information</translation>
@@ -2860,7 +2860,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TWelc</name>
+    <name>WelcomeScreen</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Willkommensbildschirm</translation>
