@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Discounted Payback</source>
-        <translation>Dynamische Amortisation</translation>
+        <translation>Dyn. Amortisation</translation>
     </message>
     <message>
         <source>Energy price &amp;change:</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IRR</source>
-        <translation>Interner Zinsfuß</translation>
+        <translation>Int. Zinsfuß</translation>
     </message>
     <message>
         <source>Life-Cycle Cost</source>
@@ -124,8 +124,8 @@
         <translation>Wirtschaftlichkeit über die Lebensdauer</translation>
     </message>
     <message>
-        <source>NPV of the VFD</source>
-        <translation>Kapitalwert des Frequenzumrichters</translation>
+        <source>NPV</source>
+        <translation>Kapitalwert</translation>
     </message>
     <message>
         <source>NPV, IRR and discounted payback are the VFD's against each method; the life-cycle cost is each method's own, investment and present values of energy, demand and maintenance.</source>
@@ -1036,6 +1036,14 @@ CO2</translation>
 </context>
 <context>
     <name>AnalysisWindow</name>
+    <message>
+        <source>&amp;Economics…</source>
+        <translation>Wirtscha&amp;ftlichkeit…</translation>
+    </message>
+    <message>
+        <source>Net present value, rate of return and life-cycle cost of the VFD</source>
+        <translation>Kapitalwert, interner Zinsfuß und Lebenszykluskosten des Frequenzumrichters</translation>
+    </message>
     <message>
         <source>No Speed Control</source>
         <comment>IDS_125</comment>

@@ -112,7 +112,9 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
     settings.yearlyIncentive = estimateInputs.yearlyIncentive;
 
     ReportInputs inputs = GatherReportInputs(state, CustomerFromFields(customer), letterhead);
-    TakeResultsLabels(inputs, ProjectResults(state, settings));
+    const ResultsView view = ProjectResults(state, settings);
+    TakeResultsLabels(inputs, view);
+    TakeEconomics(inputs, state, view, settings.yearlyIncentive);
     ReadReportPictures(inputs, letterhead.logoFileName, QString());
     inputs.charts = ReportChartDocuments(state, request.graphType);
     QString error;

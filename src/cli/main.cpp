@@ -4,6 +4,7 @@
 #include "cli/EstimateOutput.h"
 #include "cli/ReportCommand.h"
 #include "core/AppState.h"
+#include "core/economics/ProjectEconomics.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
@@ -69,6 +70,7 @@ CliEstimate estimate(AppState &s)
     out.view = ProjectResults(s, rs);
     out.currencySymbol = p.CurrencySymbol;
     out.perPointMethods = MethodsWithArrays(app);
+    out.economics = ProjectEconomics(s, out.view, in.yearlyIncentive);
     return out;
 }
 

@@ -5,9 +5,9 @@
 EconomicsTexts EconomicsTexts::Translated()
 {
     EconomicsTexts t;
-    t.years = QCoreApplication::translate("TFANFORM", " Years", "IDS_173");
-    t.never = QCoreApplication::translate("TFANFORM", "Never", "IDS_172");
-    t.immediately = QCoreApplication::translate("TFANFORM", "Immediately", "Payback at once");
+    t.years = QCoreApplication::translate("AnalysisWindow", " Years", "IDS_173");
+    t.never = QCoreApplication::translate("AnalysisWindow", "Never", "IDS_172");
+    t.immediately = QCoreApplication::translate("AnalysisWindow", "Immediately", "Payback at once");
     t.none = QCoreApplication::translate("Economics", "None", "No rate of return");
     t.assumptions = QCoreApplication::translate("Economics", "%1 years, %2 % discount, energy %3 %/year");
     t.demand = QCoreApplication::translate("Economics", ", demand %1 per kW and month");

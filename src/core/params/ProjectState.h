@@ -2,6 +2,7 @@
 
 #include "core/params/NumberText.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 
@@ -52,6 +53,8 @@ struct ProjectState
     int CarbonWeightUnit = 0;    // 0 lbs, 1 kg
     QString CarbonFootprintTitle = QStringLiteral("<None>");
     CarbonFactors Carbon;
+    // Provisional: the extension keys until the shared key module arrives.
+    QHash<QString, QString> ExtensionKeys;
     QString CustomTitle1;
     QString CustomTitle2;
     MethodSelection Selection;

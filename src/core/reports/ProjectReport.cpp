@@ -4,6 +4,8 @@
 #include "core/charts/ChartBuilders.h"
 #include "core/charts/ChartPicture.h"
 #include "core/charts/ChartView.h"
+#include "core/economics/EconomicsText.h"
+#include "core/economics/ProjectEconomics.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportTemplate.h"
 #include "core/session/ProjectSession.h"
@@ -73,6 +75,16 @@ ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &cus
     in.carbonTitle = p.CarbonFootprintTitle;
     in.carbonWeightUnit = p.CarbonWeightUnit;
     return in;
+}
+
+void TakeEconomics(ReportInputs &inputs, const AppState &state, const ResultsView &view, bool yearlyIncentive)
+{
+    const std::optional<EconomicsResult> result = ProjectEconomics(state, view, yearlyIncentive);
+    if (result)
+        inputs.economics =
+            ReportEconomicsOf(*result, view, inputs.currencySymbol, inputs.seps, EconomicsTexts::Translated());
+    else
+        inputs.economics.reset();
 }
 
 ReportDocument ProduceReport(const ReportInputs &inputs)

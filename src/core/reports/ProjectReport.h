@@ -32,6 +32,9 @@ ReportCustomer CustomerFromFields(const std::array<QString, 10> &fields);
 ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &customer,
                                 const ReportLetterhead &letterhead);
 
+// The life-cycle block of page 1 when the project has the economics on, from the results as shown.
+void TakeEconomics(ReportInputs &inputs, const AppState &state, const ResultsView &view, bool yearlyIncentive);
+
 // The report produced afresh from the template.
 ReportDocument ProduceReport(const ReportInputs &inputs);
 

@@ -141,7 +141,9 @@ ReportDocument AnalysisWindow::produceReport(bool hideFrames) const
     inputs.carbonMode = m_setup->checkedFuel();
     inputs.carbonTitle = m_setup->fuelDescription();
     const Application app = application();
-    TakeResultsLabels(inputs, BuildResults(m_state.estimate.of(app), app, resultsSettings()));
+    const ResultsView view = BuildResults(m_state.estimate.of(app), app, resultsSettings());
+    TakeResultsLabels(inputs, view);
+    TakeEconomics(inputs, m_state, view, m_ui->Incentive02->isChecked());
     ReadReportPictures(inputs, letterhead.logoFileName, m_state.project.TempFolder);
     inputs.hideReportFrames = hideFrames;
     return ProduceReport(inputs);
