@@ -1,9 +1,11 @@
 #include "ScriptedPrompter.h"
 #include "core/economics/CashFlowMath.h"
 #include "core/economics/ComputeEconomics.h"
+#include "core/economics/EconomicsSettings.h"
 #include "core/economics/EconomicsText.h"
 #include "core/engine/ComputeEstimate.h"
 #include "core/params/ParameterTable.h"
+#include "core/params/ProjectState.h"
 
 #include <QTest>
 #include <cmath>
@@ -246,6 +248,43 @@ private slots:
         const double damper90 = ElectricalKW(shifted, ControlMethod::OutletDamper, 90);
         QVERIFY(std::fabs(r.methods[0].demandSaving - 120 * (damper90 - at90)) < 1e-9);
         QVERIFY(r.methods[0].demandSaving > 0);
+    }
+
+    // The project's keys: a project without them has the documented defaults; what the dialog leaves is read
+    // back; a project left at the defaults with the economics off keeps no keys, so its file is unchanged.
+    void projectSettings()
+    {
+        ProjectState project;
+        const EconomicsInputs d = ProjectEconomicsInputs(project);
+        const EconomicsInputs expected;
+        QCOMPARE(d.on, false);
+        QCOMPARE(d.lifeYears, expected.lifeYears);
+        QCOMPARE(d.discountRate, expected.discountRate);
+        QCOMPARE(d.energyEscalation, expected.energyEscalation);
+        QCOMPARE(d.maintenanceDelta, expected.maintenanceDelta);
+        QCOMPARE(d.demandRate, expected.demandRate);
+        QCOMPARE(d.peakFlow, expected.peakFlow);
+
+        QVERIFY(!SetProjectEconomicsInputs(project, EconomicsInputs{}));
+        QVERIFY(project.Extensions.isEmpty());
+
+        EconomicsInputs in = inputs(20, 0.075, -0.01, -250, 12.5);
+        in.peakFlow = 80;
+        QVERIFY(SetProjectEconomicsInputs(project, in));
+        QCOMPARE(project.Extensions.value("economics.discount_rate"), QStringLiteral("0.075"));
+        const EconomicsInputs back = ProjectEconomicsInputs(project);
+        QVERIFY(back.on);
+        QCOMPARE(back.lifeYears, 20);
+        QCOMPARE(back.discountRate, 0.075);
+        QCOMPARE(back.energyEscalation, -0.01);
+        QCOMPARE(back.maintenanceDelta, -250.0);
+        QCOMPARE(back.demandRate, 12.5);
+        QCOMPARE(back.peakFlow, 80.0);
+        QVERIFY(!SetProjectEconomicsInputs(project, in));
+
+        // A peak below the lowest flow point is that point.
+        QVERIFY(project.Extensions.set("economics.peak_flow", "5"));
+        QCOMPARE(ProjectEconomicsInputs(project).peakFlow, 10.0);
     }
 
     void cumulativeFlows()

@@ -1,7 +1,7 @@
 #include "core/economics/ProjectEconomics.h"
 
 #include "core/AppState.h"
-#include "core/economics/EconomicsKeys.h"
+#include "core/economics/EconomicsSettings.h"
 #include "core/engine/ResultsRows.h"
 #include "core/session/ProjectSession.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/extensions/ExtensionSettings.h"
 #include "core/params/NumberText.h"
 
-#include <QHash>
 #include <QString>
 #include <array>
 
@@ -53,11 +53,12 @@ struct ProjectState
     int CarbonWeightUnit = 0;    // 0 lbs, 1 kg
     QString CarbonFootprintTitle = QStringLiteral("<None>");
     CarbonFactors Carbon;
-    // Provisional: the extension keys until the shared key module arrives.
-    QHash<QString, QString> ExtensionKeys;
     QString CustomTitle1;
     QString CustomTitle2;
     MethodSelection Selection;
+    // The project's opt-in extensions (the realistic model, economics, logged duty …); empty for a project
+    // that uses none, whose file then has no extension block.
+    ExtensionSettings Extensions;
     QString ProjectFileName;
     bool ProjectActive = false;
     bool ProjectModified = false;

@@ -47,6 +47,7 @@ void StartFromDefaults(AppState &s)
     ApplyStartupDefaults(s);
     s.project.CarbonFootprintMode = PreferenceDefault(Pref::CarbonMode).defaultText.toInt();
     s.project.CarbonWeightUnit = PreferenceDefault(Pref::CarbonWeightUnit).defaultText.toInt();
+    s.project.Extensions.clear();
 }
 
 void TakeSettingsFromParameters(AppState &s)

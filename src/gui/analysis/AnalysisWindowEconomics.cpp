@@ -4,7 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/charts/CashFlowGraph.h"
-#include "core/economics/EconomicsKeys.h"
+#include "core/economics/EconomicsSettings.h"
 #include "core/economics/ProjectEconomics.h"
 #include "gui/analysis/EconomicsDialog.h"
 #include "gui/app/Ui.h"

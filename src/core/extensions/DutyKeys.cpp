@@ -1,0 +1,7 @@
+#include "core/extensions/ExtensionTables.h"
+
+// The logged duty cycle's keys (duty.*).
+std::span<const ExtensionKey> DutyExtensionKeys()
+{
+    return {};
+}
