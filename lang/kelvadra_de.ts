@@ -2053,6 +2053,14 @@ CO2</translation>
         <comment>Report row colon</comment>
         <translation>:</translation>
     </message>
+    <message>
+        <source>&amp;Economics…</source>
+        <translation>Wirtscha&amp;ftlichkeit…</translation>
+    </message>
+    <message>
+        <source>Net present value, rate of return and life-cycle cost of the VFD</source>
+        <translation>Kapitalwert, interner Zinsfuß und Lebenszykluskosten des Frequenzumrichters</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -3045,6 +3053,137 @@ CO2</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Economics</name>
+    <message>
+        <source>%1 (break-even %2 years)</source>
+        <translation>%1 (amortisiert nach %2 Jahren)</translation>
+    </message>
+    <message>
+        <source>%1 (no break-even)</source>
+        <translation>%1 (keine Amortisation)</translation>
+    </message>
+    <message>
+        <source>%1 years, %2 % discount, energy %3 %/year</source>
+        <translation>%1 Jahre, %2 % Kalkulationszins, Energie %3 %/Jahr</translation>
+    </message>
+    <message>
+        <source>, demand %1 per kW and month</source>
+        <translation>, Leistungspreis %1 je kW und Monat</translation>
+    </message>
+    <message>
+        <source>Cumulative Cash Flow Graph</source>
+        <translation>Grafik des kumulierten Zahlungsstroms</translation>
+    </message>
+    <message>
+        <source>Cumulative Cash Flow of the VFD (Present Value)</source>
+        <translation>Kumulierter Zahlungsstrom des Frequenzumrichters (Barwert)</translation>
+    </message>
+    <message>
+        <source>Cumulative cash flow </source>
+        <translation>Kumulierter Zahlungsstrom </translation>
+    </message>
+    <message>
+        <source>Disc. Payback</source>
+        <translation>Dyn. Amortisation</translation>
+    </message>
+    <message>
+        <source>IRR</source>
+        <translation>Int. Zinsfuß</translation>
+    </message>
+    <message>
+        <source>Life-Cycle Economics</source>
+        <translation>Wirtschaftlichkeit über die Lebensdauer</translation>
+    </message>
+    <message>
+        <source>NPV</source>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No rate of return</comment>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>EconomicsDialog</name>
+    <message>
+        <source> %/year</source>
+        <translation> %/Jahr</translation>
+    </message>
+    <message>
+        <source> per kW and month</source>
+        <translation> je kW und Monat</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> Jahre</translation>
+    </message>
+    <message>
+        <source>&amp;Discount rate:</source>
+        <translation>&amp;Kalkulationszins:</translation>
+    </message>
+    <message>
+        <source>&amp;Evaluation period:</source>
+        <translation>&amp;Betrachtungszeitraum:</translation>
+    </message>
+    <message>
+        <source>&amp;Flow at the monthly peak:</source>
+        <translation>&amp;Durchfluss bei der Monatsspitze:</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance, VFD minus the other method, per year:</source>
+        <translation>&amp;Wartung pro Jahr, Frequenzumrichter minus andere Regelungsart:</translation>
+    </message>
+    <message>
+        <source>&amp;Show the economics in the report, the graphs and the exports</source>
+        <translation>Wirtschaftlichkeit im Bericht, in den Grafiken und Exporten &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Control Method</source>
+        <translation>Regelungsart</translation>
+    </message>
+    <message>
+        <source>D&amp;emand charge:</source>
+        <translation>&amp;Leistungspreis:</translation>
+    </message>
+    <message>
+        <source>Discounted Payback</source>
+        <translation>Dyn. Amortisation</translation>
+    </message>
+    <message>
+        <source>Energy price &amp;change:</source>
+        <translation>Energiepreis&amp;änderung:</translation>
+    </message>
+    <message>
+        <source>Highest flow with hours</source>
+        <translation>Höchster Durchfluss mit Stunden</translation>
+    </message>
+    <message>
+        <source>IRR</source>
+        <translation>Int. Zinsfuß</translation>
+    </message>
+    <message>
+        <source>Life-Cycle Cost</source>
+        <translation>Lebenszykluskosten</translation>
+    </message>
+    <message>
+        <source>Life-Cycle Economics</source>
+        <translation>Wirtschaftlichkeit über die Lebensdauer</translation>
+    </message>
+    <message>
+        <source>NPV</source>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>NPV, IRR and discounted payback are the VFD's against each method; the life-cycle cost is each method's own, investment and present values of energy, demand and maintenance.</source>
+        <translation>Kapitalwert, interner Zinsfuß und dynamische Amortisation gelten für den Frequenzumrichter gegenüber der jeweiligen Regelungsart; die Lebenszykluskosten sind die der Regelungsart selbst: Investition und Barwerte von Energie, Leistungspreis und Wartung.</translation>
     </message>
 </context>
 </TS>

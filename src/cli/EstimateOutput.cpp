@@ -1,6 +1,8 @@
 #include "cli/EstimateOutput.h"
 
 #include <QCoreApplication>
+#include "core/economics/EconomicsJson.h"
+#include "core/economics/EconomicsText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,6 +110,29 @@ QJsonObject realisticJson(const RealisticEstimate &r, const ResultsView &view)
                        {QStringLiteral("savingsRows"), savingsRowsJson(view)}};
 }
 
+QString economicsText(const EconomicsResult &r, const CliEstimate &e, const Separators &seps)
+{
+    const EconomicsTexts texts = EconomicsTexts::Translated();
+    QString out = QStringLiteral("\nLife-Cycle Economics (") +
+                  AssumptionsLine(r.inputs, e.currencySymbol, seps, texts) + QStringLiteral("):\n");
+    out += QStringLiteral("  ") + pad(QStringLiteral("Control Method"), 30) + padLeft(QStringLiteral("NPV"), 16) +
+           padLeft(QStringLiteral("IRR"), 12) + padLeft(QStringLiteral("Disc. Payback"), 18) +
+           padLeft(QStringLiteral("Life-Cycle Cost"), 18) + u'\n';
+    for (const SavingsLine &line : e.view.savingsRows) {
+        for (const MethodEconomics &m : r.methods) {
+            if (m.method != line.method)
+                continue;
+            const MethodEconomicsText t = EconomicsTextOf(m, e.currencySymbol, seps, texts);
+            out += QStringLiteral("  ") + pad(line.name, 30) + padLeft(t.npv, 16) + padLeft(t.irr, 12) +
+                   padLeft(t.discountedPayback, 18) + padLeft(t.lifeCycleCost, 18) + u'\n';
+        }
+    }
+    out += QStringLiteral("  ") + pad(MethodDisplayName(ControlMethod::VariableSpeedDrive, {}, {}), 30) +
+           padLeft(QString(), 46) + padLeft(EconomicsMoneyText(r.driveLifeCycleCost, e.currencySymbol, seps), 18) +
+           u'\n';
+    return out;
+}
+
 } // namespace
 
 QString EstimateAsText(const CliEstimate &e, const Separators &seps)
@@ -143,6 +168,8 @@ QString EstimateAsText(const CliEstimate &e, const Separators &seps)
                    padLeft(r.carbonText, 16) + padLeft(r.paybackText, 18) + u'\n';
         }
     }
+    if (e.economics)
+        out += economicsText(*e.economics, e, seps);
     return out;
 }
 
@@ -170,5 +197,7 @@ QString EstimateAsJson(const CliEstimate &e)
     o[QStringLiteral("perPoint")] = perPoint;
     if (e.realistic)
         o[QStringLiteral("realistic")] = realisticJson(*e.realistic, e.realisticView);
+    if (e.economics)
+        o[QStringLiteral("economics")] = EconomicsJson(*e.economics);
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
 }

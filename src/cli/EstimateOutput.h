@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/economics/ComputeEconomics.h"
 #include "core/engine/ResultsRows.h"
 #include "core/realistic/RealisticEstimate.h"
 
@@ -18,6 +19,7 @@ struct CliEstimate
     // When the project switches the realistic model on: its figures and results rows, beside the estimate's.
     std::optional<RealisticEstimate> realistic;
     ResultsView realisticView;
+    std::optional<EconomicsResult> economics; // when the project switches them on
 };
 
 QString EstimateAsText(const CliEstimate &e, const Separators &seps);

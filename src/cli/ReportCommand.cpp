@@ -135,11 +135,13 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
     settings.yearlyIncentive = estimateInputs.yearlyIncentive;
 
     ReportInputs inputs = GatherReportInputs(state, CustomerFromFields(customer), letterhead);
-    TakeResultsLabels(inputs, ProjectResults(state, settings));
+    const ResultsView view = ProjectResults(state, settings);
+    TakeResultsLabels(inputs, view);
+    TakeEconomics(inputs, state, view, settings.yearlyIncentive);
     ReadReportLogo(inputs, letterhead.logoFileName);
-    ChartView view;
-    view.kind = request.graphType;
-    inputs.charts = ReportCharts(state, view);
+    ChartView chartView;
+    chartView.kind = request.graphType;
+    inputs.charts = ReportCharts(state, chartView);
     QString error;
     const ReportDocument report = ProduceReportFor(request.format, inputs);
     if (!WriteReportFile(report, request.format, request.options, ProjectBaseName(state.project), path, &error)) {

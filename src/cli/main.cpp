@@ -6,6 +6,7 @@
 #include "cli/ReportCommand.h"
 #include "cli/SetOption.h"
 #include "core/AppState.h"
+#include "core/economics/ProjectEconomics.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/lang/Translations.h"
 #include "core/params/ProjectFile.h"
@@ -76,6 +77,7 @@ CliEstimate estimate(AppState &s)
     out.realistic = ProjectRealistic(s);
     if (out.realistic)
         out.realisticView = RealisticResults(s, *out.realistic, rs);
+    out.economics = ProjectEconomics(s, out.view, in.yearlyIncentive);
     return out;
 }
 

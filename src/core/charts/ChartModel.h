@@ -41,6 +41,8 @@ struct ChartModel
     QList<ChartSeries> series;
     // Unset: the painter fits the axis to the data (from 0).
     std::optional<AxisRange> flowRange;
+    // Labels on the flow axis every this many units (10 %; years on the cash-flow chart).
+    double flowLabelStep = 10;
     QColor background = Qt::white;
     // Off for thumbnails: no axis labels, titles or legend.
     bool decorated = true;

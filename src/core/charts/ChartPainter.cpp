@@ -148,7 +148,7 @@ void ChartDrawing::layout()
         m_flow = AxisRange{-pad, flowMax + pad};
     }
     m_flowLabels.clear();
-    for (double f = 0; f <= m_flow.max + 1e-9; f += 10) {
+    for (double f = 0; f <= m_flow.max + 1e-9; f += m_model.flowLabelStep) {
         if (f >= m_flow.min - 1e-9)
             m_flowLabels.append(f);
     }
@@ -344,14 +344,15 @@ void ChartDrawing::drawAxes()
         else
             leftLabel(valueCoord(v), text);
     }
-    // Flow labels every 10 %, or every 20 % or 50 % where they would run into each other.
+    // Flow labels every step (10 %), or every second, fifth or tenth where they would run into each other.
     double room = fm.height() + 2;
     if (!m_flowVertical) {
         for (double f : m_flowLabels)
             room = std::max(room, fm.horizontalAdvance(FormatGrouped(0, f, m_model.seps)) + 8);
     }
-    const QPointF tenth = m_flowVertical ? m_proj.map(0, flowCoord(10), 0) - m_proj.map(0, flowCoord(0), 0)
-                                         : m_proj.map(flowCoord(10), 0, 0) - m_proj.map(flowCoord(0), 0, 0);
+    const double step = m_model.flowLabelStep;
+    const QPointF tenth = m_flowVertical ? m_proj.map(0, flowCoord(step), 0) - m_proj.map(0, flowCoord(0), 0)
+                                         : m_proj.map(flowCoord(step), 0, 0) - m_proj.map(flowCoord(0), 0, 0);
     const double apart = std::hypot(tenth.x(), tenth.y());
     int stride = 1;
     for (int s : {2, 5, 10}) {
@@ -360,7 +361,7 @@ void ChartDrawing::drawAxes()
         stride = s;
     }
     for (double f : m_flowLabels) {
-        if (std::lround(f / 10) % stride != 0)
+        if (std::lround(f / step) % stride != 0)
             continue;
         const QString text = FormatGrouped(0, f, m_model.seps);
         if (m_flowVertical)

@@ -39,6 +39,7 @@ void ComputeEstimate(EnergyEstimate &estimate, Application app, const EstimateIn
     e.Incentive = ParseNumber(in.incentive, seps);
     e.VfdCost = ParseNumber(in.vfdCost, seps);
     e.MotorPower = P;
+    e.PowerFactor = powerFactor;
     e.DriveEfficiency = UsableEfficiency(curves.driveEfficiency());
     e.PricePerKWh = price / 100;
     e.MotorEfficiency = motorEff / 100;

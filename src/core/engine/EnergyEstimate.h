@@ -24,6 +24,7 @@ struct EstimateFigures
     double DriveEfficiency = 0;
     double Incentive = 0;
     double VfdCost = 0;
+    double PowerFactor = 0; // kW per unit of motor power
 
     double annualCost(ControlMethod m) const { return AnnualCost[static_cast<int>(m)]; }
     const Curve &power(ControlMethod m) const { return PowerAtPoint[static_cast<int>(m)]; }

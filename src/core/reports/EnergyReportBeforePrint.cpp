@@ -258,6 +258,8 @@ ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const Repor
     ReportDocument report = layout;
     for (ReportElement &element : report)
         ApplyContentRule(element, inputs);
+    if (inputs.economics)
+        AppendEconomicsBlock(report, *inputs.economics);
     FitReportTexts(report);
     return report;
 }

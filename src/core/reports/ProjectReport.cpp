@@ -5,6 +5,8 @@
 #include "core/charts/ChartView.h"
 #include "core/charts/RealisticCharts.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/economics/EconomicsText.h"
+#include "core/economics/ProjectEconomics.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportTemplate.h"
 #include "core/session/ProjectSession.h"
@@ -100,6 +102,16 @@ ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &cus
     in.carbonWeightUnit = p.CarbonWeightUnit;
     in.realistic = RealisticPageOf(state);
     return in;
+}
+
+void TakeEconomics(ReportInputs &inputs, const AppState &state, const ResultsView &view, bool yearlyIncentive)
+{
+    const std::optional<EconomicsResult> result = ProjectEconomics(state, view, yearlyIncentive);
+    if (result)
+        inputs.economics =
+            ReportEconomicsOf(*result, view, inputs.currencySymbol, inputs.seps, EconomicsTexts::Translated());
+    else
+        inputs.economics.reset();
 }
 
 ReportDocument ProduceReport(const ReportInputs &inputs)

@@ -35,6 +35,9 @@ ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &cus
 // The third page's content when the project switches the realistic model on, with its chart; nothing otherwise.
 std::optional<RealisticReportPage> RealisticPageOf(const AppState &state);
 
+// The life-cycle block of page 1 when the project has the economics on, from the results as shown.
+void TakeEconomics(ReportInputs &inputs, const AppState &state, const ResultsView &view, bool yearlyIncentive);
+
 // The report produced afresh from the template, with the third page when the inputs carry one.
 ReportDocument ProduceReport(const ReportInputs &inputs);
 

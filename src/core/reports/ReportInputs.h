@@ -4,6 +4,7 @@
 #include "core/params/NumberText.h"
 #include "core/params/ProjectState.h"
 #include "core/reports/RealisticReportPage.h"
+#include "core/reports/ReportEconomicsBlock.h"
 #include "core/reports/ReportElement.h"
 
 #include <QHash>
@@ -112,6 +113,9 @@ struct ReportInputs
     bool hideReportFrames = false;
     // The third page, when the project switches the realistic model on.
     std::optional<RealisticReportPage> realistic;
+
+    // The life-cycle block of page 1, when the project switches the economics on.
+    std::optional<ReportEconomics> economics;
 };
 
 // The results page's labels as ShowEstimation leaves them: positions past the list hide their names and

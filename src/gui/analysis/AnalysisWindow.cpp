@@ -119,6 +119,7 @@ void AnalysisWindow::build()
     connect(m_ui->CFPButton, &QPushButton::clicked, this, &AnalysisWindow::CarbonFootPrintSetupClick);
 
     m_charts = new AnalysisCharts(m_state, m_door, *m_ui->GraphArea, *m_ui->DutyChartArea, *this);
+    buildEconomics();
     FormCreate();
 }
 
@@ -368,6 +369,7 @@ void AnalysisWindow::Recalculate()
         const Application app = application();
         ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
+        refreshEconomics();
         m_charts->BuildSelectedGraph();
     }
     m_charts->RefreshDutyChart();

@@ -5,6 +5,7 @@
 #include "core/engine/EstimateInputs.h"
 #include "core/engine/ResultsRows.h"
 #include "core/reports/ReportElement.h"
+#include "gui/analysis/EconomicsDialog.h"
 
 #include "core/Prompter.h"
 
@@ -141,6 +142,11 @@ private:
     void buildReportPage();
     // The settings the results page and the report share.
     ResultsSettings resultsSettings() const;
+    // The economics button of the results page, its dialog, and the cash-flow chart kept in step.
+    void buildEconomics();
+    EconomicsView economicsView() const;
+    void EconomicsClick();
+    void refreshEconomics();
 
     Application application() const;
     QList<QLineEdit *> customerFieldsInResetOrder() const;
@@ -168,6 +174,7 @@ private:
     std::array<ControlMethod, 6> m_positionMethods{};
     std::array<QPushButton *, 6> m_positionButtons{};
     std::array<QLabel *, 6> m_positionValues{};
+    QPushButton *m_economicsButton = nullptr;
     QComboBox *m_exportSelection = nullptr;
     EmailReportDialog *m_mailDialog = nullptr; // made on first use, kept for the run
     QString m_lastExportFolder;                // where an unsaved project's export starts next

@@ -144,7 +144,9 @@ ReportDocument AnalysisWindow::produceReport(bool hideFrames) const
     inputs.carbonMode = m_setup->checkedFuel();
     inputs.carbonTitle = m_setup->fuelDescription();
     const Application app = application();
-    TakeResultsLabels(inputs, BuildResults(m_state.estimate.of(app), app, resultsSettings()));
+    const ResultsView view = BuildResults(m_state.estimate.of(app), app, resultsSettings());
+    TakeResultsLabels(inputs, view);
+    TakeEconomics(inputs, m_state, view, m_ui->Incentive02->isChecked());
     ReadReportLogo(inputs, letterhead.logoFileName);
     inputs.charts = ReportCharts(m_state, m_charts->reportView());
     inputs.hideReportFrames = hideFrames;

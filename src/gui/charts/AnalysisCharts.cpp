@@ -23,6 +23,9 @@
 
 namespace {
 
+// The data kind list's entry of the cash flow, after the three of every project.
+constexpr int CashFlowIndex = 3;
+
 QPushButton *Button(QWidget &parent, const char *name, const QString &caption, const QString &hint)
 {
     auto *button = new QPushButton(caption, &parent);
@@ -379,6 +382,15 @@ void AnalysisCharts::SelectionGraphTypeChange(int index)
     case 1:
         BuildHoursGraph();
         break;
+    case CashFlowIndex:
+        if (m_cashFlow) {
+            const auto model = std::make_shared<const ChartModel>(*m_cashFlow);
+            for (ChartWidget *chart : m_charts)
+                chart->setModel(model);
+            break;
+        }
+        BuildCostGraph();
+        break;
     case 2:
         BuildTimeGraph();
         break;
@@ -386,6 +398,22 @@ void AnalysisCharts::SelectionGraphTypeChange(int index)
         BuildCostGraph();
         break;
     }
+}
+
+void AnalysisCharts::SetCashFlowGraph(std::optional<ChartModel> model)
+{
+    m_cashFlow = std::move(model);
+    const bool listed = m_selection->count() > CashFlowIndex;
+    const bool shown = m_selection->currentIndex() == CashFlowIndex;
+    if (m_cashFlow && !listed) {
+        m_selection->addItem(QCoreApplication::translate("Economics", "Cumulative Cash Flow Graph"));
+    } else if (!m_cashFlow && listed) {
+        if (shown)
+            m_selection->setCurrentIndex(0);
+        m_selection->removeItem(CashFlowIndex);
+    }
+    if (shown)
+        BuildSelectedGraph();
 }
 
 void AnalysisCharts::BitBtn9Click()

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct AppState;
 class ChartWidget;
@@ -48,6 +49,9 @@ public:
 
     // The duty chart: bars blue while the duty fields total 100, red otherwise; refilled from the estimate.
     void SetDutyBarsValid(bool valid);
+    // The cumulative cash flow, offered as a fourth data kind while the project's economics are on; none
+    // takes the entry away again.
+    void SetCashFlowGraph(std::optional<ChartModel> model);
     void RefreshDutyChart();
 
     // Before a report: the cost, hours and time charts written as the pictures RUVAV_EE1.WMF … RUVAV_EE3.WMF
@@ -94,6 +98,7 @@ private:
     QScrollBar *m_scrollBar3 = nullptr;
     QComboBox *m_selection = nullptr;
     QCheckBox *m_bw = nullptr;
+    std::optional<ChartModel> m_cashFlow;
     GraphTypeDialog *m_graphSelection = nullptr;
     std::unique_ptr<QPrinter> m_printer; // one for the run: it keeps the user's choices between prints
 };

@@ -1,0 +1,18 @@
+#include "core/economics/ProjectEconomics.h"
+
+#include "core/AppState.h"
+#include "core/economics/EconomicsSettings.h"
+#include "core/engine/ResultsRows.h"
+#include "core/session/ProjectSession.h"
+
+std::optional<EconomicsResult> ProjectEconomics(const AppState &state, const ResultsView &view, bool yearlyIncentive)
+{
+    const EconomicsInputs in = ProjectEconomicsInputs(state.project);
+    const EstimateFigures &figures = state.estimate.of(ApplicationOf(state.project));
+    if (!in.on || !figures.computed)
+        return std::nullopt;
+    MethodList methods;
+    for (const SavingsLine &line : view.savingsRows)
+        methods.append(line.method);
+    return ComputeEconomics(in, figures, methods, yearlyIncentive);
+}
