@@ -3,9 +3,10 @@
 #include "cli/ConsolePrompter.h"
 #include "cli/EstimateOutput.h"
 #include "cli/ReportCommand.h"
+#include "cli/SiteCommand.h"
 #include "core/AppState.h"
 #include "core/engine/EstimateInputs.h"
-#include "core/params/ProjectFile.h"
+#include "core/session/ProjectOpen.h"
 #include "core/session/ProjectSession.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ const char *Usage =
     "       kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] --output OUT\n"
     "       kelvadra-cli report FILE.KVD... --format pdf|rtf|html|gif|bmp|jpeg|tiff (--output OUT | --output-dir DIR)\n"
     "                           [--graph-type 1-6] [--dpi 50-300] [--quality 1-100]\n"
+    "       kelvadra-cli site PATH... --format pdf|xlsx|csv|json --output OUT [--recursive] [--paper a4|letter]\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
     "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
@@ -30,26 +32,6 @@ int usage()
 {
     std::fputs(Usage, stderr);
     return 2;
-}
-
-// Opens a project as the program's open command does: the check pass, then the load pass.
-bool openProject(AppState &s, const QString &path, std::array<QString, 10> *customerFields = nullptr)
-{
-    if (!ReadProjectFile(path, ReadPass::Check, s.params, s.project, s.prompter))
-        return false;
-    StartFromDefaults(s);
-    const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, s.params, s.project, s.prompter);
-    if (!loaded)
-        return false;
-    if (!SetLoadedApplication(s.project, loaded.LoadedApplication)) {
-        s.prompter.message(MsgIcon::Error, QStringLiteral("Only fan and pump projects have an estimate."),
-                           MsgButtons::Ok);
-        return false;
-    }
-    TakeSettingsFromParameters(s);
-    if (customerFields)
-        *customerFields = loaded.customerFields();
-    return true;
 }
 
 CliEstimate estimate(AppState &s)
@@ -75,10 +57,8 @@ CliEstimate estimate(AppState &s)
 // The chart command's project: opened and estimated as `estimate FILE.KVD` does it.
 bool openAndEstimate(AppState &state, const QString &file, std::array<QString, 10> *customerFields)
 {
-    state.params.DefineAllParameters();
-    state.project.Seps = ChooseSeparators(QLocale::system());
-    ApplyStartupDefaults(state);
-    if (!openProject(state, file, customerFields))
+    PrepareProjectState(state, ChooseSeparators(QLocale::system()));
+    if (!OpenProjectFile(state, file, customerFields))
         return false;
     estimate(state);
     return true;
@@ -92,6 +72,8 @@ int main(int argc, char *argv[])
         return ChartCommand(argc, argv, openAndEstimate);
     if (argc > 1 && qstrcmp(argv[1], "report") == 0)
         return ReportCommand(argc, argv, openAndEstimate);
+    if (argc > 1 && qstrcmp(argv[1], "site") == 0)
+        return SiteCommand(argc, argv);
     QCoreApplication qapp(argc, argv);
     QStringList args = qapp.arguments().mid(1);
     if (args.isEmpty() || args.takeFirst() != QLatin1String("estimate"))
@@ -114,11 +96,9 @@ int main(int argc, char *argv[])
 
     ConsolePrompter prompter;
     AppState state(prompter);
-    state.params.DefineAllParameters();
-    state.project.Seps = ChooseSeparators(QLocale::system());
-    ApplyStartupDefaults(state);
+    PrepareProjectState(state, ChooseSeparators(QLocale::system()));
     if (!file.isEmpty()) {
-        if (!openProject(state, file))
+        if (!OpenProjectFile(state, file))
             return 1;
     } else if (pump) {
         SetLoadedApplication(state.project, 2);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -41,6 +42,8 @@ struct ChartModel
     QList<ChartSeries> series;
     // Unset: the painter fits the axis to the data (from 0).
     std::optional<AxisRange> flowRange;
+    // Named categories in place of flows: category i stands at flow 10 (i + 1) and the flow axis shows its name.
+    QStringList categories;
     QColor background = Qt::white;
     // Off for thumbnails: no axis labels, titles or legend.
     bool decorated = true;

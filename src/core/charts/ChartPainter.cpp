@@ -145,7 +145,7 @@ void ChartDrawing::layout()
         m_flow = AxisRange{-pad, flowMax + pad};
     }
     m_flowLabels.clear();
-    for (double f = 0; f <= m_flow.max + 1e-9; f += 10) {
+    for (double f = m_model.categories.isEmpty() ? 0 : 10; f <= m_flow.max + 1e-9; f += 10) {
         if (f >= m_flow.min - 1e-9)
             m_flowLabels.append(f);
     }
@@ -184,7 +184,7 @@ void ChartDrawing::layout()
     double leftLabels = 0;
     if (m_flowVertical) {
         for (double f : m_flowLabels)
-            leftLabels = std::max(leftLabels, label.horizontalAdvance(FormatGrouped(0, f, m_model.seps)));
+            leftLabels = std::max(leftLabels, label.horizontalAdvance(flowLabelText(f)));
     } else {
         for (double v : m_values.values())
             leftLabels =
@@ -345,7 +345,7 @@ void ChartDrawing::drawAxes()
     double room = fm.height() + 2;
     if (!m_flowVertical) {
         for (double f : m_flowLabels)
-            room = std::max(room, fm.horizontalAdvance(FormatGrouped(0, f, m_model.seps)) + 8);
+            room = std::max(room, fm.horizontalAdvance(flowLabelText(f)) + 8);
     }
     const QPointF tenth = m_flowVertical ? m_proj.map(0, flowCoord(10), 0) - m_proj.map(0, flowCoord(0), 0)
                                          : m_proj.map(flowCoord(10), 0, 0) - m_proj.map(flowCoord(0), 0, 0);
@@ -356,15 +356,29 @@ void ChartDrawing::drawAxes()
             break;
         stride = s;
     }
+    // Hundreds of categories thin out further, by the same steps.
+    while (!m_model.categories.isEmpty() && stride * apart < room && stride < 1000000) {
+        int decade = 1;
+        while (stride / decade >= 10)
+            decade *= 10;
+        stride = (stride / decade == 1 ? 2 : stride / decade == 2 ? 5 : 10) * decade;
+    }
     for (double f : m_flowLabels) {
         if (std::lround(f / 10) % stride != 0)
             continue;
-        const QString text = FormatGrouped(0, f, m_model.seps);
+        const QString text = flowLabelText(f);
         if (m_flowVertical)
             leftLabel(flowCoord(f), text);
         else
             bottomLabel(flowCoord(f), text);
     }
+}
+
+QString ChartDrawing::flowLabelText(double f) const
+{
+    if (m_model.categories.isEmpty())
+        return FormatGrouped(0, f, m_model.seps);
+    return m_model.categories.value(std::lround(f / 10) - 1);
 }
 
 void ChartDrawing::drawLabel(const QPointF &baseline, const QString &text)
