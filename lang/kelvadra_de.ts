@@ -885,12 +885,9 @@ CO2</translation>
         <source>Savings</source>
         <translation>Einsparung</translation>
     </message>
-    <message numerus="yes">
-        <source>%n other project(s)</source>
-        <translation>
-            <numerusform>%n weiteres Projekt</numerusform>
-            <numerusform>%n weitere Projekte</numerusform>
-        </translation>
+    <message>
+        <source>Savings by project: the %1 largest of %2</source>
+        <translation>Einsparung je Projekt: die %1 größten von %2</translation>
     </message>
     <message>
         <source>Share of savings by application</source>

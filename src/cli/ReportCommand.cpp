@@ -15,8 +15,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -137,7 +142,8 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
     TReg store;
     const ReportLetterhead letterhead = ReportLetterhead::FromStore(store);
     int status = 0;
-    QHash<QString, QString> written; // report path → project, so that no report overwrites another
+    QHash<QString, QString> written;         // report path → project, so that no report overwrites another
+    QList<std::pair<QString, QString>> jobs; // project, report path
     for (const QString &project : request->projects) {
         QString path = request->output;
         if (path.isEmpty()) {
@@ -153,8 +159,26 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
             }
             written.insert(key, project);
         }
-        if (!WriteOne(project, path, *request, letterhead, openAndEstimate))
-            status = 1;
+        jobs.append({project, path});
     }
+    // Each report stands alone: a batch keeps every core busy, each thread taking the next project in turn.
+    std::atomic_int next = 0;
+    std::atomic_bool failed = false;
+    auto work = [&] {
+        for (int i = next++; i < jobs.size(); i = next++) {
+            if (!WriteOne(jobs[i].first, jobs[i].second, *request, letterhead, openAndEstimate))
+                failed = true;
+        }
+    };
+    const int threads =
+        std::clamp(QThread::idealThreadCount(), 1, static_cast<int>(std::max<qsizetype>(jobs.size(), 1)));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    if (failed)
+        status = 1;
     return status;
 }

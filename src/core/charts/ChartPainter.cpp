@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
@@ -387,9 +388,19 @@ void ChartDrawing::drawLabel(const QPointF &baseline, const QString &text)
         m_p.drawText(baseline, text);
         return;
     }
-    QPainterPath outline;
-    outline.addText(baseline, m_p.font(), text);
-    m_p.fillPath(outline, m_p.pen().color());
+    // Outlining a text asks the font for every glyph again; the same labels come back in every chart of a
+    // run (axis titles, ticks, legends), so each outline is made once per thread and moved into place.
+    thread_local QHash<QString, QPainterPath> outlines;
+    const QString key = m_p.font().key() + u'\x1f' + text;
+    auto found = outlines.constFind(key);
+    if (found == outlines.cend()) {
+        if (outlines.size() > 4096)
+            outlines.clear();
+        QPainterPath outline;
+        outline.addText(QPointF(0, 0), m_p.font(), text);
+        found = outlines.insert(key, outline);
+    }
+    m_p.fillPath(found->translated(baseline), m_p.pen().color());
 }
 
 void ChartDrawing::drawTitles()

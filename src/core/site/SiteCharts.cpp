@@ -51,19 +51,15 @@ ChartModel SiteSavingsChart(const QList<SiteProject> &projects, const QList<int>
     s.slot = 1;
     s.colour = SlotColour(1);
     s.inLegend = false;
-    const qsizetype shown = order.size() > maxBars ? maxBars - 1 : order.size();
+    // A bar for the rest would dwarf every other one: the title says how many are shown instead.
+    const qsizetype shown = std::min<qsizetype>(order.size(), maxBars);
+    if (shown < order.size())
+        m.title = tr("Savings by project: the %1 largest of %2").arg(shown).arg(order.size());
     QStringList names;
     QList<double> values;
     for (qsizetype i = 0; i < shown; ++i) {
         names << projects[order[i]].projectName;
         values << projects[order[i]].costSavings;
-    }
-    if (shown < order.size()) {
-        double rest = 0;
-        for (qsizetype i = shown; i < order.size(); ++i)
-            rest += projects[order[i]].costSavings;
-        names << tr("%n other project(s)", nullptr, static_cast<int>(order.size() - shown));
-        values << rest;
     }
     // The bars run up from the bottom: the largest goes last, to stand on top.
     for (qsizetype i = names.size() - 1; i >= 0; --i) {

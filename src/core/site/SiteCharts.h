@@ -7,7 +7,7 @@
 // The three charts of a site, as chart models our painter draws. rows picks and orders nothing: each chart
 // sorts the projects listed (a filtered view) itself.
 
-// Savings by project: horizontal bars, the largest on top; at most maxBars projects, the rest summed in one bar.
+// Savings by project: horizontal bars, the largest on top; the maxBars largest when there are more.
 ChartModel SiteSavingsChart(const QList<SiteProject> &projects, const QList<int> &rows, const Separators &seps,
                             int maxBars = 15);
 // Each application's share of the savings, in percent.

@@ -157,6 +157,7 @@ bool ReadSiteProject(const QString &path, const ResultsTexts &texts, const Separ
             *failure = {path, ReasonOf(prompter)};
             return false;
         }
+        state.project.ProjectFileName = path;
         ComputeProjectEstimate(state, EstimateInputs::FromParameters(state.params, seps));
         *project = SiteProjectFromState(state, fields, texts);
         project->path = path;

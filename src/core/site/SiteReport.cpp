@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -106,6 +108,30 @@ private:
     ReportDocument m_doc;
 };
 
+// The text cut to the width of a table cell with an ellipsis, as the report's font measures it at 300 dpi.
+class CellFitter
+{
+public:
+    CellFitter()
+        : m_device(1, 1, QImage::Format_Mono)
+    {
+        m_device.setDotsPerMeterX(qRound(300 / 0.0254));
+        m_device.setDotsPerMeterY(qRound(300 / 0.0254));
+    }
+    QString fit(const QString &text, double widthMm, double pt, bool bold) const
+    {
+        QFont font;
+        font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        font.setPointSizeF(pt);
+        font.setBold(bold);
+        const QFontMetricsF metrics(font, &m_device);
+        return metrics.elidedText(text, Qt::ElideRight, widthMm / 25.4 * 300);
+    }
+
+private:
+    QImage m_device;
+};
+
 QByteArray ChartSvg(const ChartModel &model, ChartKind kind, const QSizeF &mm)
 {
     // Laid out a little larger than the box, so the chart's texts sit at about the report's size.
@@ -196,11 +222,13 @@ double Weight(SiteColumn c)
 {
     switch (c) {
     case SiteColumn::Project:
-        return 3;
+        return 3.2;
     case SiteColumn::Customer:
+        return 2.4;
     case SiteColumn::Alternative:
-        return 2.2;
+        return 2.5;
     case SiteColumn::Application:
+        return 1.4;
     case SiteColumn::AnnualHours:
     case SiteColumn::MotorPower:
     case SiteColumn::Irr:
@@ -233,6 +261,7 @@ void TablePages(Pages &pg, const SiteRead &read, const Separators &seps)
                    : ReportAlign::Right;
     };
     const int perPage = static_cast<int>((pg.height() - FooterMm - TableTopMm - RowMm * 2) / RowMm);
+    const CellFitter fitter;
     const qsizetype rowCount = read.projects.size();
     qsizetype at = 0;
     bool firstPage = true;
