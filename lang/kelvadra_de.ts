@@ -1136,7 +1136,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TAPPSEL2</name>
+    <name>ApplicationChoiceDialog</name>
     <message>
         <source>Select Application</source>
         <translation>Anwendung wählen</translation>
@@ -1167,7 +1167,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>AboutDialog</name>
     <message>
         <source>About...</source>
         <translation>Info …</translation>
@@ -1198,7 +1198,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TCALCREP</name>
+    <name>CalculationOverview</name>
     <message>
         <source>Kelvadra Calculation Overview</source>
         <translation>Kelvadra-Berechnungsübersicht</translation>
@@ -1264,7 +1264,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TCLG</name>
+    <name>CompanyLogoDialog</name>
     <message>
         <source>Company Logo</source>
         <translation>Firmenlogo</translation>
@@ -1343,7 +1343,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TEMAILREPORT</name>
+    <name>EmailReportDialog</name>
     <message>
         <source>E-Mail Report</source>
         <translation>Bericht per E-Mail</translation>
@@ -1399,7 +1399,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TFANFORM</name>
+    <name>AnalysisWindow</name>
     <message>
         <source>No Speed Control</source>
         <comment>IDS_125</comment>
@@ -2520,7 +2520,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -2675,7 +2675,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TGRSEL</name>
+    <name>GraphTypeDialog</name>
     <message>
         <source>Kelvadra Graph Type</source>
         <translation>Kelvadra-Diagrammart</translation>
@@ -2714,7 +2714,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TGuideIt</name>
+    <name>GuideWindow</name>
     <message>
         <source>Kelvadra</source>
         <translation>Kelvadra</translation>
@@ -2773,7 +2773,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TLOADING</name>
+    <name>SplashScreen</name>
     <message>
         <source>Energy savings of variable speed drives on fans and pumps</source>
         <translation>Energieeinsparung durch Frequenzumrichter an Ventilatoren und Pumpen</translation>
@@ -2784,14 +2784,14 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TLink</name>
+    <name>LinkLabel</name>
     <message>
         <source>The address %1 could not be opened.</source>
         <translation>Die Adresse %1 konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
-    <name>TMULTIP</name>
+    <name>ProgramSetupDialog</name>
     <message>
         <source>Carbon Dioxide (CO2) savings estimation based on electricity produced from</source>
         <translation>Geschätzte CO2-Einsparung für Strom aus</translation>
@@ -3018,7 +3018,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TSaveDialogMsg</name>
+    <name>SaveChangesDialog</name>
     <message>
         <source>Information</source>
         <translation>Information</translation>
@@ -3224,7 +3224,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>TWelc</name>
+    <name>WelcomeScreen</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Willkommensbildschirm</translation>

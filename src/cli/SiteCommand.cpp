@@ -4,7 +4,7 @@
 #include "core/engine/ResultsRows.h"
 #include "core/files/AtomicFileWriter.h"
 #include "core/reports/ProjectReport.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 #include "core/site/SiteReader.h"
 #include "core/site/SiteReport.h"
 #include "core/site/SiteScriptData.h"
@@ -100,7 +100,7 @@ bool Write(const SiteRequest &request, const SiteRead &read, QString *error)
 {
     switch (request.format) {
     case SiteFormat::Pdf: {
-        TReg store;
+        SettingsStore store;
         const ReportLetterhead letterhead = ReportLetterhead::FromStore(store);
         const SiteReportLayout layout = BuildSiteReport(read, letterhead, SiteLetterheadLogo(letterhead),
                                                         ChooseSeparators(QLocale::system()), request.paper);

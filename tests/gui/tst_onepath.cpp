@@ -88,7 +88,7 @@ void TstOnePath::windowAndCliAgree()
 {
     QFETCH(QString, fixture);
     // The stored preferences differ from every fixture: a user who works in kW and euro with peat.
-    ProgramFixture fx({}, [](TReg &reg) {
+    ProgramFixture fx({}, [](SettingsStore &reg) {
         WriteStringPref(reg, Pref::CarbonTitle, QStringLiteral("Peat"));
         WriteStringPref(reg, Pref::CarbonMode, QStringLiteral("2"));
         WriteStringPref(reg, Pref::CarbonUser, QStringLiteral("2.5"));
@@ -112,7 +112,7 @@ void TstOnePath::windowAndCliAgree()
 void TstOnePath::openThenSaveKeepsTheProject()
 {
     QFETCH(QString, fixture);
-    ProgramFixture fx({}, [](TReg &reg) {
+    ProgramFixture fx({}, [](SettingsStore &reg) {
         WriteStringPref(reg, Pref::CarbonTitle, QStringLiteral("Peat"));
         WriteStringPref(reg, Pref::CarbonMode, QStringLiteral("2"));
         WriteStringPref(reg, Pref::CarbonCoal, QStringLiteral("0.9"));

@@ -3,7 +3,7 @@
 #include "core/engine/ResultsRows.h"
 #include "core/files/AtomicFileWriter.h"
 #include "core/reports/ProjectReport.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 #include "core/site/SiteCharts.h"
 #include "core/site/SiteReader.h"
 #include "core/site/SiteReport.h"
@@ -45,7 +45,7 @@ QString ProjectFilter()
 
 } // namespace
 
-SiteWindow::SiteWindow(UiDoor &door, TReg &reg, QWidget *parent)
+SiteWindow::SiteWindow(UiDoor &door, SettingsStore &reg, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_door(door)
     , m_reg(reg)

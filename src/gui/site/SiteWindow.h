@@ -15,7 +15,7 @@ class QTableView;
 class QThread;
 class SiteChartWidget;
 class SiteTableModel;
-class TReg;
+class SettingsStore;
 class UiDoor;
 
 // The site window: many projects read at once (a folder, with its subfolders or not, or chosen files),
@@ -27,7 +27,7 @@ class SiteWindow : public QWidget
     Q_OBJECT
 
 public:
-    SiteWindow(UiDoor &door, TReg &reg, QWidget *parent = nullptr);
+    SiteWindow(UiDoor &door, SettingsStore &reg, QWidget *parent = nullptr);
     ~SiteWindow() override;
 
     // Reads these files and folders and adds their projects to the site; at once back, the reading goes on.
@@ -61,7 +61,7 @@ private:
     void setBusy(bool busy);
 
     UiDoor &m_door;
-    TReg &m_reg;
+    SettingsStore &m_reg;
     SiteRead m_site;
     QString m_lastFolder;
     SiteTableModel *m_model;
