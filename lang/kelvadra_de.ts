@@ -2522,6 +2522,18 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Site &amp;Summary...</source>
+        <translation>&amp;Standortübersicht...</translation>
+    </message>
+    <message>
+        <source>Site Summary</source>
+        <translation>Standortübersicht</translation>
+    </message>
+    <message>
+        <source>Roll up many projects: totals, charts, site report and spreadsheet</source>
+        <translation>Viele Projekte zusammenfassen: Summen, Diagramme, Standortbericht und Tabelle</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
