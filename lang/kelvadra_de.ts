@@ -650,6 +650,26 @@ CO2</translation>
 <context>
     <name>Site</name>
     <message>
+        <source>1 project</source>
+        <translation>1 Projekt</translation>
+    </message>
+    <message>
+        <source>%1 projects</source>
+        <translation>%1 Projekte</translation>
+    </message>
+    <message>
+        <source>1 file not read</source>
+        <translation>1 Datei nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 files not read</source>
+        <translation>%1 Dateien nicht gelesen</translation>
+    </message>
+    <message>
+        <source>(left out, see the last page)</source>
+        <translation>(nicht enthalten, siehe letzte Seite)</translation>
+    </message>
+    <message>
         <source>The file was not accepted as a project.</source>
         <translation>Die Datei wurde nicht als Projekt angenommen.</translation>
     </message>
@@ -933,20 +953,6 @@ CO2</translation>
         <source>Site Summary</source>
         <translation>Standortübersicht</translation>
     </message>
-    <message numerus="yes">
-        <source>%n project(s)</source>
-        <translation>
-            <numerusform>%n Projekt</numerusform>
-            <numerusform>%n Projekte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be read and are left out (see the last page)</source>
-        <translation>
-            <numerusform>%n Datei konnte nicht gelesen werden und fehlt (siehe letzte Seite)</numerusform>
-            <numerusform>%n Dateien konnten nicht gelesen werden und fehlen (siehe letzte Seite)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Net investment</source>
         <translation>Nettoinvestition</translation>
@@ -970,12 +976,9 @@ CO2</translation>
 </context>
 <context>
     <name>SiteTableModel</name>
-    <message numerus="yes">
-        <source>Total (%n project(s))</source>
-        <translation>
-            <numerusform>Summe (%n Projekt)</numerusform>
-            <numerusform>Summe (%n Projekte)</numerusform>
-        </translation>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Summe (%1)</translation>
     </message>
     <message>
         <source>Different currencies: %1</source>
@@ -1067,20 +1070,6 @@ CO2</translation>
     <message>
         <source>Site Summary: Choose Projects</source>
         <translation>Standortübersicht: Projekte wählen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n project(s)</source>
-        <translation>
-            <numerusform>%n Projekt</numerusform>
-            <numerusform>%n Projekte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) not read</source>
-        <translation>
-            <numerusform>%n Datei nicht gelesen</numerusform>
-            <numerusform>%n Dateien nicht gelesen</numerusform>
-        </translation>
     </message>
     <message>
         <source>reading was cancelled</source>

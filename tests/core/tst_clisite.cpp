@@ -195,16 +195,23 @@ private slots:
         QVERIFY(pdf.findPhrase(1, "Site Summary"));
         QVERIFY(pdf.findPhrase(1, "80 projects"));
         QVERIFY(pdf.findPhrase(1, "Payback of the totals"));
-        QVERIFY(pdf.findPhrase(1, "Savings by project"));
+        QVERIFY(pdf.findPhrase(1, "Cost savings / year"));
         for (int p = 1; p <= pages; ++p)
             QVERIFY2(pdf.findPhrase(p, QStringLiteral("Page %1 of %2").arg(p).arg(pages)),
                      qPrintable(QString::number(p)));
         QString table;
         for (int p = 2; p < pages; ++p)
             table += pdf.pageText(p) + u' ';
-        for (int i = 1; i <= 80; ++i)
-            QVERIFY2(table.contains(QStringLiteral("Unit %1").arg(i, 3, 10, QLatin1Char('0'))),
-                     qPrintable(QString::number(i)));
+        // The fan projects have no project name and go by their file's name; the pumps carry their own.
+        int pumps = 0;
+        for (int i = 1; i <= 80; ++i) {
+            if ((i - 1) % 3 == 2)
+                ++pumps;
+            else
+                QVERIFY2(table.contains(QStringLiteral("Unit %1").arg(i, 3, 10, QLatin1Char('0'))),
+                         qPrintable(QString::number(i)));
+        }
+        QCOMPARE(table.count("Booster pump 3"), pumps);
         QVERIFY(table.contains("Total"));
         QVERIFY(pdf.findPhrase(pages, "Files not read"));
         QVERIFY(pdf.pageText(pages).contains("Blank.KVD"));

@@ -122,9 +122,13 @@ private slots:
             QCOMPARE(p.driveCost, vfd);
             QCOMPARE(p.alternativeCost, cheapest);
             QCOMPARE(p.costSavings, least["costSavings"].toDouble());
-            QCOMPARE(MethodIdentifier(p.alternative), least["method"].toString());
+            QCOMPARE(p.figures.annualCost(p.alternative), cheapest); // on a tie either method is the cheapest
             QCOMPARE(p.annualHours, e["annualHours"].toInt());
-            QCOMPARE(FormatGrouped(0, p.energySavedKWh, Dot()), least["energyText"].toString());
+            // The results page words a loss as "None"; the site keeps the signed figure, so the totals stay true.
+            if (least["energyRed"].toBool())
+                QVERIFY(p.energySavedKWh < 0);
+            else
+                QCOMPARE(FormatGrouped(0, p.energySavedKWh, Dot()), least["energyText"].toString());
             const QString payback = p.payback.kind == Payback::Years
                                         ? FormatGrouped(3, p.payback.years, Dot()) + " Years"
                                     : p.payback.kind == Payback::Immediately ? QStringLiteral("Immediately")
@@ -319,7 +323,10 @@ private slots:
     // frozen, the filter, the totals, the ten points of each project.
     void xlsx()
     {
-        const QString python = QStandardPaths::findExecutable("python3");
+        // The system's Python, which the distribution's spreadsheet reader belongs to, before any other.
+        QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+        if (python.isEmpty())
+            python = QStandardPaths::findExecutable("python3");
         if (python.isEmpty())
             QSKIP("python3 is not installed");
         const SiteRead read = ReadFixtures({"fan_defaults.KVD", "pump_custom_curve.KVD"});

@@ -165,10 +165,10 @@ void SummaryPage(Pages &pg, const SiteRead &read, const ReportLetterhead &letter
             ReportAlign::Right);
 
     const SiteTotals t = SiteTotalsOf(read.projects);
-    QString counts = tr("%n project(s)", nullptr, t.projects);
+    QString counts = SiteProjectCount(t.projects);
     if (!read.failures.isEmpty())
-        counts += QStringLiteral(" · ") + tr("%n file(s) could not be read and are left out (see the last page)",
-                                             nullptr, static_cast<int>(read.failures.size()));
+        counts += QStringLiteral(" · ") + SiteFailureCount(static_cast<int>(read.failures.size())) +
+                  QStringLiteral(" ") + tr("(left out, see the last page)");
     ReportElement &countLine = pg.text(QRectF(0, 59, w, 5), counts, 9);
     if (!read.failures.isEmpty())
         countLine.colour = QColor(0xB0, 0x20, 0x20);

@@ -118,6 +118,16 @@ QString SiteApplicationName(Application app)
     return app == Application::Pump ? tr("Pump") : tr("Fan");
 }
 
+QString SiteProjectCount(int n)
+{
+    return n == 1 ? tr("1 project") : tr("%1 projects").arg(n);
+}
+
+QString SiteFailureCount(int n)
+{
+    return n == 1 ? tr("1 file not read") : tr("%1 files not read").arg(n);
+}
+
 QString SitePaybackText(const Payback &p, const Separators &seps)
 {
     switch (p.kind) {

@@ -47,6 +47,10 @@ QVariant SiteCellValue(const SiteProject &project, SiteColumn column);
 QString SiteCellText(const SiteProject &project, SiteColumn column, const Separators &seps);
 // The application's name as shown: "Fan" or "Pump".
 QString SiteApplicationName(Application app);
+// "1 project", "12 projects".
+QString SiteProjectCount(int n);
+// "1 file not read", "3 files not read".
+QString SiteFailureCount(int n);
 // "1.25 Years", "Immediately", "Never".
 QString SitePaybackText(const Payback &payback, const Separators &seps);
 

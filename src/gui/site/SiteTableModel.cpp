@@ -55,7 +55,7 @@ QString SiteTableModel::totalsText(SiteColumn column) const
     const QString currency = t.mixedCurrencies() || t.currencies.isEmpty() ? QString() : t.currencies.first() + u' ';
     switch (column) {
     case SiteColumn::Project:
-        return tr("Total (%n project(s))", nullptr, t.projects);
+        return tr("Total (%1)").arg(SiteProjectCount(t.projects));
     case SiteColumn::MotorPower:
         return FormatGrouped(1, t.motorPowerKW, m_seps);
     case SiteColumn::DriveCost:

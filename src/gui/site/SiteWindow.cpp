@@ -8,6 +8,7 @@
 #include "core/site/SiteReader.h"
 #include "core/site/SiteReport.h"
 #include "core/site/SiteScriptData.h"
+#include "core/site/SiteTable.h"
 #include "core/site/SiteTotals.h"
 #include "core/site/SiteXlsx.h"
 #include "gui/app/Ui.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -304,9 +306,9 @@ void SiteWindow::applyFilter()
     m_savingsChart->setChart(SiteSavingsChart(projects, rows, seps), SiteChartView(HorizontalBarChart));
     m_applicationChart->setChart(SiteApplicationChart(projects, rows, seps), SiteChartView(BarChart));
     m_cumulativeChart->setChart(SiteCumulativeChart(projects, rows, seps), SiteChartView(LineChart));
-    QString line = tr("%n project(s)", nullptr, static_cast<int>(m_site.projects.size()));
+    QString line = SiteProjectCount(static_cast<int>(m_site.projects.size()));
     if (!m_site.failures.isEmpty())
-        line += QStringLiteral(" · ") + tr("%n file(s) not read", nullptr, static_cast<int>(m_site.failures.size()));
+        line += QStringLiteral(" · ") + SiteFailureCount(static_cast<int>(m_site.failures.size()));
     if (m_site.cancelled)
         line += QStringLiteral(" · ") + tr("reading was cancelled");
     m_summary->setText(line);
