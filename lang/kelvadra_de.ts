@@ -926,8 +926,8 @@ CO2</translation>
         <translation>Kumulierte Einsparung und Investition</translation>
     </message>
     <message>
-        <source>Projects, quickest payback first</source>
-        <translation>Projekte, schnellste Amortisation zuerst</translation>
+        <source>Projects by payback</source>
+        <translation>Projekte nach Amortisation</translation>
     </message>
     <message>
         <source>Amount</source>

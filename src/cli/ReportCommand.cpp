@@ -105,7 +105,7 @@ std::optional<ReportRequest> Parse(const QStringList &args)
 
 // The report of one project into path; false when the project or the file failed (already said why).
 bool WriteOne(const QString &project, const QString &path, const ReportRequest &request,
-              const ReportLetterhead &letterhead, const OpenAndEstimate &openAndEstimate)
+              const ReportLetterhead &letterhead, const QImage &logo, const OpenAndEstimate &openAndEstimate)
 {
     ConsolePrompter prompter;
     AppState state(prompter);
@@ -118,7 +118,7 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
 
     ReportInputs inputs = GatherReportInputs(state, CustomerFromFields(customer), letterhead);
     TakeResultsLabels(inputs, ProjectResults(state, settings));
-    ReadReportPictures(inputs, letterhead.logoFileName, QString());
+    inputs.logo = logo;
     inputs.charts = ReportChartDocuments(state, request.graphType);
     QString error;
     const ReportDocument report = ProduceReportFor(request.format, inputs);
@@ -141,6 +141,10 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
         return Usage();
     SettingsStore store;
     const ReportLetterhead letterhead = ReportLetterhead::FromStore(store);
+    // The logo is read once for the whole run, not once per report.
+    ReportInputs logoOnly;
+    logoOnly.useCustomLogo = letterhead.useCustomLogo;
+    ReadReportPictures(logoOnly, letterhead.logoFileName, QString());
     int status = 0;
     QHash<QString, QString> written;         // report path → project, so that no report overwrites another
     QList<std::pair<QString, QString>> jobs; // project, report path
@@ -166,7 +170,7 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
     std::atomic_bool failed = false;
     auto work = [&] {
         for (int i = next++; i < jobs.size(); i = next++) {
-            if (!WriteOne(jobs[i].first, jobs[i].second, *request, letterhead, openAndEstimate))
+            if (!WriteOne(jobs[i].first, jobs[i].second, *request, letterhead, logoOnly.logo, openAndEstimate))
                 failed = true;
         }
     };

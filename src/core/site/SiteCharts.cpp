@@ -103,7 +103,7 @@ ChartModel SiteCumulativeChart(const QList<SiteProject> &projects, const QList<i
 {
     ChartModel m;
     m.title = tr("Cumulative savings and investment");
-    m.flowAxisTitle = tr("Projects, quickest payback first");
+    m.flowAxisTitle = tr("Projects by payback");
     m.valueAxisTitle = m.pointValueAxisTitle = tr("Amount");
     m.seps = seps;
     ChartSeries investment, savings;

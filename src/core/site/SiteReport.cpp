@@ -277,7 +277,8 @@ void TablePages(Pages &pg, const SiteRead &read, const Separators &seps)
         for (int n = 0; n < perPage && at < rowCount; ++n, ++at, y += RowMm) {
             const SiteProject &p = read.projects[at];
             for (int c = 0; c < columns.size(); ++c)
-                pg.text(QRectF(lefts[c] + 0.5, y, widths[c] - 1, RowMm), SiteCellText(p, columns[c], seps), 7, false,
+                pg.text(QRectF(lefts[c] + 0.5, y, widths[c] - 1, RowMm),
+                        fitter.fit(SiteCellText(p, columns[c], seps), widths[c] - 2, 7, false), 7, false,
                         alignOf(columns[c]));
         }
         if (at == rowCount) {

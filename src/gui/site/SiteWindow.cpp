@@ -186,6 +186,7 @@ SiteWindow::~SiteWindow()
     if (m_worker) {
         m_cancelRequested = true;
         m_worker->wait();
+        delete m_worker;
     }
 }
 
