@@ -1000,11 +1000,11 @@ CO2</translation>
         <translation>&amp;Ordner hinzufügen...</translation>
     </message>
     <message>
-        <source>&amp;Include subfolders</source>
+        <source>Include s&amp;ubfolders</source>
         <translation>&amp;Unterordner einschließen</translation>
     </message>
     <message>
-        <source>Add F&amp;iles...</source>
+        <source>Add Fil&amp;es...</source>
         <translation>&amp;Dateien hinzufügen...</translation>
     </message>
     <message>
@@ -1052,8 +1052,8 @@ CO2</translation>
         <translation>Standort&amp;bericht (PDF)...</translation>
     </message>
     <message>
-        <source>&amp;Spreadsheet (XLSX)...</source>
-        <translation>&amp;Tabelle (XLSX)...</translation>
+        <source>Spreadsheet (&amp;XLSX)...</source>
+        <translation>Tabelle (&amp;XLSX)...</translation>
     </message>
     <message>
         <source>CS&amp;V...</source>
@@ -2107,6 +2107,31 @@ Soll die Datei ersetzt werden?</translation>
         <source>Tiff (Tagged Image File Format)</source>
         <comment>ExportSelection 6</comment>
         <translation>TIFF (Tagged Image File Format)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (XLSX)</source>
+        <comment>ExportSelection 7</comment>
+        <translation>Tabelle (XLSX)</translation>
+    </message>
+    <message>
+        <source>Export the Project as a Spreadsheet</source>
+        <translation>Projekt als Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be written:
+%1</source>
+        <translation>Die Tabelle konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>An error occurred during export of the report !</source>

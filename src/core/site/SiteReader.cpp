@@ -78,12 +78,12 @@ QStringList SiteProjectFiles(const QStringList &paths, bool recursive, QList<Sit
     return files;
 }
 
-SiteProject SiteProjectFromState(const AppState &s, const std::array<QString, 10> &fields, const ResultsTexts &texts)
+SiteProject SiteProjectFromState(const AppState &s, const std::array<QString, 10> &fields, const ResultsTexts &texts,
+                                 bool yearly)
 {
     const ProjectState &p = s.project;
     const Application app = ApplicationOf(p);
     const EstimateFigures &e = s.estimate.of(app);
-    const bool yearly = !(std::lround(s.params.value(73)) > 0); // parameter 73: 1 one-time, 0 yearly
 
     SiteProject r;
     r.path = p.ProjectFileName;
@@ -158,8 +158,9 @@ bool ReadSiteProject(const QString &path, const ResultsTexts &texts, const Separ
             return false;
         }
         state.project.ProjectFileName = path;
-        ComputeProjectEstimate(state, EstimateInputs::FromParameters(state.params, seps));
-        *project = SiteProjectFromState(state, fields, texts);
+        const EstimateInputs inputs = EstimateInputs::FromParameters(state.params, seps);
+        ComputeProjectEstimate(state, inputs);
+        *project = SiteProjectFromState(state, fields, texts, inputs.yearlyIncentive);
         project->path = path;
         project->warnings = prompter.m_errors + prompter.m_warnings;
         return true;

@@ -14,9 +14,10 @@ struct Separators;
 // failures.
 QStringList SiteProjectFiles(const QStringList &paths, bool recursive, QList<SiteFailure> *failures);
 
-// The row of a project already opened and estimated in state.
+// The row of a project already opened and estimated in state; yearlyIncentive is the incentive kind the
+// estimate was made with.
 SiteProject SiteProjectFromState(const AppState &state, const std::array<QString, 10> &customerFields,
-                                 const ResultsTexts &texts);
+                                 const ResultsTexts &texts, bool yearlyIncentive);
 
 // Opens one file as the program does and estimates it: its row, or why it has none.
 bool ReadSiteProject(const QString &path, const ResultsTexts &texts, const Separators &seps, SiteProject *project,

@@ -58,10 +58,10 @@ SiteWindow::SiteWindow(UiDoor &door, SettingsStore &reg, QWidget *parent)
 
     m_addFolder = new QPushButton(tr("Add &Folder..."));
     m_addFolder->setObjectName(QStringLiteral("SiteAddFolder"));
-    m_recursive = new QCheckBox(tr("&Include subfolders"));
+    m_recursive = new QCheckBox(tr("Include s&ubfolders"));
     m_recursive->setObjectName(QStringLiteral("SiteRecursive"));
     m_recursive->setChecked(true);
-    m_addFiles = new QPushButton(tr("Add F&iles..."));
+    m_addFiles = new QPushButton(tr("Add Fil&es..."));
     m_addFiles->setObjectName(QStringLiteral("SiteAddFiles"));
     m_clear = new QPushButton(tr("C&lear"));
     m_clear->setObjectName(QStringLiteral("SiteClear"));
@@ -141,7 +141,7 @@ SiteWindow::SiteWindow(UiDoor &door, SettingsStore &reg, QWidget *parent)
     paperLabel->setBuddy(m_paper);
     m_exportPdf = new QPushButton(tr("Site &Report (PDF)..."));
     m_exportPdf->setObjectName(QStringLiteral("SiteExportPdf"));
-    m_exportXlsx = new QPushButton(tr("&Spreadsheet (XLSX)..."));
+    m_exportXlsx = new QPushButton(tr("Spreadsheet (&XLSX)..."));
     m_exportXlsx->setObjectName(QStringLiteral("SiteExportXlsx"));
     m_exportCsv = new QPushButton(tr("CS&V..."));
     m_exportCsv->setObjectName(QStringLiteral("SiteExportCsv"));
