@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -110,6 +111,7 @@ private slots:
 
         // A double-click opens the project in the program.
         QSignalSpy open(&w, &SiteWindow::openProjectRequested);
+        fx.ui.expectModal([](QDialog &d) { CloseWindow(d); });
         emit table->doubleClicked(model.index(0, 0));
         QCOMPARE(open.size(), 1);
         QVERIFY(open[0][0].toString().contains("Pump"));

@@ -30,7 +30,7 @@ QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 
 constexpr double RowMm = 4.6;
 constexpr QSizeF LogoBoxMm(65.86, 21.33);
-constexpr double TableTopMm = 18;
+constexpr double TableTopMm = 21;
 constexpr double FooterMm = 6;
 
 // Lays out the pages of one report, element by element.
@@ -120,15 +120,48 @@ public:
     }
     QString fit(const QString &text, double widthMm, double pt, bool bold) const
     {
+        return metrics(pt, bold).elidedText(text, Qt::ElideRight, widthMm / 25.4 * 300);
+    }
+    // The text broken into lines of the width; a word longer than a line is split with a hyphen, as long
+    // German headings ("Motorleistung") would otherwise be cut.
+    QString lines(const QString &text, double widthMm, double pt, bool bold) const
+    {
+        const QFontMetricsF m = metrics(pt, bold);
+        const double width = widthMm / 25.4 * 300;
+        QStringList out;
+        QString line;
+        for (QString word : text.split(u' ', Qt::SkipEmptyParts)) {
+            const QString joined = line.isEmpty() ? word : line + u' ' + word;
+            if (m.horizontalAdvance(joined) <= width) {
+                line = joined;
+                continue;
+            }
+            if (!line.isEmpty())
+                out << line;
+            while (m.horizontalAdvance(word) > width && word.size() > 2) {
+                qsizetype n = word.size() - 1;
+                while (n > 1 && m.horizontalAdvance(word.left(n) + u'-') > width)
+                    --n;
+                out << word.left(n) + u'-';
+                word = word.mid(n);
+            }
+            line = word;
+        }
+        if (!line.isEmpty())
+            out << line;
+        return out.join(u'\n');
+    }
+
+private:
+    QFontMetricsF metrics(double pt, bool bold) const
+    {
         QFont font;
         font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
         font.setPointSizeF(pt);
         font.setBold(bold);
-        const QFontMetricsF metrics(font, &m_device);
-        return metrics.elidedText(text, Qt::ElideRight, widthMm / 25.4 * 300);
+        return QFontMetricsF(font, &m_device);
     }
 
-private:
     QImage m_device;
 };
 
@@ -270,8 +303,8 @@ void TablePages(Pages &pg, const SiteRead &read, const Separators &seps)
         pg.text(QRectF(0, 0, pg.width(), 7), firstPage ? tr("Projects") : tr("Projects (continued)"), 12, true);
         firstPage = false;
         for (int c = 0; c < columns.size(); ++c)
-            pg.text(QRectF(lefts[c] + 0.5, 8, widths[c] - 1, 9), SiteColumnTitle(columns[c]), 7, true,
-                    alignOf(columns[c]));
+            pg.text(QRectF(lefts[c] + 0.5, 8, widths[c] - 1, 12.5),
+                    fitter.lines(SiteColumnTitle(columns[c]), widths[c] - 2, 7, true), 7, true, alignOf(columns[c]));
         pg.line(TableTopMm - 0.6);
         double y = TableTopMm;
         for (int n = 0; n < perPage && at < rowCount; ++n, ++at, y += RowMm) {

@@ -131,6 +131,7 @@ SiteWindow::SiteWindow(UiDoor &door, SettingsStore &reg, QWidget *parent)
     split->addWidget(charts);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({780, 460});
 
     m_paper = new QComboBox;
     m_paper->setObjectName(QStringLiteral("SitePaper"));
