@@ -6,7 +6,7 @@
 #include "cli/SiteCommand.h"
 #include "core/AppState.h"
 #include "core/engine/EstimateInputs.h"
-#include "core/session/ProjectOpen.h"
+#include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
 
 #include <QCoreApplication>
@@ -34,6 +34,22 @@ int usage()
     return 2;
 }
 
+// Opens a project as the program's open command does.
+bool openProject(AppState &s, const QString &path, std::array<QString, 10> *customerFields = nullptr)
+{
+    const ProjectReadResult loaded = OpenProject(s, path, s.prompter);
+    if (!loaded)
+        return false;
+    if (!HasEstimate(loaded)) {
+        s.prompter.message(MsgIcon::Error, QStringLiteral("Only fan and pump projects have an estimate."),
+                           MsgButtons::Ok);
+        return false;
+    }
+    if (customerFields)
+        *customerFields = loaded.customerFields();
+    return true;
+}
+
 CliEstimate estimate(AppState &s)
 {
     const ProjectState &p = s.project;
@@ -57,8 +73,10 @@ CliEstimate estimate(AppState &s)
 // The chart command's project: opened and estimated as `estimate FILE.KVD` does it.
 bool openAndEstimate(AppState &state, const QString &file, std::array<QString, 10> *customerFields)
 {
-    PrepareProjectState(state, ChooseSeparators(QLocale::system()));
-    if (!OpenProjectFile(state, file, customerFields))
+    state.params.DefineAllParameters();
+    state.project.Seps = ChooseSeparators(QLocale::system());
+    ApplyStartupDefaults(state);
+    if (!openProject(state, file, customerFields))
         return false;
     estimate(state);
     return true;
@@ -96,9 +114,11 @@ int main(int argc, char *argv[])
 
     ConsolePrompter prompter;
     AppState state(prompter);
-    PrepareProjectState(state, ChooseSeparators(QLocale::system()));
+    state.params.DefineAllParameters();
+    state.project.Seps = ChooseSeparators(QLocale::system());
+    ApplyStartupDefaults(state);
     if (!file.isEmpty()) {
-        if (!OpenProjectFile(state, file))
+        if (!openProject(state, file))
             return 1;
     } else if (pump) {
         SetLoadedApplication(state.project, 2);

@@ -16,19 +16,15 @@ void PrepareProjectState(AppState &s, const Separators &seps)
 
 bool OpenProjectFile(AppState &s, const QString &path, std::array<QString, 10> *customerFields)
 {
-    if (!ReadProjectFile(path, ReadPass::Check, s.params, s.project, s.prompter))
-        return false;
-    StartFromDefaults(s);
-    const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, s.params, s.project, s.prompter);
+    const ProjectReadResult loaded = OpenProject(s, path, s.prompter);
     if (!loaded)
         return false;
-    if (!SetLoadedApplication(s.project, loaded.LoadedApplication)) {
+    if (!HasEstimate(loaded)) {
         s.prompter.message(MsgIcon::Error,
                            QCoreApplication::translate("ProjectOpen", "Only fan and pump projects have an estimate."),
                            MsgButtons::Ok);
         return false;
     }
-    TakeSettingsFromParameters(s);
     if (customerFields)
         *customerFields = loaded.customerFields();
     return true;

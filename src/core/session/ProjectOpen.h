@@ -10,7 +10,7 @@ struct Separators;
 // start-up defaults.
 void PrepareProjectState(AppState &state, const Separators &seps);
 
-// Opens a project as the program's open command does: the check pass, then the load pass from every default,
-// then the working curves and carbon factors from its parameters. The reader's messages go to the state's
-// prompter; false when the file could not be read or was rejected. customerFields receives info lines 1 … 10.
+// Opens a project through OpenProject, as the program's open command does, for a project that must have an
+// estimate (fan or pump). The reader's messages go to the state's prompter; false when the file could not be
+// read or was rejected. customerFields receives info lines 1 … 10.
 bool OpenProjectFile(AppState &state, const QString &path, std::array<QString, 10> *customerFields = nullptr);

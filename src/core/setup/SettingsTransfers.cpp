@@ -1,12 +1,12 @@
 #include "core/setup/SettingsTransfers.h"
 
 #include "core/AppState.h"
-#include "core/session/ProjectSession.h"
+#include "core/params/CurveParameters.h"
 #include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsStore.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupFields.h"
 #include "core/setup/SetupShow.h"
-#include "core/setup/SettingsStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,6 @@ constexpr int ClosingLineLength = 80;
 constexpr int CustomCurrencyLength = 5;
 constexpr int CurrencyTextLength = 10;
 
-constexpr int VfdParameter = 20;
 constexpr int Custom1Parameter = 71;
 constexpr int Custom2Parameter = 72;
 constexpr int CarbonUserParameter = 74;
@@ -325,4 +324,19 @@ void SET_DEFAULT(AppState &state, SetupFields &fields)
     state.project.CustomTitle2.clear();
     fields.CustomTitle1.clear();
     fields.CustomTitle2.clear();
+}
+
+void TakeSettingsFromParameters(AppState &s)
+{
+    const ParameterTable &t = s.params;
+    s.curves[CurveId::Vfd].fill(t.value(VfdParameter));
+    int number = FirstEditedCurveParameter;
+    for (CurveId id : EditedCurves) {
+        for (int k = 0; k < FlowPointCount; ++k)
+            s.curves[id][k] = t.value(number++);
+    }
+    s.project.Selection.custom1 = std::lround(t.value(Custom1Parameter)) > 0;
+    s.project.Selection.custom2 = std::lround(t.value(Custom2Parameter)) > 0;
+    s.project.Carbon = CarbonFactors{t.value(CarbonUserParameter), t.value(CarbonCoalParameter),
+                                     t.value(CarbonNaturalGasParameter), t.value(CarbonOilParameter)};
 }

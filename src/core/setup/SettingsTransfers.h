@@ -23,6 +23,10 @@ void Load_OPT(AppState &state, SettingsStore &reg, SetupFields &fields);
 // factors) become the stored ones, so that the setup dialog and the results show them and the next save
 // writes them back.
 void StoreProjectSettings(const AppState &state, SettingsStore &reg);
+// The engine's working copies once a project is open: the curves, the custom-curve selections and the carbon
+// factors, from parameters 20 … 78.
+void TakeSettingsFromParameters(AppState &state);
+
 // The setup dialog's "&Ok": the fields into the store and the state.
 void Save_Opt(AppState &state, SettingsStore &reg, SetupFields &fields);
 

@@ -6,13 +6,13 @@
 #include "core/params/ProjectFile.h"
 #include "core/session/ProjectSession.h"
 #include "core/setup/PreferenceDefaults.h"
-#include "core/setup/SettingsTransfers.h"
 #include "core/setup/SettingsStore.h"
+#include "core/setup/SettingsTransfers.h"
 #include "gui/analysis/AnalysisWindow.h"
-#include "gui/app/ProgramWindows.h"
-#include "gui/app/RecentProjects.h"
 #include "gui/app/ApplicationChoiceDialog.h"
 #include "gui/app/GuideWindow.h"
+#include "gui/app/ProgramWindows.h"
+#include "gui/app/RecentProjects.h"
 #include "gui/app/Ui.h"
 #include "gui/setup/ProgramSetupDialog.h"
 #include "ui_MainWindow.h"
@@ -169,10 +169,7 @@ bool MainWindow::openProject(const QString &path, bool withCheckPass)
     {
         // The reader's messages keep their words; their window names the file.
         const MessageSubject subject(m_door, QFileInfo(path).fileName());
-        if (withCheckPass && !ReadProjectFile(path, ReadPass::Check, m_state.params, m_state.project, m_door))
-            return false;
-        StartFromDefaults(m_state);
-        loaded = ReadProjectFile(path, ReadPass::Load, m_state.params, m_state.project, m_door);
+        loaded = OpenProject(m_state, path, m_door, withCheckPass);
     }
     if (!loaded)
         return false;
@@ -204,7 +201,7 @@ void MainWindow::applyLoadedProject(const QString &path, const ProjectReadResult
     setup.Load_OPT();
     UpdateStatus();
 
-    if (SetLoadedApplication(project, loaded.LoadedApplication))
+    if (HasEstimate(loaded))
         m_door.showModal(analysis);
 }
 
