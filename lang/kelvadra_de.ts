@@ -2061,6 +2061,31 @@ CO2</translation>
         <source>Net present value, rate of return and life-cycle cost of the VFD</source>
         <translation>Kapitalwert, interner Zinsfuß und Lebenszykluskosten des Frequenzumrichters</translation>
     </message>
+    <message>
+        <source>Spreadsheet (XLSX)</source>
+        <comment>ExportSelection 7</comment>
+        <translation>Tabelle (XLSX)</translation>
+    </message>
+    <message>
+        <source>Export the Project as a Spreadsheet</source>
+        <translation>Projekt als Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be written:
+%1</source>
+        <translation>Die Tabelle konnte nicht geschrieben werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -2441,6 +2466,18 @@ CO2</translation>
     <message>
         <source>Do you want to replace it</source>
         <translation>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Site &amp;Summary...</source>
+        <translation>&amp;Standortübersicht...</translation>
+    </message>
+    <message>
+        <source>Site Summary</source>
+        <translation>Standortübersicht</translation>
+    </message>
+    <message>
+        <source>Roll up many projects: totals, charts, site report and spreadsheet</source>
+        <translation>Viele Projekte zusammenfassen: Summen, Diagramme, Standortbericht und Tabelle</translation>
     </message>
 </context>
 <context>
@@ -3184,6 +3221,490 @@ CO2</translation>
     <message>
         <source>NPV, IRR and discounted payback are the VFD's against each method; the life-cycle cost is each method's own, investment and present values of energy, demand and maintenance.</source>
         <translation>Kapitalwert, interner Zinsfuß und dynamische Amortisation gelten für den Frequenzumrichter gegenüber der jeweiligen Regelungsart; die Lebenszykluskosten sind die der Regelungsart selbst: Investition und Barwerte von Energie, Leistungspreis und Wartung.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectOpen</name>
+    <message>
+        <source>Only fan and pump projects have an estimate.</source>
+        <translation>Nur Lüfter- und Pumpenprojekte haben eine Abschätzung.</translation>
+    </message>
+</context>
+<context>
+    <name>Site</name>
+    <message>
+        <source>1 project</source>
+        <translation>1 Projekt</translation>
+    </message>
+    <message>
+        <source>%1 projects</source>
+        <translation>%1 Projekte</translation>
+    </message>
+    <message>
+        <source>1 file not read</source>
+        <translation>1 Datei nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 files not read</source>
+        <translation>%1 Dateien nicht gelesen</translation>
+    </message>
+    <message>
+        <source>(left out, see the last page)</source>
+        <translation>(nicht enthalten, siehe letzte Seite)</translation>
+    </message>
+    <message>
+        <source>The file was not accepted as a project.</source>
+        <translation>Die Datei wurde nicht als Projekt angenommen.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Diese Datei oder dieser Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Motor power (kW)</source>
+        <translation>Motorleistung (kW)</translation>
+    </message>
+    <message>
+        <source>Annual hours</source>
+        <translation>Jahresstunden</translation>
+    </message>
+    <message>
+        <source>Cost with drive / year</source>
+        <translation>Kosten mit Umrichter / Jahr</translation>
+    </message>
+    <message>
+        <source>Best alternative</source>
+        <translation>Beste Alternative</translation>
+    </message>
+    <message>
+        <source>Alternative cost / year</source>
+        <translation>Kosten der Alternative / Jahr</translation>
+    </message>
+    <message>
+        <source>Cost savings / year</source>
+        <translation>Kosteneinsparung / Jahr</translation>
+    </message>
+    <message>
+        <source>Energy saved (kWh)</source>
+        <translation>Eingesparte Energie (kWh)</translation>
+    </message>
+    <message>
+        <source>CO2 saved (kg)</source>
+        <translation>Eingespartes CO2 (kg)</translation>
+    </message>
+    <message>
+        <source>Payback (years)</source>
+        <translation>Amortisation (Jahre)</translation>
+    </message>
+    <message>
+        <source>NPV</source>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>IRR (%)</source>
+        <translation>Interner Zinsfuß (%)</translation>
+    </message>
+    <message>
+        <source>Realistic model</source>
+        <translation>Realistisches Modell</translation>
+    </message>
+    <message>
+        <source>Reader warnings</source>
+        <translation>Warnungen beim Lesen</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>The projects use different currencies: %1</source>
+        <translation>Die Projekte verwenden verschiedene Währungen: %1</translation>
+    </message>
+    <message>
+        <source>Per point</source>
+        <translation>Je Punkt</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <translation>Volumenstrom (%)</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Custom curve 1</source>
+        <translation>Eigene Kennlinie 1</translation>
+    </message>
+    <message>
+        <source>Custom curve 2</source>
+        <translation>Eigene Kennlinie 2</translation>
+    </message>
+    <message>
+        <source>%1: power (kW)</source>
+        <translation>%1: Leistung (kW)</translation>
+    </message>
+    <message>
+        <source>%1: cost</source>
+        <translation>%1: Kosten</translation>
+    </message>
+    <message>
+        <source>Assumptions</source>
+        <translation>Annahmen</translation>
+    </message>
+    <message>
+        <source>Savings are those of the drive against the cheapest other control method of each project.</source>
+        <translation>Die Einsparungen sind die des Umrichters gegenüber der günstigsten anderen Regelungsart jedes Projekts.</translation>
+    </message>
+    <message>
+        <source>Motor power is in kW (1 HP = 0.7457 kW); CO2 in kg (1 lb = 0.45359237 kg).</source>
+        <translation>Motorleistung in kW (1 HP = 0,7457 kW); CO2 in kg (1 lb = 0,45359237 kg).</translation>
+    </message>
+    <message>
+        <source>Energy saved is the cost saving divided by the price per kWh.</source>
+        <translation>Die eingesparte Energie ist die Kosteneinsparung geteilt durch den Preis je kWh.</translation>
+    </message>
+    <message>
+        <source>The payback of the totals is the total net investment over the total yearly benefit.</source>
+        <translation>Die Amortisation der Summen ist die gesamte Nettoinvestition geteilt durch den gesamten jährlichen Nutzen.</translation>
+    </message>
+    <message>
+        <source>Each project's figures come from its file alone.</source>
+        <translation>Die Zahlen jedes Projekts stammen allein aus seiner Datei.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Price per kWh</source>
+        <translation>Preis je kWh</translation>
+    </message>
+    <message>
+        <source>Motor power unit</source>
+        <translation>Einheit der Motorleistung</translation>
+    </message>
+    <message>
+        <source>Motor efficiency (%)</source>
+        <translation>Motorwirkungsgrad (%)</translation>
+    </message>
+    <message>
+        <source>Drive efficiency (%)</source>
+        <translation>Umrichterwirkungsgrad (%)</translation>
+    </message>
+    <message>
+        <source>Incentive per unit of power</source>
+        <translation>Förderung je Leistungseinheit</translation>
+    </message>
+    <message>
+        <source>Incentive</source>
+        <translation>Förderung</translation>
+    </message>
+    <message>
+        <source>Drive cost</source>
+        <translation>Umrichterkosten</translation>
+    </message>
+    <message>
+        <source>CO2 from</source>
+        <translation>CO2 aus</translation>
+    </message>
+    <message>
+        <source>CO2 factor (kg/kWh)</source>
+        <translation>CO2-Faktor (kg/kWh)</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>The workbook could not be created.</source>
+        <translation>Die Arbeitsmappe konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Savings by project</source>
+        <translation>Einsparung je Projekt</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Einsparung</translation>
+    </message>
+    <message>
+        <source>Savings by project: the %1 largest of %2</source>
+        <translation>Einsparung je Projekt: die %1 größten von %2</translation>
+    </message>
+    <message>
+        <source>Share of savings by application</source>
+        <translation>Anteil der Einsparung je Anwendung</translation>
+    </message>
+    <message>
+        <source>Share of the savings (%)</source>
+        <translation>Anteil an der Einsparung (%)</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Cumulative savings and investment</source>
+        <translation>Kumulierte Einsparung und Investition</translation>
+    </message>
+    <message>
+        <source>Projects by payback</source>
+        <translation>Projekte nach Amortisation</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Investition</translation>
+    </message>
+    <message>
+        <source>Savings / year</source>
+        <translation>Einsparung / Jahr</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation>Erstellt von:</translation>
+    </message>
+    <message>
+        <source>Site Summary</source>
+        <translation>Standortübersicht</translation>
+    </message>
+    <message>
+        <source>Net investment</source>
+        <translation>Nettoinvestition</translation>
+    </message>
+    <message>
+        <source>Payback of the totals</source>
+        <translation>Amortisation der Summen</translation>
+    </message>
+    <message>
+        <source>The projects use different currencies (%1): the money totals add unlike amounts.</source>
+        <translation>Die Projekte verwenden verschiedene Währungen (%1): Die Geldsummen addieren ungleiche Beträge.</translation>
+    </message>
+    <message>
+        <source>Projects (continued)</source>
+        <translation>Projekte (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Files not read</source>
+        <translation>Nicht gelesene Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>SiteTableModel</name>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Summe (%1)</translation>
+    </message>
+    <message>
+        <source>Different currencies: %1</source>
+        <translation>Verschiedene Währungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteWindow</name>
+    <message>
+        <source>Kelvadra projects (*.KVD *.kvd)</source>
+        <translation>Kelvadra-Projekte (*.KVD *.kvd)</translation>
+    </message>
+    <message>
+        <source>Site Summary</source>
+        <translation>Standortübersicht</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation>&amp;Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Include s&amp;ubfolders</source>
+        <translation>&amp;Unterordner einschließen</translation>
+    </message>
+    <message>
+        <source>Add Fil&amp;es...</source>
+        <translation>&amp;Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>All applications</source>
+        <translation>Alle Anwendungen</translation>
+    </message>
+    <message>
+        <source>Fans only</source>
+        <translation>Nur Lüfter</translation>
+    </message>
+    <message>
+        <source>Pumps only</source>
+        <translation>Nur Pumpen</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Files not read:</source>
+        <translation>Nicht gelesene Dateien:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>Site &amp;Report (PDF)...</source>
+        <translation>Standort&amp;bericht (PDF)...</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (&amp;XLSX)...</source>
+        <translation>Tabelle (&amp;XLSX)...</translation>
+    </message>
+    <message>
+        <source>CS&amp;V...</source>
+        <translation>CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Site Summary: Choose a Folder</source>
+        <translation>Standortübersicht: Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Site Summary: Choose Projects</source>
+        <translation>Standortübersicht: Projekte wählen</translation>
+    </message>
+    <message>
+        <source>reading was cancelled</source>
+        <translation>Lesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Save the Site Report</source>
+        <translation>Standortbericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The site report could not be written:
+%1</source>
+        <translation>Der Standortbericht konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Save the Spreadsheet</source>
+        <translation>Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be written:
+%1</source>
+        <translation>Die Tabelle konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Save the Table as CSV</source>
+        <translation>Tabelle als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>The CSV file could not be written:
+%1</source>
+        <translation>Die CSV-Datei konnte nicht geschrieben werden:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@ packages=(
     g++ cmake ninja-build pkg-config clang-format
     qt6-base-dev libxkbcommon-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     qt6-image-formats-plugins qt6-qpa-plugins qt6-translations-l10n fonts-liberation2
-    libbenchmark-dev poppler-utils dbus-daemon libgif-dev libtiff-dev
+    libbenchmark-dev poppler-utils dbus-daemon libgif-dev libtiff-dev libxlsxwriter-dev python3-openpyxl
     desktop-file-utils shared-mime-info groff-base dpkg-dev file
 )
 

@@ -17,9 +17,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -121,7 +125,7 @@ std::optional<ReportRequest> Parse(const QStringList &args)
 
 // The report of one project into path; false when the project or the file failed (already said why).
 bool WriteOne(const QString &project, const QString &path, const ReportRequest &request,
-              const ReportLetterhead &letterhead, const OpenAndEstimate &openAndEstimate)
+              const ReportLetterhead &letterhead, const QImage &logo, const OpenAndEstimate &openAndEstimate)
 {
     ConsolePrompter prompter;
     AppState state(prompter);
@@ -138,7 +142,7 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
     const ResultsView view = ProjectResults(state, settings);
     TakeResultsLabels(inputs, view);
     TakeEconomics(inputs, state, view, settings.yearlyIncentive);
-    ReadReportLogo(inputs, letterhead.logoFileName);
+    inputs.logo = logo;
     ChartView chartView;
     chartView.kind = request.graphType;
     inputs.charts = ReportCharts(state, chartView);
@@ -164,6 +168,10 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
         return Usage();
     SettingsStore store;
     const ReportLetterhead letterhead = ReportLetterhead::FromStore(store);
+    // The logo is read once for the whole run, not once per report.
+    ReportInputs logoOnly;
+    logoOnly.useCustomLogo = letterhead.useCustomLogo;
+    ReadReportLogo(logoOnly, letterhead.logoFileName);
     int status = 0;
     QHash<QString, QString> written; // report path → project, so that no report overwrites another
     // Every target is known before anything is written, so that no report replaces a project still to be read.
@@ -192,9 +200,24 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
         }
         jobs.append({project, path});
     }
-    for (const auto &[project, path] : jobs) {
-        if (!WriteOne(project, path, *request, letterhead, openAndEstimate))
-            status = 1;
-    }
+    // Each report stands alone: a batch keeps every core busy, each thread taking the next project in turn.
+    std::atomic_int next = 0;
+    std::atomic_bool failed = false;
+    auto work = [&] {
+        for (int i = next++; i < jobs.size(); i = next++) {
+            if (!WriteOne(jobs[i].first, jobs[i].second, *request, letterhead, logoOnly.logo, openAndEstimate))
+                failed = true;
+        }
+    };
+    const int threads =
+        std::clamp(QThread::idealThreadCount(), 1, static_cast<int>(std::max<qsizetype>(jobs.size(), 1)));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    if (failed)
+        status = 1;
     return status;
 }

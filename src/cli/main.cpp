@@ -5,6 +5,7 @@
 #include "cli/EstimateOutput.h"
 #include "cli/ReportCommand.h"
 #include "cli/SetOption.h"
+#include "cli/SiteCommand.h"
 #include "core/AppState.h"
 #include "core/economics/ProjectEconomics.h"
 #include "core/engine/EstimateInputs.h"
@@ -26,7 +27,8 @@ const char *Usage =
     "       kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] [--strict] --output OUT\n"
     "       kelvadra-cli report FILE.KVD... --format pdf|rtf|html|gif|bmp|jpeg|tiff (--output OUT | --output-dir DIR)\n"
     "                           [--graph-type 1-6] [--dpi 50-300] [--quality 1-100] [--strict]\n"
-    "       kelvadra-cli estimate|chart|report ... [--set KEY=VALUE]...\n"
+    "       kelvadra-cli site PATH... --format pdf|xlsx|csv|json --output OUT [--recursive] [--paper a4|letter]\n"
+    "       kelvadra-cli estimate|chart|report|site ... [--set KEY=VALUE]...\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
     "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
@@ -103,6 +105,8 @@ int main(int argc, char *argv[])
         return ChartCommand(argc, argv, openAndEstimate);
     if (argc > 1 && qstrcmp(argv[1], "report") == 0)
         return ReportCommand(argc, argv, openAndEstimate);
+    if (argc > 1 && qstrcmp(argv[1], "site") == 0)
+        return SiteCommand(argc, argv);
     QCoreApplication qapp(argc, argv);
     InstallTranslations(qapp);
     QStringList args = qapp.arguments().mid(1);

@@ -157,6 +157,18 @@ QString ScriptedUi::openFileName(QWidget *, const QString &title, const QString 
     return answerFileDialog(false, title, filter, startFolder);
 }
 
+QStringList ScriptedUi::openFileNames(QWidget *, const QString &title, const QString &filter,
+                                      const QString &startFolder)
+{
+    const QString answer = answerFileDialog(false, title, filter, startFolder);
+    return answer.isEmpty() ? QStringList() : answer.split(u'|');
+}
+
+QString ScriptedUi::folderName(QWidget *, const QString &title, const QString &startFolder)
+{
+    return answerFileDialog(false, title, QString(), startFolder);
+}
+
 QString ScriptedUi::saveFileName(QWidget *, const QString &title, const QString &filter, const QString &proposedName)
 {
     return answerFileDialog(true, title, filter, proposedName);

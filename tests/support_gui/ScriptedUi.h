@@ -68,6 +68,10 @@ public:
     int saveDialog(const QString &message) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                          const QString &startFolder) override;
+    // Several files: the next open answer, split at "|"; a folder: the next open answer.
+    QStringList openFileNames(QWidget *parent, const QString &title, const QString &filter,
+                              const QString &startFolder) override;
+    QString folderName(QWidget *parent, const QString &title, const QString &startFolder) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
                          const QString &proposedName) override;
     bool printDialog(QWidget *parent, QPrinter &printer) override;

@@ -69,6 +69,8 @@ private:
     double m_category = 10; // flow between neighbouring points
     AxisTicks m_values;
     QList<double> m_flowLabels;
+    // The text of the flow axis at f: the flow, or the category standing there.
+    QString flowLabelText(double f) const;
     QRectF m_titleRect, m_legendRect, m_plot;
     ChartProjection m_proj;
     double m_hatchSpacing = 6;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -43,6 +44,8 @@ struct ChartModel
     std::optional<AxisRange> flowRange;
     // Labels on the flow axis every this many units (10 %; years on the cash-flow chart).
     double flowLabelStep = 10;
+    // Named categories in place of flows: category i stands at flow 10 (i + 1) and the flow axis shows its name.
+    QStringList categories;
     QColor background = Qt::white;
     // Off for thumbnails: no axis labels, titles or legend.
     bool decorated = true;

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
@@ -148,7 +149,8 @@ void ChartDrawing::layout()
         m_flow = AxisRange{-pad, flowMax + pad};
     }
     m_flowLabels.clear();
-    for (double f = 0; f <= m_flow.max + 1e-9; f += m_model.flowLabelStep) {
+    for (double f = m_model.categories.isEmpty() ? 0 : 10; f <= m_flow.max + 1e-9;
+         f += m_model.categories.isEmpty() ? m_model.flowLabelStep : 10) {
         if (f >= m_flow.min - 1e-9)
             m_flowLabels.append(f);
     }
@@ -187,7 +189,7 @@ void ChartDrawing::layout()
     double leftLabels = 0;
     if (m_flowVertical) {
         for (double f : m_flowLabels)
-            leftLabels = std::max(leftLabels, label.horizontalAdvance(FormatGrouped(0, f, m_model.seps)));
+            leftLabels = std::max(leftLabels, label.horizontalAdvance(flowLabelText(f)));
     } else {
         for (double v : m_values.values())
             leftLabels =
@@ -348,7 +350,7 @@ void ChartDrawing::drawAxes()
     double room = fm.height() + 2;
     if (!m_flowVertical) {
         for (double f : m_flowLabels)
-            room = std::max(room, fm.horizontalAdvance(FormatGrouped(0, f, m_model.seps)) + 8);
+            room = std::max(room, fm.horizontalAdvance(flowLabelText(f)) + 8);
     }
     const double step = m_model.flowLabelStep;
     const QPointF tenth = m_flowVertical ? m_proj.map(0, flowCoord(step), 0) - m_proj.map(0, flowCoord(0), 0)
@@ -360,15 +362,29 @@ void ChartDrawing::drawAxes()
             break;
         stride = s;
     }
+    // Hundreds of categories thin out further, by the same steps.
+    while (!m_model.categories.isEmpty() && stride * apart < room && stride < 1000000) {
+        int decade = 1;
+        while (stride / decade >= 10)
+            decade *= 10;
+        stride = (stride / decade == 1 ? 2 : stride / decade == 2 ? 5 : 10) * decade;
+    }
     for (double f : m_flowLabels) {
         if (std::lround(f / step) % stride != 0)
             continue;
-        const QString text = FormatGrouped(0, f, m_model.seps);
+        const QString text = flowLabelText(f);
         if (m_flowVertical)
             leftLabel(flowCoord(f), text);
         else
             bottomLabel(flowCoord(f), text);
     }
+}
+
+QString ChartDrawing::flowLabelText(double f) const
+{
+    if (m_model.categories.isEmpty())
+        return FormatGrouped(0, f, m_model.seps);
+    return m_model.categories.value(std::lround(f / 10) - 1);
 }
 
 void ChartDrawing::drawLabel(const QPointF &baseline, const QString &text)
@@ -377,9 +393,19 @@ void ChartDrawing::drawLabel(const QPointF &baseline, const QString &text)
         m_p.drawText(baseline, text);
         return;
     }
-    QPainterPath outline;
-    outline.addText(baseline, m_p.font(), text);
-    m_p.fillPath(outline, m_p.pen().color());
+    // Outlining a text asks the font for every glyph again; the same labels come back in every chart of a
+    // run (axis titles, ticks, legends), so each outline is made once per thread and moved into place.
+    thread_local QHash<QString, QPainterPath> outlines;
+    const QString key = m_p.font().key() + u'\x1f' + text;
+    auto found = outlines.constFind(key);
+    if (found == outlines.cend()) {
+        if (outlines.size() > 4096)
+            outlines.clear();
+        QPainterPath outline;
+        outline.addText(QPointF(0, 0), m_p.font(), text);
+        found = outlines.insert(key, outline);
+    }
+    m_p.fillPath(found->translated(baseline), m_p.pen().color());
 }
 
 void ChartDrawing::drawTitles()

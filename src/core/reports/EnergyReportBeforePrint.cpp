@@ -73,16 +73,6 @@ QString Row(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The product title picture, shipped with the program as a vector drawing.
-const QByteArray &TitlePicture()
-{
-    static const QByteArray svg = [] {
-        QFile file(QStringLiteral(":/report/MAIN_LOGO.svg"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    return svg;
-}
-
 QHash<QString, Rule> BuildRules()
 {
     QHash<QString, Rule> rules;
@@ -101,7 +91,7 @@ QHash<QString, Rule> BuildRules()
     });
     rules.insert(QStringLiteral("MAIN_LOGO"), [](ReportElement &e, const ReportInputs &in) {
         e.visible = in.showReportTitle;
-        e.picture.svg = TitlePicture();
+        e.picture.svg = ReportTitlePicture();
     });
     rules.insert(QStringLiteral("COMPANY_INFO_FIELD"),
                  [](ReportElement &e, const ReportInputs &in) { e.text = in.companyInfo; });
@@ -218,6 +208,15 @@ QHash<QString, Rule> BuildRules()
 }
 
 } // namespace
+
+const QByteArray &ReportTitlePicture()
+{
+    static const QByteArray svg = [] {
+        QFile file(QStringLiteral(":/report/MAIN_LOGO.svg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return svg;
+}
 
 QString CustomerBlock(const ReportInputs &in)
 {

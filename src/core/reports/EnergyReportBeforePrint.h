@@ -14,3 +14,6 @@ void ApplyContentRule(ReportElement &element, const ReportInputs &inputs);
 
 // The customer block: one line per present item, each ending in a line break.
 QString CustomerBlock(const ReportInputs &inputs);
+
+// The product title picture, shipped with the program as a vector drawing.
+const QByteArray &ReportTitlePicture();

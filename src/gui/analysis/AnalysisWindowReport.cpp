@@ -4,9 +4,12 @@
 
 #include "core/AppState.h"
 #include "core/files/TempFolder.h"
+#include "core/engine/ResultsRows.h"
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportPdf.h"
 #include "core/session/ProjectSession.h"
+#include "core/site/SiteReader.h"
+#include "core/site/SiteXlsx.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/look/ProgramLook.h"
@@ -17,6 +20,7 @@
 #include "ui_AnalysisWindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -37,6 +41,40 @@ struct ReportActionRow
     QString linkText;
     QString noteText;
 };
+
+// The project's figures as a workbook, as the site summary writes it: the last entry of the export list.
+void ExportSpreadsheet(UiDoor &door, QWidget *parent, const AppState &state, const QStringList &customer,
+                       bool yearlyIncentive)
+{
+    std::array<QString, 10> fields;
+    for (int i = 0; i < 10; ++i)
+        fields[i] = customer.value(i);
+    SiteRead one;
+    one.projects << SiteProjectFromState(state, fields, ResultsTexts::Translated(), yearlyIncentive);
+    QString proposed = ProjectBaseName(state.project) + QStringLiteral(".xlsx");
+    if (!state.project.ProjectFileName.isEmpty())
+        proposed = QFileInfo(state.project.ProjectFileName).dir().filePath(proposed);
+    for (;;) {
+        QString path = door.saveFileName(parent, AnalysisWindow::tr("Export the Project as a Spreadsheet"),
+                                         AnalysisWindow::tr("Excel workbook (*.xlsx)"), proposed);
+        if (path.isEmpty())
+            return;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".xlsx");
+        if (QFileInfo::exists(path) &&
+            door.message(MsgIcon::Warning,
+                         AnalysisWindow::tr("%1 already exists.\nDo you want to replace it?").arg(path),
+                         MsgButtons::YesNo) != AnswerYes) {
+            proposed = path;
+            continue;
+        }
+        QString error;
+        if (!WriteSiteXlsx(one, path, &error))
+            door.message(MsgIcon::Error, AnalysisWindow::tr("The spreadsheet could not be written:\n%1").arg(error),
+                         MsgButtons::Ok);
+        return;
+    }
+}
 
 } // namespace
 
@@ -109,7 +147,8 @@ void AnalysisWindow::buildReportPage()
                                          tr("Gif (Graphics Interchange Format)", "ExportSelection 3"),
                                          tr("Bmp (Bitmap Format)", "ExportSelection 4"),
                                          tr("JPEG (File Interchange Format)", "ExportSelection 5"),
-                                         tr("Tiff (Tagged Image File Format)", "ExportSelection 6")});
+                                         tr("Tiff (Tagged Image File Format)", "ExportSelection 6"),
+                                         tr("Spreadsheet (XLSX)", "ExportSelection 7")});
             caption->setBuddy(m_exportSelection);
             formatRow->addWidget(caption);
             formatRow->addWidget(m_exportSelection);
@@ -183,6 +222,12 @@ void AnalysisWindow::PrintReport()
 
 void AnalysisWindow::ExportReport()
 {
+    // After the seven report formats: the project's figures as a workbook, as the site summary writes it.
+    if (m_exportSelection->currentIndex() >= ReportFormatCount) {
+        Recalculate();
+        ExportSpreadsheet(m_door, this, m_state, customerTexts(), estimateInputs().yearlyIncentive);
+        return;
+    }
     if (!m_charts->RefreshChartPictures(AnalysisCharts::PicturesFor::Report))
         return;
     const auto format = static_cast<ReportFormat>(m_exportSelection->currentIndex());

@@ -16,6 +16,7 @@
 #include "gui/app/WelcomeScreen.h"
 #include "gui/formulas/FormulaWindow.h"
 #include "gui/setup/ProgramSetupDialog.h"
+#include "gui/site/SiteWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -91,9 +92,34 @@ void MainWindow::connectActions()
     connect(m_ui->About1, &QAction::triggered, this, &MainWindow::About1Click);
     connect(m_ui->ActiveLargeButton1, &QAction::triggered, this, &MainWindow::ActiveLargeButton1Click);
 
+    // The site window's entry, after Program Setup in the File menu and last on the toolbar.
+    auto *site = new QAction(QIcon(QStringLiteral(":/app/icons/site.svg")), tr("Site &Summary..."), this);
+    site->setObjectName(QStringLiteral("SiteSummary"));
+    site->setIconText(tr("Site Summary"));
+    site->setStatusTip(tr("Roll up many projects: totals, charts, site report and spreadsheet"));
+    m_ui->FileMenu->insertAction(m_ui->HIS1, site);
+    m_ui->FileMenu->insertSeparator(m_ui->HIS1);
+    m_ui->BarManagerBar1->addAction(site);
+    connect(site, &QAction::triggered, this, &MainWindow::SiteSummaryClick);
+
     connect(m_picture, &MainPicture::newProjectClicked, this, &MainWindow::NewProjectClick);
     connect(m_picture, &MainPicture::openProjectClicked, this, &MainWindow::OpenfilebuttonClick);
     connect(m_picture, &MainPicture::programSetupClicked, this, &MainWindow::PropertiesClick);
+}
+
+void MainWindow::SiteSummaryClick()
+{
+    if (!m_site) {
+        m_site = new SiteWindow(m_door, m_reg, this);
+        connect(m_site, &SiteWindow::openProjectRequested, this, [this](const QString &path) {
+            OpenProjectFile(path);
+            activateWindow();
+            raise();
+        });
+    }
+    m_site->show();
+    m_site->raise();
+    m_site->activateWindow();
 }
 
 void MainWindow::connectWindows()

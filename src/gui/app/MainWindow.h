@@ -11,6 +11,7 @@ class MainWindow;
 struct AppState;
 struct ProjectReadResult;
 class HelpWindow;
+class SiteWindow;
 class MainPicture;
 class ProgramWindows;
 class QLabel;
@@ -67,6 +68,9 @@ public:
     void HelpLargeButton1Click();
     void GetHelp(const QString &topic);
     void UpdateStatus();
+    // File → Site Summary: the site window, made on first use and kept while the program runs.
+    void SiteSummaryClick();
+    SiteWindow *siteWindow() const { return m_site; }
 
     // The help window, once a page has been shown.
     HelpWindow *helpWindow() const;
@@ -99,7 +103,8 @@ private:
     QLabel *m_statusPanel1;
     QLabel *m_statusPanel3;
     QTimer m_timer;
-    QPointer<HelpWindow> m_help; // may be deleted with a temporary modal window that owned it
+    QPointer<HelpWindow> m_help;
+    SiteWindow *m_site = nullptr; // may be deleted with a temporary modal window that owned it
     bool m_formShowQueued = false;
     bool m_formShown = false;
 };

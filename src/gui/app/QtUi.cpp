@@ -147,6 +147,17 @@ QString QtUi::openFileName(QWidget *parent, const QString &title, const QString 
     return QFileDialog::getOpenFileName(parent, title, startFolder, qtFilter(filter));
 }
 
+QStringList QtUi::openFileNames(QWidget *parent, const QString &title, const QString &filter,
+                                const QString &startFolder)
+{
+    return QFileDialog::getOpenFileNames(parent, title, startFolder, qtFilter(filter));
+}
+
+QString QtUi::folderName(QWidget *parent, const QString &title, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(parent, title, startFolder);
+}
+
 QString QtUi::saveFileName(QWidget *parent, const QString &title, const QString &filter, const QString &proposedName)
 {
     // The program checks the extension and asks before replacing a file itself.

@@ -33,6 +33,11 @@ public:
     // ("Name (*.x);;Other (*.y)") or the classic pairs ("Name (*.x)|*.x|Other|*.y").
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                                  const QString &startFolder) = 0;
+    // Several files at once; empty when the user cancelled.
+    virtual QStringList openFileNames(QWidget *parent, const QString &title, const QString &filter,
+                                      const QString &startFolder) = 0;
+    // A folder; empty when the user cancelled.
+    virtual QString folderName(QWidget *parent, const QString &title, const QString &startFolder) = 0;
     // proposedName may carry a folder; without one the dialog starts in its usual folder.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
                                  const QString &proposedName) = 0;
