@@ -1,6 +1,7 @@
 // kelvadra-cli: the estimate of a project without a window.
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompter.h"
+#include "cli/DutyCommand.h"
 #include "cli/EstimateOutput.h"
 #include "cli/ReportCommand.h"
 #include "core/AppState.h"
@@ -21,6 +22,8 @@ const char *Usage =
     "       kelvadra-cli chart FILE.KVD --data cost|hours|time [--graph-type 1-6] [--flat] --output OUT\n"
     "       kelvadra-cli report FILE.KVD... --format pdf|rtf|html|gif|bmp|jpeg|tiff (--output OUT | --output-dir DIR)\n"
     "                           [--graph-type 1-6] [--dpi 50-300] [--quality 1-100]\n"
+    "       kelvadra-cli duty LOG.csv --column NAME|N --kind flow|speed|position|power [--time-column NAME|N|none]\n"
+    "                         [--rated VALUE] [--json] [--apply FILE.KVD]\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
     "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
@@ -90,6 +93,8 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "chart") == 0)
         return ChartCommand(argc, argv, openAndEstimate);
+    if (argc > 1 && qstrcmp(argv[1], "duty") == 0)
+        return DutyCommand(argc, argv, openAndEstimate);
     if (argc > 1 && qstrcmp(argv[1], "report") == 0)
         return ReportCommand(argc, argv, openAndEstimate);
     QCoreApplication qapp(argc, argv);
