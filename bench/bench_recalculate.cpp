@@ -1,9 +1,9 @@
 // Time of the analysis window's Recalculate: field texts in, the results page's labels out.
 #include "core/AppState.h"
 #include "core/params/ParameterControls.h"
-#include "gui/analysis/SetupLink.h"
-#include "gui/analysis/TCALCREP.h"
-#include "gui/analysis/TFANFORM.h"
+#include "gui/analysis/SetupDialogLink.h"
+#include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/Ui.h"
 
 #include "OffscreenBenchmarkMain.h"
@@ -33,7 +33,7 @@ struct SilentDoor : UiDoor
 };
 
 // The setup dialog's bound fields, which the analysis window binds together with its own.
-struct SetupFieldsOnly : QDialog, SetupLink
+struct SetupFieldsOnly : QDialog, SetupDialogLink
 {
     SetupFieldsOnly()
     {
@@ -70,8 +70,8 @@ void RecalculateWindow(benchmark::State &bench, bool customCurves)
     state.project.CustomTitle1 = QStringLiteral("Custom Control 1");
     state.project.CustomTitle2 = QStringLiteral("Custom Control 2");
     SetupFieldsOnly setup;
-    TCALCREP overview(state, door);
-    TFANFORM form(state, door, setup, overview);
+    CalculationOverview overview(state, door);
+    AnalysisWindow form(state, door, setup, overview);
     form.show(); // loads the fields from the parameters
     for (auto _ : bench)
         form.Recalculate();

@@ -641,7 +641,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TAPPSEL2</name>
+    <name>ApplicationChoiceDialog</name>
     <message>
         <source>Select Application</source>
         <translation>Anwendung wählen</translation>
@@ -672,7 +672,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>AboutDialog</name>
     <message>
         <source>About...</source>
         <translation>Info …</translation>
@@ -703,7 +703,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TCALCREP</name>
+    <name>CalculationOverview</name>
     <message>
         <source>Kelvadra Calculation Overview</source>
         <translation>Kelvadra-Berechnungsübersicht</translation>
@@ -769,7 +769,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TCLG</name>
+    <name>CompanyLogoDialog</name>
     <message>
         <source>Company Logo</source>
         <translation>Firmenlogo</translation>
@@ -848,7 +848,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TEMAILREPORT</name>
+    <name>EmailReportDialog</name>
     <message>
         <source>E-Mail Report</source>
         <translation>Bericht per E-Mail</translation>
@@ -904,7 +904,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TFANFORM</name>
+    <name>AnalysisWindow</name>
     <message>
         <source>No Speed Control</source>
         <comment>IDS_125</comment>
@@ -2025,7 +2025,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -2180,7 +2180,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TGRSEL</name>
+    <name>GraphTypeDialog</name>
     <message>
         <source>Kelvadra Graph Type</source>
         <translation>Kelvadra-Diagrammart</translation>
@@ -2219,7 +2219,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TGuideIt</name>
+    <name>GuideWindow</name>
     <message>
         <source>Kelvadra</source>
         <translation>Kelvadra</translation>
@@ -2278,7 +2278,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TLOADING</name>
+    <name>SplashScreen</name>
     <message>
         <source>Energy savings of variable speed drives on fans and pumps</source>
         <translation>Energieeinsparung durch Frequenzumrichter an Ventilatoren und Pumpen</translation>
@@ -2289,14 +2289,14 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TLink</name>
+    <name>LinkLabel</name>
     <message>
         <source>The address %1 could not be opened.</source>
         <translation>Die Adresse %1 konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
-    <name>TMULTIP</name>
+    <name>ProgramSetupDialog</name>
     <message>
         <source>Carbon Dioxide (CO2) savings estimation based on electricity produced from</source>
         <translation>Geschätzte CO2-Einsparung für Strom aus</translation>
@@ -2523,7 +2523,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TSaveDialogMsg</name>
+    <name>SaveChangesDialog</name>
     <message>
         <source>Information</source>
         <translation>Information</translation>
@@ -2729,7 +2729,7 @@ CO2</translation>
     </message>
 </context>
 <context>
-    <name>TWelc</name>
+    <name>WelcomeScreen</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Willkommensbildschirm</translation>

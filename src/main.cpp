@@ -1,12 +1,12 @@
 // Marvolt Kelvadra: start-up.
 #include "core/AppState.h"
 #include "core/params/NumberText.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 #include "gui/app/KelvadraApplication.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/app/QtUi.h"
-#include "gui/app/TForm1.h"
-#include "gui/app/TLOADING.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/SplashScreen.h"
 #include "gui/app/Translations.h"
 #include "gui/look/ProgramLook.h"
 
@@ -54,14 +54,14 @@ int run(KelvadraApplication &app)
     state.project.Seps = ChooseSeparators(QLocale::system());
 
     // The splash takes the start file from the command line and stays up while the windows are made.
-    auto splash = std::make_unique<TLOADING>(state.project, QCoreApplication::arguments().mid(1));
+    auto splash = std::make_unique<SplashScreen>(state.project, QCoreApplication::arguments().mid(1));
     splash->showNow();
 
-    TReg reg;
+    SettingsStore reg;
     ProgramWindows windows(state, ui, reg);
     splash.reset();
 
-    TForm1 &main = *windows.main;
+    MainWindow &main = *windows.main;
     main.resize(1000, 700);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // Within the screen, less a guess at the title bar and frame.

@@ -8,7 +8,7 @@
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportExport.h"
 #include "core/session/ProjectSession.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,7 +134,7 @@ int ReportCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate
     const std::optional<ReportRequest> request = Parse(app.arguments().mid(2));
     if (!request)
         return Usage();
-    TReg store;
+    SettingsStore store;
     const ReportLetterhead letterhead = ReportLetterhead::FromStore(store);
     int status = 0;
     QHash<QString, QString> written; // report path → project, so that no report overwrites another

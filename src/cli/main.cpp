@@ -35,21 +35,17 @@ int usage()
     return 2;
 }
 
-// Opens a project as the program's open command does: the check pass, then the load pass.
+// Opens a project as the program's open command does.
 bool openProject(AppState &s, const QString &path, std::array<QString, 10> *customerFields = nullptr)
 {
-    if (!ReadProjectFile(path, ReadPass::Check, s.params, s.project, s.prompter))
-        return false;
-    StartFromDefaults(s);
-    const ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, s.params, s.project, s.prompter);
+    const ProjectReadResult loaded = OpenProject(s, path, s.prompter);
     if (!loaded)
         return false;
-    if (!SetLoadedApplication(s.project, loaded.LoadedApplication)) {
+    if (!HasEstimate(loaded)) {
         s.prompter.message(MsgIcon::Error, QStringLiteral("Only fan and pump projects have an estimate."),
                            MsgButtons::Ok);
         return false;
     }
-    TakeSettingsFromParameters(s);
     if (customerFields)
         *customerFields = loaded.customerFields();
     return true;

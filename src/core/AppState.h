@@ -4,7 +4,7 @@
 #include "core/engine/EnergyEstimate.h"
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectState.h"
-#include "core/setup/Preferences.h"
+#include "core/Preferences.h"
 
 class Prompter;
 

@@ -4,7 +4,7 @@
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportPdf.h"
 #include "core/reports/ReportTemplate.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ struct Letterhead
     Letterhead(bool showCustomer, const QString &company, const QString &preparedBy)
     {
         QDir(config.path()).mkpath(QStringLiteral("Marvolt"));
-        TReg reg(config.filePath(QStringLiteral("Marvolt/KVR.ini")));
+        SettingsStore reg(config.filePath(QStringLiteral("Marvolt/KVR.ini")));
         reg.WriteBool(QStringLiteral("PROGRAM"), QStringLiteral("L1"), showCustomer);
         reg.WriteString(QStringLiteral("USER"), QStringLiteral("CPINFO"), company);
         reg.WriteString(QStringLiteral("USER"), QStringLiteral("PREP"), preparedBy);

@@ -5,7 +5,7 @@
 #include "core/session/ProjectSession.h"
 #include "core/setup/SettingsTransfers.h"
 #include "core/setup/SetupFields.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +22,7 @@ private slots:
         ScriptedPrompter prompter;
         AppState program(prompter);
         program.params.DefineAllParameters();
-        TReg reg(dir.filePath(QStringLiteral("KVR.ini")));
+        SettingsStore reg(dir.filePath(QStringLiteral("KVR.ini")));
         SetupFields fields;
         Load_OPT2(program, reg, fields);
 

@@ -6,7 +6,7 @@
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupFields.h"
 #include "core/setup/SetupShow.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 #include <QSet>
 #include <QSettings>
@@ -33,7 +33,7 @@ struct Program
     ScriptedPrompter prompter;
     AppState state{prompter};
     SetupFields fields;
-    TReg reg;
+    SettingsStore reg;
 };
 
 Store storeContent(const QString &path)
@@ -47,8 +47,8 @@ Store storeContent(const QString &path)
 
 void seed(const QString &path, const Store &values)
 {
-    TReg reg(path);
-    const TReg::Batch batch(reg);
+    SettingsStore reg(path);
+    const SettingsStore::Batch batch(reg);
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QString section = it.key().section(u'/', 0, 0);
         reg.WriteString(section, it.key().section(u'/', 1), it.value());
@@ -124,7 +124,7 @@ Store firstStartStore()
     return s;
 }
 
-using Load = std::function<void(AppState &, TReg &, SetupFields &)>;
+using Load = std::function<void(AppState &, SettingsStore &, SetupFields &)>;
 Load loadRoutine(const QString &name)
 {
     if (name == QLatin1String("Load_OPT2"))

@@ -4,11 +4,11 @@
 
 #include "core/AppState.h"
 #include "ScriptedUi.h"
-#include "gui/analysis/TFANFORM.h"
+#include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/ProgramWindows.h"
-#include "gui/app/TForm1.h"
-#include "gui/app/TLOADING.h"
-#include "core/setup/TReg.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/SplashScreen.h"
+#include "core/setup/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,25 +21,25 @@
 struct ProgramFixture
 {
     // arguments: the command line after the program's name; preset: settings stored before the start.
-    explicit ProgramFixture(const QStringList &arguments = {}, const std::function<void(TReg &)> &preset = {})
+    explicit ProgramFixture(const QStringList &arguments = {}, const std::function<void(SettingsStore &)> &preset = {})
     {
         state.project.ProgramFolder = dir.filePath(QStringLiteral("program"));
         state.project.TempFolder = dir.path();
-        reg = std::make_unique<TReg>(iniPath());
+        reg = std::make_unique<SettingsStore>(iniPath());
         if (preset)
             preset(*reg);
-        TLOADING splash(state.project, arguments);
+        SplashScreen splash(state.project, arguments);
         windows = std::make_unique<ProgramWindows>(state, ui, *reg);
     }
 
     QString iniPath() const { return dir.filePath(QStringLiteral("KVR.ini")); }
-    TForm1 &main() const { return *windows->main; }
-    TFANFORM &analysis() const { return *windows->analysis; }
+    MainWindow &main() const { return *windows->main; }
+    AnalysisWindow &analysis() const { return *windows->analysis; }
 
     // A stored value as a fresh look at the file shows it; "<missing>" when there is none.
     QString stored(const QString &section, const QString &name) const
     {
-        TReg fresh(iniPath());
+        SettingsStore fresh(iniPath());
         return fresh.ReadString(section, name, QStringLiteral("<missing>"));
     }
 
@@ -57,7 +57,7 @@ struct ProgramFixture
     QTemporaryDir dir;
     ScriptedUi ui;
     AppState state{ui};
-    std::unique_ptr<TReg> reg;
+    std::unique_ptr<SettingsStore> reg;
     std::unique_ptr<ProgramWindows> windows;
 };
 

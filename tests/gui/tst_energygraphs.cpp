@@ -2,11 +2,11 @@
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 #include "core/charts/ChartPicture.h"
-#include "gui/analysis/TCALCREP.h"
+#include "gui/analysis/CalculationOverview.h"
 #include "gui/app/Translations.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/charts/ChartWidget.h"
-#include "gui/setup/TMULTIP.h"
+#include "gui/setup/ProgramSetupDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +27,7 @@ namespace {
 struct Graphs
 {
     ProgramFixture fx;
-    TFANFORM &form = fx.analysis();
+    AnalysisWindow &form = fx.analysis();
 
     Graphs()
     {

@@ -5,7 +5,7 @@
 #include "core/params/ParameterControls.h"
 #include "core/params/ProjectFile.h"
 #include "gui/params/ParameterFields.h"
-#include "gui/setup/TMULTIP.h"
+#include "gui/setup/ProgramSetupDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -81,7 +81,7 @@ void TstFieldInput::programTextsAreNeverCut()
     QFETCH(Separators, seps);
     ProgramFixture fx;
     fx.state.project.Seps = seps;
-    TFANFORM &analysis = fx.analysis();
+    AnalysisWindow &analysis = fx.analysis();
     QDialog &setup = *fx.windows->setup;
     analysis.show();
     int checked = 0;
@@ -218,7 +218,7 @@ void TstFieldInput::closingChecksTheFocusedField()
     // The title-bar close with a value above the limit still in the focused field.
     ProgramFixture fx;
     fx.state.project.ProjectActive = true;
-    TFANFORM &analysis = fx.analysis();
+    AnalysisWindow &analysis = fx.analysis();
     analysis.show();
     QLineEdit *field = focusOn(analysis, QStringLiteral("A105"));
     QVERIFY(field);

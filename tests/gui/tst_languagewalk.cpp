@@ -1,21 +1,21 @@
 // Every window and page, walked in English and in German: no English giveaway in the German interface, and
 // no window that gives two of its controls one accelerator key.
 #include "ProgramFixture.h"
-#include "gui/analysis/TCALCREP.h"
-#include "gui/analysis/TGRSEL.h"
+#include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/GraphTypeDialog.h"
 #include "gui/app/HelpWindow.h"
-#include "gui/app/TAPPSEL2.h"
-#include "gui/app/TAboutBox.h"
-#include "gui/app/TGuideIt.h"
-#include "gui/app/TSaveDialogMsg.h"
-#include "gui/app/TWelc.h"
+#include "gui/app/ApplicationChoiceDialog.h"
+#include "gui/app/AboutDialog.h"
+#include "gui/app/GuideWindow.h"
+#include "gui/app/SaveChangesDialog.h"
+#include "gui/app/WelcomeScreen.h"
 #include "gui/app/Translations.h"
 #include "gui/formulas/FormulaWindow.h"
 #include "gui/reports/ReportFormatDialog.h"
 #include "gui/reports/ReportPreview.h"
-#include "gui/reports/TEMAILREPORT.h"
-#include "gui/setup/TCLG.h"
-#include "gui/setup/TMULTIP.h"
+#include "gui/reports/EmailReportDialog.h"
+#include "gui/setup/CompanyLogoDialog.h"
+#include "gui/setup/ProgramSetupDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -147,9 +147,9 @@ Seen WalkEverything()
     Walk(*w.overview, QStringLiteral("overview"), seen);
     Walk(*w.formulas, QStringLiteral("formulas"), seen);
     Walk(*w.formulas2, QStringLiteral("metric formulas"), seen);
-    TGRSEL graphType(fx.state);
+    GraphTypeDialog graphType(fx.state);
     Walk(graphType, QStringLiteral("graph type"), seen);
-    TSaveDialogMsg savePrompt;
+    SaveChangesDialog savePrompt;
     Walk(savePrompt, QStringLiteral("save prompt"), seen);
     HelpWindow help;
     Walk(help, QStringLiteral("help"), seen);
@@ -158,7 +158,7 @@ Seen WalkEverything()
                                          }};
     ReportPreview preview(fx.ui, ReportDocument{}, nothing);
     Walk(preview, QStringLiteral("report preview"), seen);
-    TEMAILREPORT mail(fx.ui);
+    EmailReportDialog mail(fx.ui);
     Walk(mail, QStringLiteral("e-mail"), seen);
     for (const ReportFormat format : {ReportFormat::Rtf, ReportFormat::Jpeg}) {
         ReportFormatDialog options(format);

@@ -7,8 +7,8 @@
 #include "gui/app/HelpWindow.h"
 #include "gui/app/MakerSite.h"
 #include "gui/app/RecentProjects.h"
-#include "gui/app/TAboutBox.h"
-#include "gui/app/TLink.h"
+#include "gui/app/AboutDialog.h"
+#include "gui/app/LinkLabel.h"
 
 #include <QAction>
 #include <QEnterEvent>
@@ -119,7 +119,7 @@ void TstMainWindow::frame()
 {
     ProgramFixture fx;
     QCOMPARE(fx.main().windowTitle(), QStringLiteral("Marvolt Kelvadra"));
-    const TLink *link = fx.main().findChild<TLink *>(QStringLiteral("URL"));
+    const LinkLabel *link = fx.main().findChild<LinkLabel *>(QStringLiteral("URL"));
     QVERIFY(link);
     QCOMPARE(link->text(), QStringLiteral("Click here to visit our website"));
     QVERIFY(link->font().underline());
@@ -347,7 +347,7 @@ void TstMainWindow::aboutBox()
         [&](QDialog &d) {
             version = d.findChild<QLabel *>(QStringLiteral("Version"))->text();
             caption = d.windowTitle();
-            QTest::mouseClick(d.findChild<TLink *>(QStringLiteral("URL")), Qt::LeftButton);
+            QTest::mouseClick(d.findChild<LinkLabel *>(QStringLiteral("URL")), Qt::LeftButton);
             clickButton(d, QStringLiteral("BitBtn15"));
         },
         QStringLiteral("TAboutBox"));
@@ -364,7 +364,7 @@ void TstMainWindow::linkLabel()
 {
     ScriptedUi ui;
     QWidget window;
-    auto *link = new TLink(QStringLiteral("Visit"), &window);
+    auto *link = new LinkLabel(QStringLiteral("Visit"), &window);
     link->setUi(&ui);
     link->setHoverColor(Qt::red);
     window.show();
@@ -383,7 +383,7 @@ void TstMainWindow::linkLabel()
     QCOMPARE(link->cursor().shape(), Qt::IBeamCursor);
 
     // Without a URL the click is a plain label click.
-    QSignalSpy clicks(link, &TLink::clicked);
+    QSignalSpy clicks(link, &LinkLabel::clicked);
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(clicks.size(), 1);
     QVERIFY(ui.openedUrls.isEmpty());

@@ -2,6 +2,7 @@
 // saving it keeps what it holds.
 #include "ProgramFixture.h"
 #include "core/params/ProjectFile.h"
+#include "core/session/ProjectSession.h"
 #include "core/setup/PreferenceDefaults.h"
 
 #include <QAbstractButton>
@@ -73,6 +74,8 @@ private slots:
     void windowAndCliAgree();
     void openThenSaveKeepsTheProject_data() { windowAndCliAgree_data(); }
     void openThenSaveKeepsTheProject();
+    void windowOpensAsTheCliOpens_data() { windowAndCliAgree_data(); }
+    void windowOpensAsTheCliOpens();
 };
 
 void TstOnePath::windowAndCliAgree_data()
@@ -88,7 +91,7 @@ void TstOnePath::windowAndCliAgree()
 {
     QFETCH(QString, fixture);
     // The stored preferences differ from every fixture: a user who works in kW and euro with peat.
-    ProgramFixture fx({}, [](TReg &reg) {
+    ProgramFixture fx({}, [](SettingsStore &reg) {
         WriteStringPref(reg, Pref::CarbonTitle, QStringLiteral("Peat"));
         WriteStringPref(reg, Pref::CarbonMode, QStringLiteral("2"));
         WriteStringPref(reg, Pref::CarbonUser, QStringLiteral("2.5"));
@@ -112,7 +115,7 @@ void TstOnePath::windowAndCliAgree()
 void TstOnePath::openThenSaveKeepsTheProject()
 {
     QFETCH(QString, fixture);
-    ProgramFixture fx({}, [](TReg &reg) {
+    ProgramFixture fx({}, [](SettingsStore &reg) {
         WriteStringPref(reg, Pref::CarbonTitle, QStringLiteral("Peat"));
         WriteStringPref(reg, Pref::CarbonMode, QStringLiteral("2"));
         WriteStringPref(reg, Pref::CarbonCoal, QStringLiteral("0.9"));
@@ -150,6 +153,61 @@ void TstOnePath::openThenSaveKeepsTheProject()
             std::fabs(again.params.value(p) - r.Value) <= 0.5001 * std::pow(10.0, -r.decimals()),
             qPrintable(QStringLiteral("parameter %1: %2 became %3").arg(p).arg(r.Value).arg(again.params.value(p))));
     }
+}
+
+// The window's open command, with the user's settings and its windows around it, leaves the project in the
+// state the CLI's plain open leaves it: every parameter, the curves, and what the file says of the project.
+void TstOnePath::windowOpensAsTheCliOpens()
+{
+    QFETCH(QString, fixture);
+    ProgramFixture fx({}, [](SettingsStore &reg) {
+        WriteStringPref(reg, Pref::CarbonTitle, QStringLiteral("Peat"));
+        WriteStringPref(reg, Pref::CarbonMode, QStringLiteral("3"));
+        WriteStringPref(reg, Pref::CarbonCoal, QStringLiteral("0.9"));
+        WriteStringPref(reg, Pref::Custom1Title, QStringLiteral("Stored One"));
+        WriteStringPref(reg, Pref::PowerInKW, QStringLiteral("1"));
+        WriteStringPref(reg, Pref::CurrencyMode, QStringLiteral("0"));
+    });
+    fx.main().FormShow();
+    fx.main().Timer1().stop();
+    const QString file = fx.copyFixture(fixture, fixture);
+    fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
+    fx.main().OpenProjectFile(file);
+    QVERIFY(fx.ui.scriptDone());
+
+    ScriptedUi quiet;
+    AppState cli(quiet);
+    cli.params.DefineAllParameters();
+    cli.project.Seps = fx.state.project.Seps;
+    ApplyStartupDefaults(cli);
+    QVERIFY(OpenProject(cli, file, quiet));
+
+    const AppState &win = fx.state;
+    for (int p = 1; p <= cli.params.ParameterCount(); ++p)
+        QVERIFY2(win.params.value(p) == cli.params.value(p),
+                 qPrintable(QStringLiteral("parameter %1: window %2, CLI %3")
+                                .arg(p)
+                                .arg(win.params.value(p))
+                                .arg(cli.params.value(p))));
+    for (int c = 0; c < CurveCount; ++c)
+        QCOMPARE(win.curves.curves[c], cli.curves.curves[c]);
+    const ProjectState &w = win.project;
+    const ProjectState &c = cli.project;
+    QCOMPARE(w.ApplicationType, c.ApplicationType);
+    QCOMPARE(w.ApplicationName, c.ApplicationName);
+    QCOMPARE(w.PowerInKW, c.PowerInKW);
+    QCOMPARE(w.CurrencyMode, c.CurrencyMode);
+    QCOMPARE(w.CurrencySymbol, c.CurrencySymbol);
+    QCOMPARE(w.CustomCurrency, c.CustomCurrency);
+    QCOMPARE(w.CarbonFootprintMode, c.CarbonFootprintMode);
+    QCOMPARE(w.CarbonWeightUnit, c.CarbonWeightUnit);
+    QCOMPARE(w.CarbonFootprintTitle, c.CarbonFootprintTitle);
+    QCOMPARE(w.CustomTitle1, c.CustomTitle1);
+    QCOMPARE(w.CustomTitle2, c.CustomTitle2);
+    QCOMPARE(w.Selection.custom1, c.Selection.custom1);
+    QCOMPARE(w.Selection.custom2, c.Selection.custom2);
+    for (int fuel = 0; fuel < 4; ++fuel)
+        QCOMPARE(w.Carbon.forMode(fuel), c.Carbon.forMode(fuel));
 }
 
 QTEST_MAIN(TstOnePath)

@@ -4,9 +4,9 @@
 #include "WidgetActions.h"
 
 #include "core/params/ProjectState.h"
-#include "gui/app/TAPPSEL2.h"
-#include "gui/app/TGuideIt.h"
-#include "gui/setup/TMULTIP.h"
+#include "gui/app/ApplicationChoiceDialog.h"
+#include "gui/app/GuideWindow.h"
+#include "gui/setup/ProgramSetupDialog.h"
 
 #include <QLabel>
 
@@ -154,7 +154,7 @@ void TstProjectCommands::applicationChoiceCancelStartsNothing()
     fx.main().NewProjectClick();
 
     verifyScriptDone(fx.ui);
-    QCOMPARE(fx.windows->applicationChoice->choice(), TAPPSEL2::NoChoice);
+    QCOMPARE(fx.windows->applicationChoice->choice(), ApplicationChoiceDialog::NoChoice);
     QVERIFY(!fx.state.project.ProjectActive);
     QCOMPARE(fx.ui.modalWindows, QStringList{QStringLiteral("TAPPSEL2")});
 }

@@ -5,8 +5,8 @@
 #include "core/reports/ReportTemplate.h"
 #include "gui/app/Translations.h"
 #include "gui/reports/ReportPreview.h"
-#include "gui/reports/TEMAILREPORT.h"
-#include "gui/setup/TMULTIP.h"
+#include "gui/reports/EmailReportDialog.h"
+#include "gui/setup/ProgramSetupDialog.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -27,9 +27,9 @@ const QString ExportError = QStringLiteral("An error occurred during export of t
 struct ReportPage
 {
     ProgramFixture fx;
-    TFANFORM &form = fx.analysis();
+    AnalysisWindow &form = fx.analysis();
 
-    explicit ReportPage(const std::function<void(TReg &)> &preset = {})
+    explicit ReportPage(const std::function<void(SettingsStore &)> &preset = {})
         : fx({}, preset)
     {
         fx.windows->setup->Load_OPT2();
@@ -315,7 +315,7 @@ private slots:
         MailMessage sent;
         r.fx.ui.expectModal(
             [&](QDialog &d) {
-                auto &mail = static_cast<TEMAILREPORT &>(d);
+                auto &mail = static_cast<EmailReportDialog &>(d);
                 QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("Addr"))->text(),
                          QStringLiteral("buyer@plant-a.example"));
                 mail.setMailSender([&](const MailMessage &message) {
@@ -338,7 +338,7 @@ private slots:
 
     void letterheadFromTheSetup()
     {
-        ReportPage r([](TReg &reg) {
+        ReportPage r([](SettingsStore &reg) {
             reg.WriteString(QStringLiteral("USER"), QStringLiteral("CPINFO"), QStringLiteral("Brisel Engineering"));
             reg.WriteString(QStringLiteral("USER"), QStringLiteral("PREP"), QStringLiteral("J. Brisel"));
             reg.WriteBool(QStringLiteral("PROGRAM"), QStringLiteral("L2"), false);

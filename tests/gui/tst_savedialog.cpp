@@ -1,5 +1,5 @@
 #include "gui/app/QtUi.h"
-#include "gui/app/TSaveDialogMsg.h"
+#include "gui/app/SaveChangesDialog.h"
 
 #include "WhenModal.h"
 #include <QApplication>
@@ -35,7 +35,7 @@ private slots:
     {
         QFETCH(std::function<void(QDialog &)>, act);
         QFETCH(int, answer);
-        TSaveDialogMsg prompt;
+        SaveChangesDialog prompt;
         QString shown;
         WhenModal([&](QDialog &d) {
             shown = d.findChild<QLabel *>(QStringLiteral("Message1"))->text();
@@ -47,7 +47,7 @@ private slots:
 
     void looksLikeTheProgramsPrompt()
     {
-        TSaveDialogMsg prompt;
+        SaveChangesDialog prompt;
         QCOMPARE(prompt.windowTitle(), QStringLiteral("Information"));
         QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("&Yes"));
         QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("&No"));

@@ -27,7 +27,7 @@ private slots:
     {
         ProgramFixture fx;
         fx.state.project.ProjectActive = true;
-        TFANFORM &analysis = fx.analysis();
+        AnalysisWindow &analysis = fx.analysis();
         analysis.show();
         const QRect available = analysis.screen()->availableGeometry();
         QVERIFY2(available.contains(analysis.frameGeometry()) ||

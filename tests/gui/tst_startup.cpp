@@ -4,8 +4,8 @@
 #include "WidgetActions.h"
 
 #include "gui/app/KelvadraApplication.h"
-#include "gui/app/TAboutBox.h"
-#include "gui/app/TWelc.h"
+#include "gui/app/AboutDialog.h"
+#include "gui/app/WelcomeScreen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +28,7 @@ public:
     }
 };
 
-void presetWelcome(TReg &reg, const QString &rs, const QString &l6)
+void presetWelcome(SettingsStore &reg, const QString &rs, const QString &l6)
 {
     if (!rs.isNull())
         reg.WriteString(QStringLiteral("PRG"), QStringLiteral("RS"), rs);
@@ -103,7 +103,7 @@ void TstStartup::splashTakesStartFile()
     };
     for (const Case &c : cases) {
         ProjectState project;
-        TLOADING splash(project, c.arguments);
+        SplashScreen splash(project, c.arguments);
         QCOMPARE(project.StartFile, c.startFile);
         QCOMPARE(project.StartFileExists, c.exists);
         QCOMPARE(splash.width(), 650);
@@ -120,7 +120,7 @@ void TstStartup::startFileOpensProject()
     QVERIFY(QFile::copy(QStringLiteral(KELVADRA_FIXTURES "/pump_custom_curve.KVD"), file));
 
     ProgramFixture fx({source.filePath(QStringLiteral("Pump")), QStringLiteral("Station/Booster.KVD")},
-                      [](TReg &reg) { presetWelcome(reg, QStringLiteral("1"), QStringLiteral("1")); });
+                      [](SettingsStore &reg) { presetWelcome(reg, QStringLiteral("1"), QStringLiteral("1")); });
     fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
 
     fx.main().FormShow();
@@ -150,7 +150,7 @@ void TstStartup::missingStartFileFallsBackToWelcome()
 
 void TstStartup::startWritesProgramValues()
 {
-    ProgramFixture fx({}, [](TReg &reg) {
+    ProgramFixture fx({}, [](SettingsStore &reg) {
         reg.WriteString(QStringLiteral("PRG"), QStringLiteral("PROGRAMPATH"), QStringLiteral("C:\\Old\\Kelvadra"));
         reg.WriteString(QStringLiteral("PRG"), QStringLiteral("PROGRAMVERSION"), QStringLiteral("0.9.1.0"));
         presetWelcome(reg, QStringLiteral("0"), QStringLiteral("0"));
@@ -175,7 +175,7 @@ void TstStartup::startReadsRecentList()
     QTemporaryDir projects;
     const QString a = projects.filePath(QStringLiteral("A.KVD"));
     QVERIFY(QFile::copy(QStringLiteral(KELVADRA_FIXTURES "/fan_defaults.KVD"), a));
-    ProgramFixture fx({}, [&](TReg &reg) {
+    ProgramFixture fx({}, [&](SettingsStore &reg) {
         reg.WriteString(QStringLiteral("FHIS"), QStringLiteral("H1"), a);
         reg.WriteString(QStringLiteral("FHIS"), QStringLiteral("H2"), a);
         reg.WriteString(QStringLiteral("FHIS"), QStringLiteral("H3"), projects.filePath(QStringLiteral("gone.KVD")));
@@ -212,7 +212,7 @@ void TstStartup::welcomeRules()
     QFETCH(QString, l6);
     QFETCH(bool, offered);
     QFETCH(QString, panel);
-    ProgramFixture fx({}, [&](TReg &reg) { presetWelcome(reg, rs, l6); });
+    ProgramFixture fx({}, [&](SettingsStore &reg) { presetWelcome(reg, rs, l6); });
 
     fx.main().FormShow();
 
@@ -246,7 +246,7 @@ void TstStartup::welcomeRules()
 
 void TstStartup::welcomeUncheckStoresL6()
 {
-    ProgramFixture fx({}, [](TReg &reg) { presetWelcome(reg, QStringLiteral("0"), QStringLiteral("1")); });
+    ProgramFixture fx({}, [](SettingsStore &reg) { presetWelcome(reg, QStringLiteral("0"), QStringLiteral("1")); });
     fx.main().FormShow();
     fx.main().Timer1().stop();
     fx.ui.expectModal(
@@ -280,7 +280,7 @@ void TstStartup::welcomeChoice()
     QFETCH(QString, button);
     QFETCH(int, choice);
     QFETCH(QString, next);
-    ProgramFixture fx({}, [](TReg &reg) { presetWelcome(reg, QStringLiteral("0"), QStringLiteral("1")); });
+    ProgramFixture fx({}, [](SettingsStore &reg) { presetWelcome(reg, QStringLiteral("0"), QStringLiteral("1")); });
     fx.main().FormShow();
     fx.main().Timer1().stop();
     bool nothingYet = false;

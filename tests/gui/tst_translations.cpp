@@ -6,9 +6,9 @@
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectState.h"
 #include "core/setup/PreferenceDefaults.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 #include "gui/app/QtUi.h"
-#include "gui/app/TSaveDialogMsg.h"
+#include "gui/app/SaveChangesDialog.h"
 #include "gui/app/Translations.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ private slots:
     // Must run before the tables are installed.
     void englishUntilInstalled()
     {
-        QCOMPARE(QCoreApplication::translate("TFANFORM", "Never", "IDS_172"), QStringLiteral("Never"));
+        QCOMPARE(QCoreApplication::translate("AnalysisWindow", "Never", "IDS_172"), QStringLiteral("Never"));
     }
 
     void installFollowsTheUserLanguage()
@@ -57,11 +57,11 @@ private slots:
 
     void germanTexts()
     {
-        QCOMPARE(QCoreApplication::translate("TFANFORM", "Never", "IDS_172"), QStringLiteral("Nie"));
-        QCOMPARE(QCoreApplication::translate("TFANFORM", " Years", "IDS_173"), QStringLiteral(" Jahre"));
+        QCOMPARE(QCoreApplication::translate("AnalysisWindow", "Never", "IDS_172"), QStringLiteral("Nie"));
+        QCOMPARE(QCoreApplication::translate("AnalysisWindow", " Years", "IDS_173"), QStringLiteral(" Jahre"));
         QCOMPARE(QtUi::caption(MsgIcon::Error), QStringLiteral("Fehler"));
         QCOMPARE(QtUi::caption(MsgIcon::Confirmation), QStringLiteral("Bestätigen"));
-        TSaveDialogMsg prompt;
+        SaveChangesDialog prompt;
         QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->text(), QStringLiteral("&Abbrechen"));
         // Qt's own table: the standard buttons of message boxes.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(PreferenceDefault(Pref::Custom2Title).defaultText.size() <= 30);
         // A store that holds no title yet reads the German default too.
         QTemporaryDir dir;
-        const TReg empty(dir.filePath(QStringLiteral("KVR.ini")));
+        const SettingsStore empty(dir.filePath(QStringLiteral("KVR.ini")));
         QCOMPARE(ReadStringPref(empty, Pref::Custom2Title), QStringLiteral("Eigene Kennlinie 2"));
     }
 

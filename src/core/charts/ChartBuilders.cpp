@@ -11,7 +11,7 @@ ChartModel Cleared(const ChartSettings &settings)
 {
     ChartModel m;
     m.seps = settings.seps;
-    m.flowAxisTitle = QCoreApplication::translate("TFANFORM", "Percentage Flow (%)", "IDS_7");
+    m.flowAxisTitle = QCoreApplication::translate("AnalysisWindow", "Percentage Flow (%)", "IDS_7");
     for (int slot = 1; slot <= ChartSlotCount; ++slot) {
         ChartSeries s;
         s.slot = slot;
@@ -62,9 +62,9 @@ ChartModel BuildCostGraph(const EnergyEstimate &estimate, const ChartSettings &s
 {
     const bool fan = settings.app == Application::Fan;
     ChartModel m = Cleared(settings);
-    m.title = fan ? QCoreApplication::translate("TFANFORM", "Annual Operating Cost / Fan Application", "IDS_5")
-                  : QCoreApplication::translate("TFANFORM", "Annual Operating Cost / Pumping Application", "IDS_23");
-    m.valueAxisTitle = QCoreApplication::translate("TFANFORM", "Operating cost ", "IDS_6") + settings.currencySymbol;
+    m.title = fan ? QCoreApplication::translate("AnalysisWindow", "Annual Operating Cost / Fan Application", "IDS_5")
+                  : QCoreApplication::translate("AnalysisWindow", "Annual Operating Cost / Pumping Application", "IDS_23");
+    m.valueAxisTitle = QCoreApplication::translate("AnalysisWindow", "Operating cost ", "IDS_6") + settings.currencySymbol;
     m.pointValueAxisTitle = m.valueAxisTitle;
 
     struct Slot
@@ -74,11 +74,11 @@ ChartModel BuildCostGraph(const EnergyEstimate &estimate, const ChartSettings &s
         ControlMethod method;
     };
     const std::array<Slot, ChartSlotCount> plan = {{
-        {QCoreApplication::translate("TFANFORM", "Inverter", "IDS_0"), true, ControlMethod::VariableSpeedDrive},
-        {fan ? QCoreApplication::translate("TFANFORM", "Outlet Damper", "IDS_1")
-             : QCoreApplication::translate("TFANFORM", "Throttling Valve", "IDS_4"),
+        {QCoreApplication::translate("AnalysisWindow", "Inverter", "IDS_0"), true, ControlMethod::VariableSpeedDrive},
+        {fan ? QCoreApplication::translate("AnalysisWindow", "Outlet Damper", "IDS_1")
+             : QCoreApplication::translate("AnalysisWindow", "Throttling Valve", "IDS_4"),
          true, fan ? ControlMethod::OutletDamper : ControlMethod::ThrottlingValve},
-        {fan ? QCoreApplication::translate("TFANFORM", "Inlet Vane", "IDS_2") : QString(), fan,
+        {fan ? QCoreApplication::translate("AnalysisWindow", "Inlet Vane", "IDS_2") : QString(), fan,
          ControlMethod::InletVane},
         {settings.custom1Enabled ? settings.customTitle1 : QString(), settings.custom1Enabled,
          ControlMethod::CustomCurve1},
@@ -102,12 +102,12 @@ ChartModel BuildHoursGraph(const EnergyEstimate &estimate, const ChartSettings &
     const bool fan = settings.app == Application::Fan;
     ChartModel m = SingleSeriesGraph(
         settings,
-        fan ? QCoreApplication::translate("TFANFORM", "Annual Hours of operation per percentage Flow Graph for Fans",
+        fan ? QCoreApplication::translate("AnalysisWindow", "Annual Hours of operation per percentage Flow Graph for Fans",
                                           "IDS_41")
-            : QCoreApplication::translate("TFANFORM", "Annual Hours of operation per percentage Flow Graph for Pumps",
+            : QCoreApplication::translate("AnalysisWindow", "Annual Hours of operation per percentage Flow Graph for Pumps",
                                           "IDS_59"),
-        QCoreApplication::translate("TFANFORM", "Annual Hours ", "IDS_42"),
-        QCoreApplication::translate("TFANFORM", "Annual Hours", "IDS_51"));
+        QCoreApplication::translate("AnalysisWindow", "Annual Hours ", "IDS_42"),
+        QCoreApplication::translate("AnalysisWindow", "Annual Hours", "IDS_51"));
     AddFlowPoints(m.series[2], estimate.of(settings.app).HoursAtPoint);
     return m;
 }
@@ -117,10 +117,10 @@ ChartModel BuildTimeGraph(const EnergyEstimate &estimate, const ChartSettings &s
     const bool fan = settings.app == Application::Fan;
     ChartModel m = SingleSeriesGraph(
         settings,
-        fan ? QCoreApplication::translate("TFANFORM", "Percentage Time per percentage Flow Graph for Fans", "IDS_77")
-            : QCoreApplication::translate("TFANFORM", "Percentage Time per percentage Flow Graph for Pumps", "IDS_95"),
-        QCoreApplication::translate("TFANFORM", "Percentage Time (%) ", "IDS_78"),
-        QCoreApplication::translate("TFANFORM", "Percentage Time (%)", "IDS_87"));
+        fan ? QCoreApplication::translate("AnalysisWindow", "Percentage Time per percentage Flow Graph for Fans", "IDS_77")
+            : QCoreApplication::translate("AnalysisWindow", "Percentage Time per percentage Flow Graph for Pumps", "IDS_95"),
+        QCoreApplication::translate("AnalysisWindow", "Percentage Time (%) ", "IDS_78"),
+        QCoreApplication::translate("AnalysisWindow", "Percentage Time (%)", "IDS_87"));
     AddFlowPoints(m.series[2], estimate.of(settings.app).DutyCycle);
     return m;
 }
@@ -141,8 +141,8 @@ ChartModel BuildGraph(GraphData data, const EnergyEstimate &estimate, const Char
 void ApplyDutyCaptions(ChartModel &model, const QString &caption)
 {
     model.title = QStringLiteral("   ") + caption;
-    model.flowAxisTitle = QCoreApplication::translate("TFANFORM", "Percentage Flow (%)", "IDS_7");
-    model.valueAxisTitle = QCoreApplication::translate("TFANFORM", "Percentage Time (%) ", "IDS_78");
+    model.flowAxisTitle = QCoreApplication::translate("AnalysisWindow", "Percentage Flow (%)", "IDS_7");
+    model.valueAxisTitle = QCoreApplication::translate("AnalysisWindow", "Percentage Time (%) ", "IDS_78");
     model.pointValueAxisTitle = model.valueAxisTitle;
 }
 

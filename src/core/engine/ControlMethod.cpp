@@ -27,15 +27,15 @@ QString MethodDisplayName(ControlMethod m, const QString &customTitle1, const QS
 {
     switch (m) {
     case ControlMethod::NoSpeedControl:
-        return QCoreApplication::translate("TFANFORM", "No Speed Control", "IDS_125");
+        return QCoreApplication::translate("AnalysisWindow", "No Speed Control", "IDS_125");
     case ControlMethod::VariableSpeedDrive:
-        return QCoreApplication::translate("TFANFORM", "Variable Speed Drive", "IDS_126");
+        return QCoreApplication::translate("AnalysisWindow", "Variable Speed Drive", "IDS_126");
     case ControlMethod::OutletDamper:
-        return QCoreApplication::translate("TFANFORM", "Outlet Damper Control", "IDS_127");
+        return QCoreApplication::translate("AnalysisWindow", "Outlet Damper Control", "IDS_127");
     case ControlMethod::InletVane:
-        return QCoreApplication::translate("TFANFORM", "Inlet Vane Control", "IDS_128");
+        return QCoreApplication::translate("AnalysisWindow", "Inlet Vane Control", "IDS_128");
     case ControlMethod::ThrottlingValve:
-        return QCoreApplication::translate("TFANFORM", "Throttling Valve Control", "IDS_188");
+        return QCoreApplication::translate("AnalysisWindow", "Throttling Valve Control", "IDS_188");
     case ControlMethod::CustomCurve1:
         return customTitle1;
     case ControlMethod::CustomCurve2:

@@ -25,9 +25,9 @@ DutyCheck CheckDutyCycle(const DutyTexts &texts, const Separators &seps)
     check.passed = check.total == 100;
     if (!check.passed) {
         check.message =
-            QCoreApplication::translate("TFANFORM", "Total Duty Cycle Percentages should equal 100%", "IDS_240") +
-            u'\r' + QCoreApplication::translate("TFANFORM", "Percentages entered currently equal: ", "IDS_241") +
-            QCoreApplication::translate("TFANFORM", "%1%", "Percent").arg(check.total);
+            QCoreApplication::translate("AnalysisWindow", "Total Duty Cycle Percentages should equal 100%", "IDS_240") +
+            u'\r' + QCoreApplication::translate("AnalysisWindow", "Percentages entered currently equal: ", "IDS_241") +
+            QCoreApplication::translate("AnalysisWindow", "%1%", "Percent").arg(check.total);
     }
     return check;
 }

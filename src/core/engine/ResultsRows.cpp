@@ -37,19 +37,19 @@ ResultsTexts ResultsTexts::Translated()
     ResultsTexts t;
     for (int m = 0; m < ControlMethodCount; ++m)
         t.methodNames[m] = MethodDisplayName(static_cast<ControlMethod>(m), QString(), QString());
-    t.fanTitle = QCoreApplication::translate("TFANFORM", "Payback Estimation: Fan Application ", "IDS_115");
-    t.pumpTitle = QCoreApplication::translate("TFANFORM", "Payback Estimation: Pump Application ", "IDS_120");
-    t.years = QCoreApplication::translate("TFANFORM", " Years", "IDS_173");
-    t.never = QCoreApplication::translate("TFANFORM", "Never", "IDS_172");
+    t.fanTitle = QCoreApplication::translate("AnalysisWindow", "Payback Estimation: Fan Application ", "IDS_115");
+    t.pumpTitle = QCoreApplication::translate("AnalysisWindow", "Payback Estimation: Pump Application ", "IDS_120");
+    t.years = QCoreApplication::translate("AnalysisWindow", " Years", "IDS_173");
+    t.never = QCoreApplication::translate("AnalysisWindow", "Never", "IDS_172");
     t.carbonSentenceStart = QCoreApplication::translate(
-        "TMULTIP", "Carbon Dioxide (CO2) savings estimation based on electricity produced from");
-    t.fuels = {QCoreApplication::translate("TMULTIP", "Coal"), QCoreApplication::translate("TMULTIP", "Natural Gas"),
-               QCoreApplication::translate("TMULTIP", "Oil")};
-    t.weights = {QCoreApplication::translate("TMULTIP", "Lbs"), QCoreApplication::translate("TMULTIP", "Kg")};
-    t.none = QCoreApplication::translate("TFANFORM", "None", "Negative saving");
-    t.immediately = QCoreApplication::translate("TFANFORM", "Immediately", "Payback at once");
-    t.carbonAt = QCoreApplication::translate("TFANFORM", " at ", "Carbon sentence before the factor");
-    t.carbonPerKWh = QCoreApplication::translate("TFANFORM", " of CO2/kWh", "Carbon sentence after the unit");
+        "ProgramSetupDialog", "Carbon Dioxide (CO2) savings estimation based on electricity produced from");
+    t.fuels = {QCoreApplication::translate("ProgramSetupDialog", "Coal"), QCoreApplication::translate("ProgramSetupDialog", "Natural Gas"),
+               QCoreApplication::translate("ProgramSetupDialog", "Oil")};
+    t.weights = {QCoreApplication::translate("ProgramSetupDialog", "Lbs"), QCoreApplication::translate("ProgramSetupDialog", "Kg")};
+    t.none = QCoreApplication::translate("AnalysisWindow", "None", "Negative saving");
+    t.immediately = QCoreApplication::translate("AnalysisWindow", "Immediately", "Payback at once");
+    t.carbonAt = QCoreApplication::translate("AnalysisWindow", " at ", "Carbon sentence before the factor");
+    t.carbonPerKWh = QCoreApplication::translate("AnalysisWindow", " of CO2/kWh", "Carbon sentence after the unit");
     return t;
 }
 

@@ -1,6 +1,6 @@
 #include "core/params/ParameterControls.h"
 
-#include "core/engine/EfficiencyCurves.h"
+#include "core/params/DefaultCurves.h"
 
 bool IsAnalysisParameter(int tag)
 {

@@ -1,7 +1,7 @@
 #include "core/params/ParameterTable.h"
 
 #include "core/Prompter.h"
-#include "core/engine/EfficiencyCurves.h"
+#include "core/params/DefaultCurves.h"
 
 #include <QtGlobal>
 #include <algorithm>

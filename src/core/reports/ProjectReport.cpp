@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-ReportLetterhead ReportLetterhead::FromStore(const TReg &reg)
+ReportLetterhead ReportLetterhead::FromStore(const SettingsStore &reg)
 {
     ReportLetterhead l;
     l.showCustomerInfo = ReadBoolPref(reg, Pref::ShowCustomerInfo);

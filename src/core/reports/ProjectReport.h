@@ -7,7 +7,7 @@
 #include <array>
 
 struct AppState;
-class TReg;
+class SettingsStore;
 
 // The report's letterhead: what it takes from the user's preferences rather than from the project.
 struct ReportLetterhead
@@ -20,7 +20,7 @@ struct ReportLetterhead
     QString preparedBy;
 
     // As the setup dialog stores them, for a report made without the program's windows.
-    static ReportLetterhead FromStore(const TReg &reg);
+    static ReportLetterhead FromStore(const SettingsStore &reg);
 };
 
 // The customer page's texts in project-file order (PREPFOR, Titlefor, Companyfor, AddressFor, ZipFor,

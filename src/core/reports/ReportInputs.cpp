@@ -31,33 +31,33 @@ ReportTexts ReportTexts::Translated()
     ReportTexts t;
     // Caption keys of the analysis window; their translations follow the window's language.
     static const KeyedText captions[] = {
-        QT_TRANSLATE_NOOP3("TFANFORM", "Cost per kWh :", "FLD01A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Motor Power :", "FLD02A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Motor Efficiency :", "FLD03A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Drive Efficiency :", "FLD04A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Company Incentive :", "FLD05A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "VFD Cost :", "FLD06A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Operation/AC Motor Data/VFD Data", "HDR01A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Annual Energy Cost:", "HDR02A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Annual Energy Savings VFD Versus:", "HDR03A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Duty Cycle", "HDR04A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Flow (%)", "HDR05A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Time (Hrs)", "HDR06A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Time (%)", "HDR07A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Payback Time VFD", "HDR08A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "(Includes Incentive)", "HDR09A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Project Name:", "PROJECTNM01A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Total Annual Hours of Operation : ", "LBLAH01A"),
-        QT_TRANSLATE_NOOP3("TFANFORM", "Page:", "PAGELBL01A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Cost per kWh :", "FLD01A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Motor Power :", "FLD02A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Motor Efficiency :", "FLD03A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Drive Efficiency :", "FLD04A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Company Incentive :", "FLD05A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "VFD Cost :", "FLD06A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Operation/AC Motor Data/VFD Data", "HDR01A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Annual Energy Cost:", "HDR02A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Annual Energy Savings VFD Versus:", "HDR03A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Duty Cycle", "HDR04A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Flow (%)", "HDR05A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Time (Hrs)", "HDR06A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Time (%)", "HDR07A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Payback Time VFD", "HDR08A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "(Includes Incentive)", "HDR09A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Project Name:", "PROJECTNM01A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Total Annual Hours of Operation : ", "LBLAH01A"),
+        QT_TRANSLATE_NOOP3("AnalysisWindow", "Page:", "PAGELBL01A"),
     };
     for (const auto &c : captions)
-        t.captions.insert(QString::fromLatin1(c.key), QCoreApplication::translate("TFANFORM", c.text, c.key));
-    t.fanApplication = QCoreApplication::translate("TFANFORM", "Fan Application", "IDS_342");
-    t.pumpApplication = QCoreApplication::translate("TFANFORM", "Pump Application", "IDS_343");
-    t.hours = QCoreApplication::translate("TFANFORM", " Hours", "IDS_360");
-    t.telephone = QCoreApplication::translate("TFANFORM", "Tel: ", "IDS_364");
-    t.fax = QCoreApplication::translate("TFANFORM", "Fax: ", "IDS_365");
-    t.hrs = QCoreApplication::translate("TFANFORM", " Hrs", "IDS_377");
+        t.captions.insert(QString::fromLatin1(c.key), QCoreApplication::translate("AnalysisWindow", c.text, c.key));
+    t.fanApplication = QCoreApplication::translate("AnalysisWindow", "Fan Application", "IDS_342");
+    t.pumpApplication = QCoreApplication::translate("AnalysisWindow", "Pump Application", "IDS_343");
+    t.hours = QCoreApplication::translate("AnalysisWindow", " Hours", "IDS_360");
+    t.telephone = QCoreApplication::translate("AnalysisWindow", "Tel: ", "IDS_364");
+    t.fax = QCoreApplication::translate("AnalysisWindow", "Fax: ", "IDS_365");
+    t.hrs = QCoreApplication::translate("AnalysisWindow", " Hrs", "IDS_377");
     const ResultsTexts results = ResultsTexts::Translated();
     t.carbonSentenceStart = results.carbonSentenceStart;
     t.fuels = results.fuels;
@@ -83,9 +83,9 @@ ReportTexts ReportTexts::Translated()
         for (const QString &element : QString::fromLatin1(f.key).split(u' '))
             t.fixed.insert(element, text);
     }
-    t.rowColon = QCoreApplication::translate("TFANFORM", " :", "Report row colon");
+    t.rowColon = QCoreApplication::translate("AnalysisWindow", " :", "Report row colon");
     // The duty cycle's flow labels, "100%" … "10%", spaced as the language spaces a percentage.
-    const QString percent = QCoreApplication::translate("TFANFORM", "%1%", "Percent");
+    const QString percent = QCoreApplication::translate("AnalysisWindow", "%1%", "Percent");
     for (int j = 0; j < 10; ++j)
         t.fixed.insert(QStringLiteral("Memo%1").arg(17 + j), percent.arg(100 - 10 * j));
     return t;

@@ -3,16 +3,15 @@
 #include "core/AppState.h"
 #include "core/engine/ComputeEstimate.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/params/CurveParameters.h"
+#include "core/params/ProjectFile.h"
 #include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsTransfers.h"
 
 #include <QFileInfo>
 #include <cmath>
 
 namespace {
-
-constexpr int VfdParameter = 20;
-constexpr int FirstEditedCurveParameter = 21;
-constexpr CurveId EditedCurves[] = {CurveId::Damper, CurveId::Vane, CurveId::Valve, CurveId::Custom1, CurveId::Custom2};
 
 double defaultNumber(Pref pref)
 {
@@ -49,18 +48,17 @@ void StartFromDefaults(AppState &s)
     s.project.CarbonWeightUnit = PreferenceDefault(Pref::CarbonWeightUnit).defaultText.toInt();
 }
 
-void TakeSettingsFromParameters(AppState &s)
+ProjectReadResult OpenProject(AppState &s, const QString &path, Prompter &prompter, bool withCheckPass)
 {
-    const ParameterTable &t = s.params;
-    s.curves[CurveId::Vfd].fill(t.value(VfdParameter));
-    int number = FirstEditedCurveParameter;
-    for (CurveId id : EditedCurves) {
-        for (int k = 0; k < FlowPointCount; ++k)
-            s.curves[id][k] = t.value(number++);
-    }
-    s.project.Selection.custom1 = std::lround(t.value(71)) > 0;
-    s.project.Selection.custom2 = std::lround(t.value(72)) > 0;
-    s.project.Carbon = CarbonFactors{t.value(74), t.value(76), t.value(77), t.value(78)};
+    if (withCheckPass && !ReadProjectFile(path, ReadPass::Check, s.params, s.project, prompter))
+        return {};
+    StartFromDefaults(s);
+    ProjectReadResult loaded = ReadProjectFile(path, ReadPass::Load, s.params, s.project, prompter);
+    if (!loaded)
+        return loaded;
+    SetLoadedApplication(s.project, loaded.LoadedApplication);
+    TakeSettingsFromParameters(s);
+    return loaded;
 }
 
 double PowerFactorFor(bool powerInKW)
@@ -77,6 +75,11 @@ QString ProjectBaseName(const ProjectState &project)
 {
     return project.ProjectFileName.isEmpty() ? QStringLiteral("Brisel_Project")
                                              : QFileInfo(project.ProjectFileName).completeBaseName();
+}
+
+bool HasEstimate(const ProjectReadResult &loaded)
+{
+    return loaded.LoadedApplication == 1 || loaded.LoadedApplication == 2;
 }
 
 bool SetLoadedApplication(ProjectState &project, int loadedApplication)

@@ -5,7 +5,10 @@
 
 struct AppState;
 struct EstimateInputs;
+struct ProjectReadResult;
 struct ProjectState;
+class Prompter;
+class QString;
 
 // The one way from a project to its figures, shared by the program's windows and kelvadra-cli.
 
@@ -18,9 +21,11 @@ void ApplyStartupDefaults(AppState &state);
 // user's preferences.
 void StartFromDefaults(AppState &state);
 
-// The engine's working copies once a project is open: the curves, the custom-curve selections and the carbon
-// factors, from parameters 20 … 78.
-void TakeSettingsFromParameters(AppState &state);
+// Opens a project file for the window and kelvadra-cli alike: the check pass (unless the caller just ran it),
+// every setting back to its default, the load pass, the application it names, and the engine's working
+// curves and carbon factors from its parameters. The reader's questions go to prompter. What the load pass
+// found is returned; not accepted when a pass failed or the user cancelled.
+ProjectReadResult OpenProject(AppState &state, const QString &path, Prompter &prompter, bool withCheckPass = true);
 
 // kW per power unit: 1 for kW, 0.7457 for the mechanical horsepower.
 double PowerFactorFor(bool powerInKW);
@@ -29,6 +34,8 @@ Application ApplicationOf(const ProjectState &project);
 
 // The name a project's files start from: its file's name without the extension, "Brisel_Project" without a file.
 QString ProjectBaseName(const ProjectState &project);
+// Whether the application the opened file names (fan or pump) has an estimate.
+bool HasEstimate(const ProjectReadResult &loaded);
 // Records the application a project file names (1 fan, 2 pump); false for any other, which has no estimate.
 bool SetLoadedApplication(ProjectState &project, int loadedApplication);
 

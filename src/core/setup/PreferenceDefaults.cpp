@@ -1,7 +1,7 @@
 #include "core/setup/PreferenceDefaults.h"
 
 #include "core/params/NumberText.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 #include <QCoreApplication>
 
@@ -124,38 +124,38 @@ std::vector<PreferenceEntry> AllPreferences()
     return all;
 }
 
-bool ReadBoolPref(const TReg &reg, Pref pref)
+bool ReadBoolPref(const SettingsStore &reg, Pref pref)
 {
     const Row &r = row(pref);
     return reg.ReadBool(QLatin1String(r.section), QLatin1String(r.name), QLatin1String(r.defaultText).toInt() > 0);
 }
 
-int ReadIntegerPref(const TReg &reg, Pref pref)
+int ReadIntegerPref(const SettingsStore &reg, Pref pref)
 {
     const Row &r = row(pref);
     return reg.ReadInteger(QLatin1String(r.section), QLatin1String(r.name), QLatin1String(r.defaultText).toInt());
 }
 
-QString ReadStringPref(const TReg &reg, Pref pref)
+QString ReadStringPref(const SettingsStore &reg, Pref pref)
 {
     // The default as the user's language gives it (the custom curves' titles), not the table's raw text.
     const Row &r = row(pref);
     return reg.ReadString(QLatin1String(r.section), QLatin1String(r.name), toEntry(r).defaultText);
 }
 
-void WriteBoolPref(TReg &reg, Pref pref, bool value)
+void WriteBoolPref(SettingsStore &reg, Pref pref, bool value)
 {
     const Row &r = row(pref);
     reg.WriteBool(QLatin1String(r.section), QLatin1String(r.name), value);
 }
 
-void WriteIntegerPref(TReg &reg, Pref pref, int value)
+void WriteIntegerPref(SettingsStore &reg, Pref pref, int value)
 {
     const Row &r = row(pref);
     reg.WriteInteger(QLatin1String(r.section), QLatin1String(r.name), value);
 }
 
-void WriteStringPref(TReg &reg, Pref pref, const QString &text)
+void WriteStringPref(SettingsStore &reg, Pref pref, const QString &text)
 {
     const Row &r = row(pref);
     reg.WriteString(QLatin1String(r.section), QLatin1String(r.name), text);
@@ -180,7 +180,7 @@ bool storedNumber(const QString &text, double *value)
 
 } // namespace
 
-double ReadNumberSetting(TReg &reg, const QString &section, const QString &name, const QString &defaultText, double min,
+double ReadNumberSetting(SettingsStore &reg, const QString &section, const QString &name, const QString &defaultText, double min,
                          double max)
 {
     double v = 0;
@@ -191,7 +191,7 @@ double ReadNumberSetting(TReg &reg, const QString &section, const QString &name,
     return v;
 }
 
-double ReadNumberPref(TReg &reg, Pref pref)
+double ReadNumberPref(SettingsStore &reg, Pref pref)
 {
     const PreferenceEntry e = PreferenceDefault(pref);
     return ReadNumberSetting(reg, e.section, e.name, e.defaultText);

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-class TReg;
+class SettingsStore;
 
 // How a value's text is read.
 enum class SettingKind { Number, Boolean, Integer, Text };
@@ -81,16 +81,16 @@ Pref RecentProject(int index);
 std::vector<PreferenceEntry> AllPreferences();
 
 // Reads and writes with the table's defaults.
-bool ReadBoolPref(const TReg &reg, Pref pref);
-int ReadIntegerPref(const TReg &reg, Pref pref);
-QString ReadStringPref(const TReg &reg, Pref pref);
-void WriteBoolPref(TReg &reg, Pref pref, bool value);
-void WriteIntegerPref(TReg &reg, Pref pref, int value);
-void WriteStringPref(TReg &reg, Pref pref, const QString &text);
+bool ReadBoolPref(const SettingsStore &reg, Pref pref);
+int ReadIntegerPref(const SettingsStore &reg, Pref pref);
+QString ReadStringPref(const SettingsStore &reg, Pref pref);
+void WriteBoolPref(SettingsStore &reg, Pref pref, bool value);
+void WriteIntegerPref(SettingsStore &reg, Pref pref, int value);
+void WriteStringPref(SettingsStore &reg, Pref pref, const QString &text);
 
 // A stored number ("." as the decimal point). A text that is no number, or a number outside min … max, is
 // replaced by the default text in the store, and the default's number is returned.
-double ReadNumberSetting(TReg &reg, const QString &section, const QString &name, const QString &defaultText,
+double ReadNumberSetting(SettingsStore &reg, const QString &section, const QString &name, const QString &defaultText,
                          double min = -std::numeric_limits<double>::max(),
                          double max = std::numeric_limits<double>::max());
-double ReadNumberPref(TReg &reg, Pref pref);
+double ReadNumberPref(SettingsStore &reg, Pref pref);

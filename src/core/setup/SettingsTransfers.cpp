@@ -1,12 +1,12 @@
 #include "core/setup/SettingsTransfers.h"
 
 #include "core/AppState.h"
-#include "core/session/ProjectSession.h"
+#include "core/params/CurveParameters.h"
 #include "core/setup/PreferenceDefaults.h"
+#include "core/setup/SettingsStore.h"
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupFields.h"
 #include "core/setup/SetupShow.h"
-#include "core/setup/TReg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,6 @@ constexpr int ClosingLineLength = 80;
 constexpr int CustomCurrencyLength = 5;
 constexpr int CurrencyTextLength = 10;
 
-constexpr int VfdParameter = 20;
 constexpr int Custom1Parameter = 71;
 constexpr int Custom2Parameter = 72;
 constexpr int CarbonUserParameter = 74;
@@ -39,13 +38,13 @@ constexpr int CarbonNaturalGasParameter = 77;
 constexpr int CarbonOilParameter = 78;
 
 // A stored number that a parameter takes: outside the parameter's limits it is repaired like an invalid text.
-double readForParameter(TReg &reg, const PreferenceEntry &e, const ParameterRecord &r)
+double readForParameter(SettingsStore &reg, const PreferenceEntry &e, const ParameterRecord &r)
 {
     return ReadNumberSetting(reg, e.section, e.name, e.defaultText, r.Min, r.Max);
 }
 
 // The stored curves into the working curves (invalid texts are repaired), and the carbon factors.
-void readCurvesAndCarbon(AppState &state, TReg &reg)
+void readCurvesAndCarbon(AppState &state, SettingsStore &reg)
 {
     const ParameterTable &params = state.params;
     for (int c = 0; c < CurveCount; ++c) {
@@ -63,7 +62,7 @@ void readCurvesAndCarbon(AppState &state, TReg &reg)
     carbon.oil = readForParameter(reg, PreferenceDefault(Pref::CarbonOil), params[CarbonOilParameter]);
 }
 
-void readSelection(AppState &state, const TReg &reg, SetupFields &fields)
+void readSelection(AppState &state, const SettingsStore &reg, SetupFields &fields)
 {
     MethodSelection &sel = state.project.Selection;
     sel.damper = ReadBoolPref(reg, Pref::DamperSelected);
@@ -75,7 +74,7 @@ void readSelection(AppState &state, const TReg &reg, SetupFields &fields)
     fields.CUST2SELECT = sel.custom2;
 }
 
-void readReportTexts(AppState &state, const TReg &reg, SetupFields &fields)
+void readReportTexts(AppState &state, const SettingsStore &reg, SetupFields &fields)
 {
     fields.PRBY = ReadStringPref(reg, Pref::OldPreparedBy);
     fields.CompanyInfo = ReadStringPref(reg, Pref::OldCompanyInfo);
@@ -87,7 +86,7 @@ void readReportTexts(AppState &state, const TReg &reg, SetupFields &fields)
     state.prefs.ClosingLine2 = fields.Closing_Line2.left(ClosingLineLength);
 }
 
-void readOptions(AppState &state, const TReg &reg, SetupFields *fields)
+void readOptions(AppState &state, const SettingsStore &reg, SetupFields *fields)
 {
     for (int i = 0; i < Preferences::OptionCount; ++i) {
         state.prefs.option(i) = ReadBoolPref(reg, ProgramOption(i));
@@ -96,20 +95,20 @@ void readOptions(AppState &state, const TReg &reg, SetupFields *fields)
     }
 }
 
-void readUserTexts(const TReg &reg, SetupFields &fields)
+void readUserTexts(const SettingsStore &reg, SetupFields &fields)
 {
     fields.PRBY = ReadStringPref(reg, Pref::PreparedBy);
     fields.CompanyInfo = ReadStringPref(reg, Pref::CompanyInfo);
 }
 
-void readPowerUnit(AppState &state, const TReg &reg, SetupFields &fields)
+void readPowerUnit(AppState &state, const SettingsStore &reg, SetupFields &fields)
 {
     fields.checkPowerUnit(ReadBoolPref(reg, Pref::PowerInKW));
     state.project.PowerInKW = fields.KW;
 }
 
 // Mode 0 euro, 1 dollar, 2 pound, 3 the user's own currency.
-void readCurrency(AppState &state, TReg &reg, SetupFields &fields)
+void readCurrency(AppState &state, SettingsStore &reg, SetupFields &fields)
 {
     const QString custom = ReadStringPref(reg, Pref::CustomCurrency);
     state.project.CustomCurrency = custom.left(CustomCurrencyLength);
@@ -126,7 +125,7 @@ void readCurrency(AppState &state, TReg &reg, SetupFields &fields)
 }
 
 // An out-of-range choice checks the first button and leaves the variable as it was.
-void readCarbonChoice(AppState &state, const TReg &reg, SetupFields &fields)
+void readCarbonChoice(AppState &state, const SettingsStore &reg, SetupFields &fields)
 {
     SetupFields::checkOnly(fields.CFP, -1);
     const int fuel = ReadIntegerPref(reg, Pref::CarbonMode);
@@ -149,9 +148,9 @@ void readCarbonChoice(AppState &state, const TReg &reg, SetupFields &fields)
 
 } // namespace
 
-void Load_OPT2(AppState &state, TReg &reg, SetupFields &fields)
+void Load_OPT2(AppState &state, SettingsStore &reg, SetupFields &fields)
 {
-    const TReg::Batch batch(reg);
+    const SettingsStore::Batch batch(reg);
     Set_Fields(state, fields, 0);
     readCurvesAndCarbon(state, reg);
     readSelection(state, reg, fields);
@@ -178,9 +177,9 @@ void Load_OPT2(AppState &state, TReg &reg, SetupFields &fields)
     Set_Fields(state, fields, 1);
 }
 
-void Load_OPT(AppState &state, TReg &reg, SetupFields &fields)
+void Load_OPT(AppState &state, SettingsStore &reg, SetupFields &fields)
 {
-    const TReg::Batch batch(reg);
+    const SettingsStore::Batch batch(reg);
     // The stored curves are still read, so that invalid texts get repaired, but the project's values win.
     readCurvesAndCarbon(state, reg);
     readSelection(state, reg, fields);
@@ -201,9 +200,9 @@ void Load_OPT(AppState &state, TReg &reg, SetupFields &fields)
     fields.CustomTitle2 = state.project.CustomTitle2;
 }
 
-void StoreProjectSettings(const AppState &state, TReg &reg)
+void StoreProjectSettings(const AppState &state, SettingsStore &reg)
 {
-    const TReg::Batch batch(reg);
+    const SettingsStore::Batch batch(reg);
     const ProjectState &project = state.project;
     WriteBoolPref(reg, Pref::PowerInKW, project.PowerInKW);
     WriteIntegerPref(reg, Pref::CurrencyMode, project.CurrencyMode);
@@ -221,9 +220,9 @@ void StoreProjectSettings(const AppState &state, TReg &reg)
     }
 }
 
-void Save_Opt(AppState &state, TReg &reg, SetupFields &fields)
+void Save_Opt(AppState &state, SettingsStore &reg, SetupFields &fields)
 {
-    const TReg::Batch batch(reg);
+    const SettingsStore::Batch batch(reg);
     const Separators &seps = state.project.Seps;
     ProjectState &project = state.project;
 
@@ -325,4 +324,19 @@ void SET_DEFAULT(AppState &state, SetupFields &fields)
     state.project.CustomTitle2.clear();
     fields.CustomTitle1.clear();
     fields.CustomTitle2.clear();
+}
+
+void TakeSettingsFromParameters(AppState &s)
+{
+    const ParameterTable &t = s.params;
+    s.curves[CurveId::Vfd].fill(t.value(VfdParameter));
+    int number = FirstEditedCurveParameter;
+    for (CurveId id : EditedCurves) {
+        for (int k = 0; k < FlowPointCount; ++k)
+            s.curves[id][k] = t.value(number++);
+    }
+    s.project.Selection.custom1 = std::lround(t.value(Custom1Parameter)) > 0;
+    s.project.Selection.custom2 = std::lround(t.value(Custom2Parameter)) > 0;
+    s.project.Carbon = CarbonFactors{t.value(CarbonUserParameter), t.value(CarbonCoalParameter),
+                                     t.value(CarbonNaturalGasParameter), t.value(CarbonOilParameter)};
 }

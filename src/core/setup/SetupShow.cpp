@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SetupFields.h"
-#include "core/setup/TReg.h"
+#include "core/setup/SettingsStore.h"
 
 void ShowCurveFields(const AppState &state, SetupFields &fields)
 {
@@ -20,7 +20,7 @@ void ShowCurveFields(const AppState &state, SetupFields &fields)
     fields.CFPLBS3 = FormatGrouped(3, carbon.oil, seps);
 }
 
-void FillSetupFields(const AppState &state, const TReg &reg, SetupFields &fields)
+void FillSetupFields(const AppState &state, const SettingsStore &reg, SetupFields &fields)
 {
     const ProjectState &project = state.project;
     // Checking kW unchecks HP; unchecking it leaves HP as the last load set it.

@@ -2,7 +2,7 @@
 
 #include "core/params/ProjectState.h"
 #include "gui/app/ProductArt.h"
-#include "gui/app/TLink.h"
+#include "gui/app/LinkLabel.h"
 #include "gui/look/ProgramLook.h"
 
 #include <QCommandLinkButton>
@@ -31,7 +31,7 @@ MainPicture::MainPicture(QWidget *parent)
     , m_new(actionCard(QStringLiteral("StartNewProject"), QStringLiteral(":/app/icons/new.svg"), this))
     , m_open(actionCard(QStringLiteral("StartOpenProject"), QStringLiteral(":/app/icons/open.svg"), this))
     , m_setup(actionCard(QStringLiteral("StartProgramSetup"), QStringLiteral(":/app/icons/setup.svg"), this))
-    , m_link(new TLink(this))
+    , m_link(new LinkLabel(this))
 {
     setObjectName(QStringLiteral("Image1"));
 

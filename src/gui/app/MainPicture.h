@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QCommandLinkButton;
-class TLink;
+class LinkLabel;
 
 // The main window's picture area: the product, what it does, and the three ways to begin.
 class MainPicture : public QWidget
@@ -14,7 +14,7 @@ public:
     explicit MainPicture(QWidget *parent = nullptr);
 
     // The link to the maker's web site at the lower left.
-    TLink &link() const { return *m_link; }
+    LinkLabel &link() const { return *m_link; }
 
 signals:
     void newProjectClicked();
@@ -32,5 +32,5 @@ private:
     QCommandLinkButton *m_new;
     QCommandLinkButton *m_open;
     QCommandLinkButton *m_setup;
-    TLink *m_link;
+    LinkLabel *m_link;
 };

@@ -3,17 +3,17 @@
 #include <memory>
 
 struct AppState;
-class TAboutBox;
-class TAPPSEL2;
-class TCALCREP;
-class TCLG;
-class TFANFORM;
+class AboutDialog;
+class ApplicationChoiceDialog;
+class CalculationOverview;
+class CompanyLogoDialog;
+class AnalysisWindow;
 class FormulaWindow;
-class TForm1;
-class TGuideIt;
-class TMULTIP;
-class TReg;
-class TWelc;
+class MainWindow;
+class GuideWindow;
+class ProgramSetupDialog;
+class SettingsStore;
+class WelcomeScreen;
 class UiDoor;
 
 // Every window of the program, created once at start in a fixed order and kept until the program ends;
@@ -21,23 +21,23 @@ class UiDoor;
 class ProgramWindows
 {
 public:
-    ProgramWindows(AppState &state, UiDoor &ui, TReg &reg);
+    ProgramWindows(AppState &state, UiDoor &ui, SettingsStore &reg);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
-    TForm1 *main = nullptr;
-    TAboutBox *about = nullptr;
-    TCLG *logo = nullptr;
-    TMULTIP *setup = nullptr;
-    TCALCREP *overview = nullptr;
-    TFANFORM *analysis = nullptr;
-    TWelc *welcome = nullptr;
-    TAPPSEL2 *applicationChoice = nullptr;
-    TGuideIt *guide = nullptr;
+    MainWindow *main = nullptr;
+    AboutDialog *about = nullptr;
+    CompanyLogoDialog *logo = nullptr;
+    ProgramSetupDialog *setup = nullptr;
+    CalculationOverview *overview = nullptr;
+    AnalysisWindow *analysis = nullptr;
+    WelcomeScreen *welcome = nullptr;
+    ApplicationChoiceDialog *applicationChoice = nullptr;
+    GuideWindow *guide = nullptr;
     FormulaWindow *formulas = nullptr;  // TFM, English units
     FormulaWindow *formulas2 = nullptr; // TFM2, metric units
 
 private:
-    std::unique_ptr<TForm1> m_main;
+    std::unique_ptr<MainWindow> m_main;
 };

@@ -1,7 +1,7 @@
 #include "gui/app/QtUi.h"
 
 #include "gui/app/ProgramRunner.h"
-#include "gui/app/TSaveDialogMsg.h"
+#include "gui/app/SaveChangesDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -137,7 +137,7 @@ void QtUi::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
 
 int QtUi::saveDialog(const QString &message)
 {
-    TSaveDialogMsg prompt(QApplication::activeWindow());
+    SaveChangesDialog prompt(QApplication::activeWindow());
     return prompt.ShowSaveDialog(message);
 }
 

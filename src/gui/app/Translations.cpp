@@ -25,7 +25,7 @@ void ShowPercentLabelsInLanguage(QWidget &root)
     for (QLabel *label : root.findChildren<QLabel *>()) {
         const QRegularExpressionMatch m = bare.match(label->text());
         if (m.hasMatch())
-            label->setText(QCoreApplication::translate("TFANFORM", "%1%", "Percent").arg(m.captured(1)));
+            label->setText(QCoreApplication::translate("AnalysisWindow", "%1%", "Percent").arg(m.captured(1)));
     }
 }
 

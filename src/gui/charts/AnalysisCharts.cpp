@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/charts/ChartPicture.h"
 #include "core/session/ProjectSession.h"
-#include "gui/analysis/TGRSEL.h"
+#include "gui/analysis/GraphTypeDialog.h"
 #include "gui/app/Ui.h"
 #include "gui/charts/ChartPrint.h"
 #include "gui/charts/ChartWidget.h"
@@ -56,7 +56,7 @@ AnalysisCharts::AnalysisCharts(AppState &state, UiDoor &door, QWidget &graphArea
 {
     buildPage(graphArea);
     buildDutyChart(dutyChartArea);
-    m_graphSelection = new TGRSEL(state, &window);
+    m_graphSelection = new GraphTypeDialog(state, &window);
 }
 
 AnalysisCharts::~AnalysisCharts() = default;
@@ -70,19 +70,19 @@ void AnalysisCharts::buildPage(QWidget &area)
     // Top bar: 3D, depth, rotation, then graph type, reset and print.
     auto *top = new QHBoxLayout;
     top->setSpacing(8);
-    m_checkBox1 = new QCheckBox(QCoreApplication::translate("TFANFORM", "3&D:", "CheckBox1"), &area);
+    m_checkBox1 = new QCheckBox(QCoreApplication::translate("AnalysisWindow", "3&D:", "CheckBox1"), &area);
     m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
-    m_checkBox1->setToolTip(QCoreApplication::translate("TFANFORM", "Switch between 2D and 3D view", "CheckBox1 hint"));
+    m_checkBox1->setToolTip(QCoreApplication::translate("AnalysisWindow", "Switch between 2D and 3D view", "CheckBox1 hint"));
     m_checkBox1->setChecked(true);
-    m_label6A = new QLabel(QCoreApplication::translate("TFANFORM", "3D View (%):", "Label6A"), &area);
+    m_label6A = new QLabel(QCoreApplication::translate("AnalysisWindow", "3D View (%):", "Label6A"), &area);
     m_label6A->setObjectName(QStringLiteral("Label6A"));
     m_label6A->setMinimumWidth(100);
     m_bar3D = ScrollBar(area, "Bar3D", 1, 100, ChartView().depthPercent,
-                        QCoreApplication::translate("TFANFORM", "Change 3D Perspective", "Bar3D hint"));
-    auto *label60 = new QLabel(QCoreApplication::translate("TFANFORM", "R&otation:", "Label60"), &area);
+                        QCoreApplication::translate("AnalysisWindow", "Change 3D Perspective", "Bar3D hint"));
+    auto *label60 = new QLabel(QCoreApplication::translate("AnalysisWindow", "R&otation:", "Label60"), &area);
     label60->setObjectName(QStringLiteral("Label60"));
     m_scrollBar3 = ScrollBar(area, "ScrollBar3", 270, 360, 345,
-                             QCoreApplication::translate("TFANFORM", "Rotate Graph", "ScrollBar3 hint"));
+                             QCoreApplication::translate("AnalysisWindow", "Rotate Graph", "ScrollBar3 hint"));
     label60->setBuddy(m_scrollBar3);
     top->addWidget(m_checkBox1);
     top->addWidget(m_label6A);
@@ -92,12 +92,12 @@ void AnalysisCharts::buildPage(QWidget &area)
     top->addWidget(m_scrollBar3);
     top->addStretch(1);
     QPushButton *type =
-        Button(area, "BitBtn9", QCoreApplication::translate("TFANFORM", "Graph &Type", "BitBtn9"),
-               QCoreApplication::translate("TFANFORM", "Select graph (Area, Bar, etc..)", "BitBtn9 hint"));
-    QPushButton *reset = Button(area, "BitBtn16", QCoreApplication::translate("TFANFORM", "&Reset", "BitBtn16"),
-                                QCoreApplication::translate("TFANFORM", "Reset graph position", "BitBtn16 hint"));
-    QPushButton *print = Button(area, "BitBtn17", QCoreApplication::translate("TFANFORM", "&Print Graph", "BitBtn17"),
-                                QCoreApplication::translate("TFANFORM", "Print Graph", "BitBtn17 hint"));
+        Button(area, "BitBtn9", QCoreApplication::translate("AnalysisWindow", "Graph &Type", "BitBtn9"),
+               QCoreApplication::translate("AnalysisWindow", "Select graph (Area, Bar, etc..)", "BitBtn9 hint"));
+    QPushButton *reset = Button(area, "BitBtn16", QCoreApplication::translate("AnalysisWindow", "&Reset", "BitBtn16"),
+                                QCoreApplication::translate("AnalysisWindow", "Reset graph position", "BitBtn16 hint"));
+    QPushButton *print = Button(area, "BitBtn17", QCoreApplication::translate("AnalysisWindow", "&Print Graph", "BitBtn17"),
+                                QCoreApplication::translate("AnalysisWindow", "Print Graph", "BitBtn17 hint"));
     top->addWidget(type);
     top->addWidget(reset);
     top->addWidget(print);
@@ -124,23 +124,23 @@ void AnalysisCharts::buildPage(QWidget &area)
     // Bottom bar: the data kind and the pattern box.
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(8);
-    auto *label71 = new QLabel(QCoreApplication::translate("TFANFORM", "Select Energy Graph:", "Label71"), &area);
+    auto *label71 = new QLabel(QCoreApplication::translate("AnalysisWindow", "Select Energy Graph:", "Label71"), &area);
     label71->setObjectName(QStringLiteral("Label71"));
     m_selection = new QComboBox(&area);
     m_selection->setObjectName(QStringLiteral("SelectionGraphType"));
     m_selection->addItems({
-        QCoreApplication::translate("TFANFORM", "%Flow versus Cost Estimation Graph", "SelectionGraphType"),
-        QCoreApplication::translate("TFANFORM", "%Flow versus Annual Hours Graph", "SelectionGraphType"),
-        QCoreApplication::translate("TFANFORM", "%Flow versus %Time Graph", "SelectionGraphType"),
+        QCoreApplication::translate("AnalysisWindow", "%Flow versus Cost Estimation Graph", "SelectionGraphType"),
+        QCoreApplication::translate("AnalysisWindow", "%Flow versus Annual Hours Graph", "SelectionGraphType"),
+        QCoreApplication::translate("AnalysisWindow", "%Flow versus %Time Graph", "SelectionGraphType"),
     });
     m_selection->setToolTip(
-        QCoreApplication::translate("TFANFORM", "Select Energy Estimation Graph", "SelectionGraphType hint"));
+        QCoreApplication::translate("AnalysisWindow", "Select Energy Estimation Graph", "SelectionGraphType hint"));
     m_selection->setMinimumWidth(300);
     label71->setBuddy(m_selection);
-    m_bw = new QCheckBox(QCoreApplication::translate("TFANFORM", "Pattern", "BW"), &area);
+    m_bw = new QCheckBox(QCoreApplication::translate("AnalysisWindow", "Pattern", "BW"), &area);
     m_bw->setObjectName(QStringLiteral("BW"));
     m_bw->setToolTip(
-        QCoreApplication::translate("TFANFORM", "Check here to use fill pattern for use with B/W printer", "BW hint"));
+        QCoreApplication::translate("AnalysisWindow", "Check here to use fill pattern for use with B/W printer", "BW hint"));
     bottom->addWidget(label71);
     bottom->addWidget(m_selection);
     bottom->addStretch(1);
@@ -294,10 +294,10 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
                                shown.view(), shown.size())) {
             const QString text =
                 i == 2 && action == PicturesFor::Mail
-                    ? QCoreApplication::translate("TFANFORM", "An error occurred building the graph estimation report!",
+                    ? QCoreApplication::translate("AnalysisWindow", "An error occurred building the graph estimation report!",
                                                   "IDS_340")
                     : QCoreApplication::translate(
-                          "TFANFORM", "An error occurred building the graph estimation report !", "IDS_256");
+                          "AnalysisWindow", "An error occurred building the graph estimation report !", "IDS_256");
             m_door.message(MsgIcon::Error, text, MsgButtons::Ok);
             return false;
         }
@@ -323,8 +323,8 @@ void AnalysisCharts::Bar3DChange(int position)
 
 void AnalysisCharts::showDepthCaption(int position)
 {
-    m_label6A->setText(QCoreApplication::translate("TFANFORM", "3D View ", "IDS_238") + u' ' +
-                       QCoreApplication::translate("TFANFORM", "%1%", "Label6A position").arg(position));
+    m_label6A->setText(QCoreApplication::translate("AnalysisWindow", "3D View ", "IDS_238") + u' ' +
+                       QCoreApplication::translate("AnalysisWindow", "%1%", "Label6A position").arg(position));
 }
 
 void AnalysisCharts::ScrollBar3Change(int position)

@@ -16,7 +16,7 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
-class TGRSEL;
+class GraphTypeDialog;
 class UiDoor;
 class QWidget;
 
@@ -90,6 +90,6 @@ private:
     QScrollBar *m_scrollBar3 = nullptr;
     QComboBox *m_selection = nullptr;
     QCheckBox *m_bw = nullptr;
-    TGRSEL *m_graphSelection = nullptr;
+    GraphTypeDialog *m_graphSelection = nullptr;
     std::unique_ptr<QPrinter> m_printer; // one for the run: it keeps the user's choices between prints
 };

@@ -100,7 +100,7 @@ int HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolde
     const QString attachment = message.files.isEmpty() ? QString() : message.files.first().pathName;
     const QString folder = QFileInfo(attachment).absolutePath();
     ui.message(MsgIcon::Information,
-               QCoreApplication::translate("TEMAILREPORT",
+               QCoreApplication::translate("EmailReportDialog",
                                            "No e-mail program was found. The report is saved as \"%1\" in the folder "
                                            "\"%2\", which opens now, so that you can attach it to a message yourself.",
                                            "NoMailProgram")

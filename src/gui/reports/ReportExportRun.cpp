@@ -14,7 +14,7 @@ namespace {
 // The Report page's own words for the action.
 QString ExportTitle()
 {
-    return QCoreApplication::translate("TFANFORM", "Export Energy Estimation Report", "Label237");
+    return QCoreApplication::translate("AnalysisWindow", "Export Energy Estimation Report", "Label237");
 }
 
 // The format's extension added unless the name already ends in one of them ("Plant A.rev" becomes
@@ -86,7 +86,7 @@ QString RunReportExport(UiDoor &door, QWidget *parent, ReportFormat format, cons
     const ReportDocument report = produce(ReportFormatHidesFrames(format));
     if (!WriteReportWithProgress(parent, report, format, dialog.options(), title, path, &error)) {
         QString text =
-            QCoreApplication::translate("TFANFORM", "An error occurred during export of the report !", "IDS_313");
+            QCoreApplication::translate("AnalysisWindow", "An error occurred during export of the report !", "IDS_313");
         if (!error.isEmpty())
             text += QLatin1String("\n\n") + error;
         door.message(MsgIcon::Error, text, MsgButtons::Ok);

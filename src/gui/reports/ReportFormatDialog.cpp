@@ -17,7 +17,7 @@ ReportFormatDialog::ReportFormatDialog(ReportFormat format, QWidget *parent)
 {
     setObjectName(QStringLiteral("ReportFormatDialog"));
     // The Report page's own words for the action.
-    setWindowTitle(QCoreApplication::translate("TFANFORM", "Export Energy Estimation Report", "Label237"));
+    setWindowTitle(QCoreApplication::translate("AnalysisWindow", "Export Energy Estimation Report", "Label237"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ProgramLook::WindowMargin, ProgramLook::WindowMargin, ProgramLook::WindowMargin,

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+struct AppState;
+struct ProjectReadResult;
+class HelpWindow;
+class MainPicture;
+class ProgramWindows;
+class QLabel;
+class SettingsStore;
+class UiDoor;
+
+// The main window: menus, toolbar, the picture area and the status line; the project commands, help
+// and the start-up sequence live here.
+// Form id TForm1, kept as its object name.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Creating the main window defines the parameters. windows is filled after this window exists.
+    MainWindow(AppState &state, UiDoor &ui, SettingsStore &reg, ProgramWindows &windows, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Once every window exists: the analysis window's and the overview's requests reach this window.
+    void connectWindows();
+
+    // Start-up, once, when the event loop first runs after the window has been shown.
+    void FormShow();
+    // The one-shot welcome timer's work.
+    void Timer1Timer();
+    QTimer &Timer1() { return m_timer; }
+
+    // Project commands.
+    void NewProjectClick();
+    void FAN_ANALYSISClick();
+    void PUMP_ANALYSISClick();
+    void OpenfilebuttonClick();
+    void SavefilebuttonClick();
+    void SaveAsLargeButton1Click();
+    void CloseProjectClick();
+    void ActiveLargeButton1Click();
+    void PropertiesClick();
+    void HIS1Click();
+    void HIS2Click();
+    void HIS3Click();
+    void HIS4Click();
+    // Opens a project by the load pass alone (the start file, the recent list).
+    void OpenProjectFile(const QString &path);
+    void AddRecentProject(const QString &path);
+    void UpdateRecentMenu();
+
+    // The other commands.
+    void QuitClick();
+    void BtnCalcClick();
+    void btnHomePageClick();
+    void About1Click();
+    void FormularClick();
+    void formulas2Click();
+    void HelpLargeButton1Click();
+    void GetHelp(const QString &topic);
+    void UpdateStatus();
+
+    // The help window, once a page has been shown.
+    HelpWindow *helpWindow() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectActions();
+    // Asks to save an active, changed project and closes it; false when the user kept it.
+    bool leaveProject();
+    void startApplication(int applicationType);
+    // The read passes and, when the file is accepted, the project opened and shown.
+    bool openProject(const QString &path, bool withCheckPass);
+    void applyLoadedProject(const QString &path, const ProjectReadResult &loaded);
+    bool writeProject(const QString &path);
+    void showNoActiveProject();
+    void openRecent(int index);
+    QString projectFileFilter() const;
+    // Where the open and save dialogs start: the folder of the project in use or used last.
+    QString dialogFolder() const;
+
+    AppState &m_state;
+    UiDoor &m_door;
+    SettingsStore &m_reg;
+    ProgramWindows &m_windows;
+    std::unique_ptr<::Ui::MainWindow> m_ui;
+    MainPicture *m_picture;
+    QLabel *m_statusPanel1;
+    QLabel *m_statusPanel3;
+    QTimer m_timer;
+    QPointer<HelpWindow> m_help; // may be deleted with a temporary modal window that owned it
+    bool m_formShowQueued = false;
+    bool m_formShown = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/mail/MailMessage.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class EmailReportDialog;
+}
+class UiDoor;
+
+// The e-mail dialog: recipient, subject and message of a mail that carries the report as a PDF to the user's
+// own mail program. Made once per run, so subject and message stay from one use to the next.
+// Form id TEMAILREPORT, kept as its object name.
+class EmailReportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Writes the report as a PDF to pdfPath; false with the reason in *error.
+    using PdfWriter = std::function<bool(const QString &pdfPath, QString *error)>;
+    // Hands a message to the mail program and tells the user of a failure; returns a mail result.
+    using MailSender = std::function<int(const MailMessage &message)>;
+
+    explicit EmailReportDialog(UiDoor &ui, QWidget *parent = nullptr);
+    ~EmailReportDialog() override;
+
+    // Shows the dialog modally for one report: recipient is the customer's e-mail address, the attachment is
+    // baseName + ".pdf" in tempFolder, written by writePdf. Returns the dialog's result.
+    int ShowMailDialog(const QString &recipient, const QString &baseName, const QString &tempFolder,
+                       PdfWriter writePdf);
+
+    // Replaces the platform's hand-off (Simple MAPI or the mail program's command line).
+    void setMailSender(MailSender sender) { m_sender = std::move(sender); }
+
+private:
+    void CreateMailClick();
+    void setStatus(const QString &text);
+
+    UiDoor &m_ui;
+    std::unique_ptr<::Ui::EmailReportDialog> m_form;
+    MailSender m_sender;
+    PdfWriter m_writePdf;
+    QString m_baseName;
+    QString m_tempFolder;
+};
