@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ExtensionKey</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>%1 numbers separated by &quot;,&quot;, each %2</source>
+        <translation>%1 Zahlen, durch „,“ getrennt, jede %2</translation>
+    </message>
+    <message>
+        <source>text of at most %1 characters on one line</source>
+        <translation>Text von höchstens %1 Zeichen in einer Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>ExtensionSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not KEY=VALUE</source>
+        <translation>„%1“ hat nicht die Form KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>unknown setting &quot;%1&quot;</source>
+        <translation>unbekannte Einstellung „%1“</translation>
+    </message>
+    <message>
+        <source>%1=%2 is out of range: %3</source>
+        <translation>%1=%2 liegt außerhalb des Bereichs: %3</translation>
+    </message>
+    <message>
+        <source>The project&apos;s setting %1=%2 is not valid (allowed: %3); the default %4 is used.</source>
+        <translation>Die Projekteinstellung %1=%2 ist ungültig (zulässig: %3); es gilt der Standardwert %4.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaWindow</name>
     <message>
         <source>Go back one page</source>

@@ -24,6 +24,7 @@ const char *ChartUsage =
 int Usage()
 {
     std::fputs(ChartUsage, stderr);
+    std::fputs(SetOptionUsage, stderr);
     return 2;
 }
 
@@ -33,6 +34,7 @@ struct ChartRequest
     std::optional<GraphData> data;
     ChartView view;
     QString output;
+    SetOptions sets;
 };
 
 std::optional<GraphData> DataNamed(const QString &name)
@@ -67,6 +69,9 @@ std::optional<ChartRequest> Parse(const QStringList &args)
             if (!output)
                 return std::nullopt;
             r.output = *output;
+        } else if (name == u"--set") {
+            if (!TakeSetOption(arg, r.sets))
+                return std::nullopt;
         } else if (arg.arg() == u"--flat") {
             r.view.view3D = false;
         } else if (arg.arg().startsWith(u'-') || !r.project.isEmpty()) {
@@ -93,7 +98,7 @@ int ChartCommand(int argc, char *argv[], const OpenAndEstimate &openAndEstimate)
 
     ConsolePrompter prompter;
     AppState state(prompter);
-    if (!openAndEstimate(state, request->project, nullptr))
+    if (!openAndEstimate(state, request->project, request->sets, nullptr))
         return 1;
     const ChartModel model = BuildGraph(*request->data, state.estimate, ChartSettings::FromProject(state.project));
     QString error;

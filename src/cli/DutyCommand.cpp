@@ -5,6 +5,7 @@
 #include "cli/DutyOutput.h"
 #include "core/AppState.h"
 #include "core/dutylog/DutyLogReader.h"
+#include "core/dutylog/DutyLogSource.h"
 #include "core/dutylog/DutyLogWarnings.h"
 #include "core/dutylog/LogNumber.h"
 #include "core/params/ProjectFile.h"
@@ -98,15 +99,17 @@ int Fail(const QString &file, const LogError &e)
 
 // Writes the duty cycle into a project as the program's save does; the project is opened first, so a
 // file that is no project is never written.
-bool ApplyToProject(const QString &path, const DutyLogResult &result, const OpenAndEstimate &openProject)
+bool ApplyToProject(const QString &path, const QString &logName, const DutyLogResult &result,
+                    const OpenAndEstimate &openProject)
 {
     ConsolePrompter prompter;
     AppState state(prompter);
     std::array<QString, 10> customer;
-    if (!openProject(state, path, &customer))
+    if (!openProject(state, path, {}, &customer))
         return false;
     for (int k = 0; k < FlowPointCount; ++k)
         state.params.setValue(10 + k, result.percent[k]);
+    RecordDutyLogSource(state.project.Extensions, logName, result);
     ProjectInfoTexts info;
     std::copy(customer.cbegin(), customer.cend(), info.begin());
     info[10] = state.project.CustomTitle1;
@@ -178,7 +181,7 @@ int DutyCommand(int argc, char *argv[], const OpenAndEstimate &openProject)
     const QString text = q.json ? DutyAsJson(source, *result, warnings) : DutyAsText(source, *result, locale);
     std::fputs(text.toUtf8().constData(), stdout);
 
-    if (!q.apply.isEmpty() && !ApplyToProject(q.apply, *result, openProject))
+    if (!q.apply.isEmpty() && !ApplyToProject(q.apply, source.file, *result, openProject))
         return 1;
     return 0;
 }

@@ -37,6 +37,7 @@ const char *ReportUsage =
 int Usage()
 {
     std::fputs(ReportUsage, stderr);
+    std::fputs(SetOptionUsage, stderr);
     return 2;
 }
 
@@ -48,6 +49,7 @@ struct ReportRequest
     QString output;
     QString outputDir;
     int graphType = 5;
+    SetOptions sets;
 };
 
 std::optional<ReportRequest> Parse(const QStringList &args)
@@ -84,6 +86,9 @@ std::optional<ReportRequest> Parse(const QStringList &args)
             if (!kind || !IsChartKind(*kind))
                 return std::nullopt;
             r.graphType = *kind;
+        } else if (name == u"--set") {
+            if (!TakeSetOption(arg, r.sets))
+                return std::nullopt;
         } else if (arg.arg().startsWith(u'-')) {
             return std::nullopt;
         } else {
@@ -105,7 +110,7 @@ bool WriteOne(const QString &project, const QString &path, const ReportRequest &
     ConsolePrompter prompter;
     AppState state(prompter);
     std::array<QString, 10> customer;
-    if (!openAndEstimate(state, project, &customer))
+    if (!openAndEstimate(state, project, request.sets, &customer))
         return false;
     const EstimateInputs estimateInputs = EstimateInputs::FromParameters(state.params, state.project.Seps);
     ResultsSettings settings = ResultsSettings::FromProject(state.project);

@@ -1,9 +1,11 @@
 // kelvadra-cli: the estimate of a project without a window.
 #include "cli/ChartCommand.h"
+#include "cli/CommandArgs.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/DutyCommand.h"
 #include "cli/EstimateOutput.h"
 #include "cli/ReportCommand.h"
+#include "cli/SetOption.h"
 #include "core/AppState.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
@@ -24,6 +26,7 @@ const char *Usage =
     "                           [--graph-type 1-6] [--dpi 50-300] [--quality 1-100]\n"
     "       kelvadra-cli duty LOG.csv --column NAME|N --kind flow|speed|position|power [--time-column NAME|N|none]\n"
     "                         [--rated VALUE] [--json] [--apply FILE.KVD]\n"
+    "       kelvadra-cli estimate|chart|report ... [--set KEY=VALUE]...\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
     "  figures come from the file alone, never from the user's settings. --json prints one JSON object\n"
@@ -32,6 +35,7 @@ const char *Usage =
 int usage()
 {
     std::fputs(Usage, stderr);
+    std::fputs(SetOptionUsage, stderr);
     return 2;
 }
 
@@ -72,13 +76,15 @@ CliEstimate estimate(AppState &s)
 }
 
 // The chart command's project: opened and estimated as `estimate FILE.KVD` does it.
-bool openAndEstimate(AppState &state, const QString &file, std::array<QString, 10> *customerFields)
+bool openAndEstimate(AppState &state, const QString &file, const SetOptions &sets,
+                     std::array<QString, 10> *customerFields)
 {
     state.params.DefineAllParameters();
     state.project.Seps = ChooseSeparators(QLocale::system());
     ApplyStartupDefaults(state);
     if (!openProject(state, file, customerFields))
         return false;
+    ApplySetOptions(sets, state.project);
     estimate(state);
     return true;
 }
@@ -100,15 +106,22 @@ int main(int argc, char *argv[])
     bool pump = false;
     bool json = false;
     QString file;
-    for (const QString &a : args) {
-        if (a == QLatin1String("--pump"))
+    SetOptions sets;
+    CommandArgs arg(args);
+    while (arg.next()) {
+        const QString &a = arg.arg();
+        if (a == QLatin1String("--pump")) {
             pump = true;
-        else if (a == QLatin1String("--json"))
+        } else if (a == QLatin1String("--json")) {
             json = true;
-        else if (a.startsWith(u'-') || !file.isEmpty())
+        } else if (arg.name() == QLatin1String("--set")) {
+            if (!TakeSetOption(arg, sets))
+                return usage();
+        } else if (a.startsWith(u'-') || !file.isEmpty()) {
             return usage();
-        else
+        } else {
             file = a;
+        }
     }
     if (pump && !file.isEmpty())
         return usage(); // the file names its application
@@ -124,6 +137,7 @@ int main(int argc, char *argv[])
     } else if (pump) {
         SetLoadedApplication(state.project, 2);
     }
+    ApplySetOptions(sets, state.project);
     const CliEstimate e = estimate(state);
     const QString text = json ? EstimateAsJson(e) : EstimateAsText(e, state.project.Seps);
     std::fputs(text.toUtf8().constData(), stdout);

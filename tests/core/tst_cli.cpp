@@ -228,6 +228,51 @@ private slots:
         QVERIFY(cooling.err.startsWith(QLatin1String("error: ")));
     }
 
+    // --set is checked before any file is read: an unknown key or a value out of range ends with the usage status.
+    void setOptionErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        const QString file = fixture("fan_defaults.KVD");
+        QTest::newRow("estimate, unknown key") << QStringList{"estimate", file, "--set", "system.static=0.4"}
+                                               << "error: --set: unknown setting \"system.static\"\n";
+        QTest::newRow("estimate without file, out of range")
+            << QStringList{"estimate", "--set=system.static_fraction=0.99"}
+            << "error: --set: system.static_fraction=0.99 is out of range: 0 to 0.95\n";
+        QTest::newRow("estimate, no value") << QStringList{"estimate", "--set"} << "error: --set needs KEY=VALUE\n";
+        QTest::newRow("chart") << QStringList{"chart",    file,    "--data", "cost",
+                                              "--output", "x.svg", "--set",  "model=cube"}
+                               << "error: --set: model=cube is out of range: spec or realistic\n";
+        QTest::newRow("report") << QStringList{"report",   file,    "--format", "pdf",
+                                               "--output", "x.pdf", "--set",    "duty.nothing=1"}
+                                << "error: --set: unknown setting \"duty.nothing\"\n";
+    }
+
+    void setOptionErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        const Run r = cli(args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(error), qPrintable(r.err));
+        QVERIFY(r.err.contains(QLatin1String("usage: kelvadra-cli")));
+    }
+
+    // A file's extension block is read with the project; a bad value is a warning and --set overrides it.
+    void extensionBlock()
+    {
+        const Run r = cli({"estimate", fixture("extension_block.KVD"), "--json"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QStringLiteral("warning: The project's setting system.shutoff_ratio=9 is not valid (allowed: "
+                                       "1.05 to 2.5); the default 1.25 is used.\n"));
+        QCOMPARE(costs(json(r)), WorkedExampleCosts);
+        const Run set = cli(
+            {"estimate", fixture("extension_block.KVD"), "--set", "system.shutoff_ratio=1.5", "--set", "model=spec"});
+        QCOMPARE(set.exitCode, 0);
+        QVERIFY(set.out.contains(QLatin1String("Variable Speed Drive                    $ 22,736\n")));
+    }
+
     void missingFile()
     {
         const Run r = cli({"estimate", fixture("no-such-project.KVD")});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/extensions/ExtensionSettings.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -31,7 +33,8 @@ QString ProjectFileDateText();
 // Whether a line would be read as one of the file's section headers ("[INFO]", " [power] " …).
 bool ReadsAsSectionHeader(const QString &line);
 
-// The whole project file: every line in its fixed order, each ending in CR LF, encoded for the file.
+// The whole project file: every line in its fixed order, each ending in CR LF, encoded for the file; a project
+// with extension settings ends with their block.
 // A text that would read back as a section header is written with round brackets instead of square ones;
 // each such text is added to adjusted as it was.
 QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &state, const ProjectInfoTexts &info,
@@ -77,6 +80,9 @@ struct ProjectReadResult
     bool carbonModeSeen = false;
     bool carbonWeightSeen = false;
     bool carbonTitleSeen = false;
+
+    // The extension block's settings as read; an accepted load pass makes them the project's.
+    ExtensionSettings extensions;
 
     // Set by an accepted load pass: the project's units become the program's. The caller stores PowerInKW,
     // CurrencyMode and CustomCurrency as PS, CS and CC of section PROGRAM and checks the setup dialog's

@@ -206,7 +206,9 @@ public:
         }
         switch (m_section) {
         case Section::None:
+            break;
         case Section::FileInfo:
+            extensionLine(raw);
             break;
         case Section::Power:
             if (key == u"KW" || key == u"HP") {
@@ -289,6 +291,15 @@ public:
     }
 
 private:
+    // A KEY=VALUE line of an extension block; a bad value is reported once, by the load pass.
+    void extensionLine(const QString &raw)
+    {
+        QString warning;
+        ReadExtensionLine(raw, result.extensions, &warning);
+        if (!warning.isEmpty() && m_pass == ReadPass::Load)
+            m_prompter.message(MsgIcon::Warning, warning, MsgButtons::Ok);
+    }
+
     // Shows a question with OK and Cancel; Cancel aborts the read. Returns whether the read goes on.
     bool ask(MsgIcon icon, const QString &question)
     {
@@ -379,6 +390,7 @@ private:
             m_state.CarbonWeightUnit = 0;
         if (!result.carbonTitleSeen)
             m_state.CarbonFootprintTitle.clear();
+        m_state.Extensions = result.extensions;
         result.applyUnits = true;
     }
 
@@ -447,10 +459,10 @@ ProjectReadResult ReadProjectFile(const QString &path, ReadPass pass, ParameterT
     // refuses with the system's text) reach the open.
     const QFileInfo info(path);
     auto cannotOpen = [&](const QString &reason) {
-        prompter.message(MsgIcon::Warning,
-                         text(QT_TRANSLATE_NOOP("TTranslationForm", "Could not open \"%1\": %2"))
-                             .arg(info.fileName(), reason),
-                         MsgButtons::Ok);
+        prompter.message(
+            MsgIcon::Warning,
+            text(QT_TRANSLATE_NOOP("TTranslationForm", "Could not open \"%1\": %2")).arg(info.fileName(), reason),
+            MsgButtons::Ok);
         return ProjectReadResult{};
     };
     if (info.exists() && !info.isFile() && !info.isDir())

@@ -125,6 +125,8 @@ QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &sta
     line(QStringLiteral("[INFO]"));
     for (const QString &t : info)
         line(textLine(t, adjusted));
+    for (const QString &l : ExtensionBlockLines(state.Extensions))
+        line(l);
     return EncodeProjectText(text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/extensions/ExtensionSettings.h"
 #include "core/params/NumberText.h"
 
 #include <QString>
@@ -55,6 +56,9 @@ struct ProjectState
     QString CustomTitle1;
     QString CustomTitle2;
     MethodSelection Selection;
+    // The project's opt-in extensions (the realistic model, economics, logged duty …); empty for a project
+    // that uses none, whose file then has no extension block.
+    ExtensionSettings Extensions;
     QString ProjectFileName;
     bool ProjectActive = false;
     bool ProjectModified = false;

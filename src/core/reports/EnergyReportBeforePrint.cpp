@@ -242,5 +242,15 @@ ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const Repor
     ReportDocument report = layout;
     for (ReportElement &element : report)
         ApplyContentRule(element, inputs);
+    // A duty cycle from logged data says so under the duty table; a report without one keeps the template as
+    // it is.
+    if (!inputs.dutySourceNote.isEmpty()) {
+        ReportElement note;
+        note.name = QStringLiteral("DUTY_SOURCE");
+        note.box = QRectF(103, 160.5, 91, 8);
+        note.fontPt = 8;
+        note.text = inputs.dutySourceNote;
+        report.append(note);
+    }
     return report;
 }

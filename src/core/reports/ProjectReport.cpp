@@ -4,6 +4,7 @@
 #include "core/charts/ChartBuilders.h"
 #include "core/charts/ChartPicture.h"
 #include "core/charts/ChartView.h"
+#include "core/dutylog/DutyLogSource.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportTemplate.h"
 #include "core/session/ProjectSession.h"
@@ -72,6 +73,7 @@ ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &cus
     in.carbonFactors = p.Carbon;
     in.carbonTitle = p.CarbonFootprintTitle;
     in.carbonWeightUnit = p.CarbonWeightUnit;
+    in.dutySourceNote = DutyLogSourceLine(p.Extensions);
     return in;
 }
 

@@ -107,6 +107,8 @@ struct ReportInputs
     QImage logo;
     std::array<QByteArray, 3> charts; // SVG documents
     bool hideReportFrames = false;
+    // Where a duty cycle taken from logged data came from; empty for one entered by hand.
+    QString dutySourceNote;
 };
 
 // The results page's labels as ShowEstimation leaves them: positions past the list hide their names and

@@ -46,6 +46,7 @@ void StartFromDefaults(AppState &s)
     ApplyStartupDefaults(s);
     s.project.CarbonFootprintMode = PreferenceDefault(Pref::CarbonMode).defaultText.toInt();
     s.project.CarbonWeightUnit = PreferenceDefault(Pref::CarbonWeightUnit).defaultText.toInt();
+    s.project.Extensions.clear();
 }
 
 ProjectReadResult OpenProject(AppState &s, const QString &path, Prompter &prompter, bool withCheckPass)

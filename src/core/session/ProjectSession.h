@@ -16,9 +16,9 @@ class QString;
 // carbon factors read back at the decimals their fields show, and copied into parameters 20 … 78.
 void ApplyStartupDefaults(AppState &state);
 
-// Where every project starts before its file is read: every parameter and carbon setting at its default, then
-// the start-up defaults above, so that nothing a file leaves out comes from the previous project or from the
-// user's preferences.
+// Where every project starts before its file is read: every parameter and carbon setting at its default, no
+// extension settings, then the start-up defaults above, so that nothing a file leaves out comes from the
+// previous project or from the user's preferences.
 void StartFromDefaults(AppState &state);
 
 // Opens a project file for the window and kelvadra-cli alike: the check pass (unless the caller just ran it),
