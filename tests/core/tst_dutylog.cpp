@@ -1,10 +1,14 @@
 // Logged readings to a duty cycle: formats, times, flow bands, weights by time, rounding and bad input.
 #include "core/dutylog/DutyBinner.h"
 #include "core/dutylog/DutyLogReader.h"
+#include "core/dutylog/DutyLogSource.h"
 #include "core/dutylog/LargestRemainder.h"
 #include "core/dutylog/LogFormat.h"
 #include "core/dutylog/LogNumber.h"
 #include "core/dutylog/LogTime.h"
+#include "core/extensions/ExtensionSettings.h"
+#include "core/reports/EnergyReportBeforePrint.h"
+#include "core/reports/ReportTemplate.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -429,6 +433,40 @@ private slots:
         QVERIFY(!Read(bytes, LogChoice{}, &e));
         QCOMPARE(e.line, 3);
         QVERIFY2(e.message.contains("longer than 1 MB"), qPrintable(e.message));
+    }
+
+    void sourceIsKeptAndNotedUnderTheDutyTable()
+    {
+        DutyLogResult r;
+        r.timed = true;
+        r.firstTime = *ParseLogTime("2024-01-01 00:00", LogTimeFormat::YearMonthDay);
+        r.lastTime = *ParseLogTime("2024-12-31 23:45", LogTimeFormat::YearMonthDay);
+        r.periodHours = 100;
+        r.coveredHours = 98.14;
+        ExtensionSettings settings;
+        QCOMPARE(DutyLogSourceLine(settings), QString());
+        RecordDutyLogSource(settings, "trend.csv", r);
+        QCOMPARE(settings.stored("duty.source"), QStringLiteral("trend.csv"));
+        QCOMPARE(settings.stored("duty.period"), QStringLiteral("2024-01-01 00:00 - 2024-12-31 23:45"));
+        QCOMPARE(settings.stored("duty.coverage"), QStringLiteral("98.1"));
+        const QString note = DutyLogSourceLine(settings);
+        QCOMPARE(note,
+                 "Duty cycle from logged data: trend.csv\r\n2024-01-01 00:00 - 2024-12-31 23:45, 98.1 % coverage");
+
+        // Without a log the report is the template's, element for element; with one it has the note.
+        ReportInputs in;
+        const ReportDocument plain = EnergyReportBeforePrint(EnergyReportTemplate(), in);
+        QCOMPARE(plain.size(), EnergyReportTemplate().size());
+        QVERIFY(!FindElement(plain, "DUTY_SOURCE"));
+        in.dutySourceNote = note;
+        const ReportDocument noted = EnergyReportBeforePrint(EnergyReportTemplate(), in);
+        QCOMPARE(noted.size(), plain.size() + 1);
+        const ReportElement *e = FindElement(noted, "DUTY_SOURCE");
+        QVERIFY(e);
+        QCOMPARE(e->lines().size(), 2);
+        // Under the duty table's last row, inside the frame and above the savings table.
+        const ReportElement *lastRow = FindElement(noted, "TIMEP_10");
+        QVERIFY(e->box.top() >= lastRow->box.bottom() && e->box.bottom() < FindElement(noted, "LINER1")->box.top());
     }
 
     void aMillionReadingsStream();

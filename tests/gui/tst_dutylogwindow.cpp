@@ -5,6 +5,7 @@
 #include "gui/dutylog/DutyLogDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -93,6 +95,8 @@ DutyLogDialog::~DutyLogDialog()
 {
     if (m_stop)
         m_stop->store(true);
+    // A reading that ends now shows nothing in a window that is going.
+    m_generation = -1;
     waitForReading();
 }
 
@@ -419,10 +423,10 @@ void DutyLogDialog::startReading()
 
 void DutyLogDialog::waitForReading()
 {
-    if (m_worker) {
+    if (m_worker)
         m_worker->wait();
-        QCoreApplication::sendPostedEvents(this);
-    }
+    // The reading hands its result over as a queued call.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void DutyLogDialog::finishReading(const std::optional<DutyLogResult> &result, const LogError &error, int generation)
