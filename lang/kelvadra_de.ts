@@ -2086,6 +2086,22 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Die Tabelle konnte nicht geschrieben werden:
 %1</translation>
     </message>
+    <message>
+        <source>From &amp;logged data…</source>
+        <translation>Aus &amp;Messdaten…</translation>
+    </message>
+    <message>
+        <source>Take the duty cycle from a log of readings (CSV)</source>
+        <translation>Das Lastprofil aus einem Messwertprotokoll (CSV) übernehmen</translation>
+    </message>
+    <message>
+        <source>Open a Log of Readings</source>
+        <translation>Messwertprotokoll öffnen</translation>
+    </message>
+    <message>
+        <source>Logged data (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -3705,6 +3721,376 @@ Soll die Datei ersetzt werden?</translation>
 %1</source>
         <translation>Die CSV-Datei konnte nicht geschrieben werden:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DutyLog</name>
+    <message>
+        <source>The column holds no reading that can be used.</source>
+        <translation>Die Spalte enthält keinen verwendbaren Messwert.</translation>
+    </message>
+    <message>
+        <source>The machine never runs in this log: every reading is zero.</source>
+        <translation>Die Maschine läuft in diesem Protokoll nie: jeder Messwert ist null.</translation>
+    </message>
+    <message>
+        <source>The line is longer than 1 MB: this is not a log of readings.</source>
+        <translation>Die Zeile ist länger als 1 MB: Das ist kein Messwertprotokoll.</translation>
+    </message>
+    <message>
+        <source>The file is not a text file (a zero byte).</source>
+        <translation>Die Datei ist keine Textdatei (ein Null-Byte).</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is written in UTF-16. Save it as CSV in UTF-8 or Windows-1252 (ANSI).</source>
+        <translation>Die Datei ist in UTF-16 geschrieben. Speichern Sie sie als CSV in UTF-8 oder Windows-1252 (ANSI).</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>No column of numbers in the first %1 lines.</source>
+        <translation>Keine Spalte mit Zahlen in den ersten %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 fields where line %2 has %3: is the separator &quot;%4&quot; used throughout?</source>
+        <translation>%1 Felder, wo Zeile %2 %3 hat: Wird das Trennzeichen „%4“ durchgehend verwendet?</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date and time in the form %2.</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit in der Form %2.</translation>
+    </message>
+    <message>
+        <source>the time %1 is earlier than %2 on line %3: the times must not go back.</source>
+        <translation>Die Zeit %1 liegt vor %2 in Zeile %3: Die Zeiten dürfen nicht zurückgehen.</translation>
+    </message>
+    <message>
+        <source>The file holds no readings.</source>
+        <translation>Die Datei enthält keine Messwerte.</translation>
+    </message>
+    <message>
+        <source>the column holds text, not numbers.</source>
+        <translation>Die Spalte enthält Text, keine Zahlen.</translation>
+    </message>
+    <message>
+        <source>every reading lies outside 0–110 % of flow: is the rated value right?</source>
+        <translation>Jeder Messwert liegt außerhalb von 0–110 % Durchfluss: Stimmt der Nennwert?</translation>
+    </message>
+    <message>
+        <source>Empty values left out: %1, the first on line %2.</source>
+        <translation>Ausgelassene leere Werte: %1, der erste in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Values that are not numbers left out: %1, the first on line %2.</source>
+        <translation>Ausgelassene Werte, die keine Zahlen sind: %1, der erste in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Readings outside 0–110 % of flow left out: %1, the first on line %2.</source>
+        <translation>Ausgelassene Messwerte außerhalb von 0–110 % Durchfluss: %1, der erste in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>No times: every reading counts the same, and the log implies no annual hours.</source>
+        <translation>Keine Zeiten: Jeder Messwert zählt gleich, und das Protokoll ergibt keine Jahresstunden.</translation>
+    </message>
+    <message>
+        <source>Gaps longer than three reading intervals: %1, with %2 h without data.</source>
+        <translation>Lücken länger als drei Messintervalle: %1, mit %2 h ohne Daten.</translation>
+    </message>
+    <message>
+        <source>The readings cover only %1 % of the period.</source>
+        <translation>Die Messwerte decken nur %1 % des Zeitraums ab.</translation>
+    </message>
+    <message>
+        <source>The log covers less than a week: the duty cycle may not be typical of a year.</source>
+        <translation>Das Protokoll umfasst weniger als eine Woche: Das Lastprofil ist vielleicht nicht typisch für ein Jahr.</translation>
+    </message>
+    <message>
+        <source>%1 readings</source>
+        <translation>%1 Messwerte</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3 days)</source>
+        <translation>%1 – %2 (%3 Tage)</translation>
+    </message>
+    <message>
+        <source>%1 % coverage</source>
+        <translation>%1 % Abdeckung</translation>
+    </message>
+    <message>
+        <source>Duty cycle from logged data: %1</source>
+        <translation>Lastprofil aus Messdaten: %1</translation>
+    </message>
+    <message>
+        <source>none (equal intervals)</source>
+        <translation>keine (gleiche Abstände)</translation>
+    </message>
+    <message>
+        <source>year-month-day hour:minute</source>
+        <translation>Jahr-Monat-Tag Stunde:Minute</translation>
+    </message>
+    <message>
+        <source>day.month.year hour:minute</source>
+        <translation>Tag.Monat.Jahr Stunde:Minute</translation>
+    </message>
+    <message>
+        <source>month/day/year hour:minute</source>
+        <translation>Monat/Tag/Jahr Stunde:Minute</translation>
+    </message>
+    <message>
+        <source>seconds since 1970</source>
+        <translation>Sekunden seit 1970</translation>
+    </message>
+    <message>
+        <source>spreadsheet day numbers</source>
+        <translation>Tabellenkalkulations-Tageszahlen</translation>
+    </message>
+    <message>
+        <source>flow % = value / %1 × 100 (design flow)</source>
+        <translation>Durchfluss % = Wert / %1 × 100 (Auslegungsdurchfluss)</translation>
+    </message>
+    <message>
+        <source>flow % = value in %</source>
+        <translation>Durchfluss % = Wert in %</translation>
+    </message>
+    <message>
+        <source>flow % = speed / %1 Hz × 100</source>
+        <translation>Durchfluss % = Drehzahl / %1 Hz × 100</translation>
+    </message>
+    <message>
+        <source>flow % = speed in %</source>
+        <translation>Durchfluss % = Drehzahl in %</translation>
+    </message>
+    <message>
+        <source>flow % = position in % (linear)</source>
+        <translation>Durchfluss % = Stellung in % (linear)</translation>
+    </message>
+    <message>
+        <source>flow % = ∛(power / %1 kW) × 100 (cube law)</source>
+        <translation>Durchfluss % = ∛(Leistung / %1 kW) × 100 (kubisches Gesetz)</translation>
+    </message>
+</context>
+<context>
+    <name>DutyLogDialog</name>
+    <message>
+        <source>Duty Cycle from Logged Data — %1</source>
+        <translation>Lastprofil aus Messdaten — %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Point (1.5)</source>
+        <translation>Punkt (1.5)</translation>
+    </message>
+    <message>
+        <source>Comma (1,5)</source>
+        <translation>Komma (1,5)</translation>
+    </message>
+    <message>
+        <source>First line holds the column &amp;names</source>
+        <translation>Erste Zeile enthält die Spalten&amp;namen</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Dezimalzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>Skip &amp;lines:</source>
+        <translation>Zeilen &amp;überspringen:</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Flow in %</source>
+        <translation>Durchfluss in %</translation>
+    </message>
+    <message>
+        <source>Flow in units</source>
+        <translation>Durchfluss in Einheiten</translation>
+    </message>
+    <message>
+        <source>Speed in %</source>
+        <translation>Drehzahl in %</translation>
+    </message>
+    <message>
+        <source>Speed in Hz</source>
+        <translation>Drehzahl in Hz</translation>
+    </message>
+    <message>
+        <source>Damper / valve position in %</source>
+        <translation>Klappen- / Ventilstellung in %</translation>
+    </message>
+    <message>
+        <source>Power in kW</source>
+        <translation>Leistung in kW</translation>
+    </message>
+    <message>
+        <source>&amp;Time column:</source>
+        <translation>&amp;Zeitspalte:</translation>
+    </message>
+    <message>
+        <source>Time &amp;format:</source>
+        <translation>Zeit&amp;format:</translation>
+    </message>
+    <message>
+        <source>&amp;Value column:</source>
+        <translation>&amp;Wertespalte:</translation>
+    </message>
+    <message>
+        <source>It &amp;holds:</source>
+        <translation>Sie &amp;enthält:</translation>
+    </message>
+    <message>
+        <source>&amp;Rated value:</source>
+        <translation>&amp;Nennwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Read the Log</source>
+        <translation>Protokoll &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <translation>Durchfluss (%)</translation>
+    </message>
+    <message>
+        <source>Current (%)</source>
+        <translation>Aktuell (%)</translation>
+    </message>
+    <message>
+        <source>From log (%)</source>
+        <translation>Aus Protokoll (%)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>none (equal intervals)</source>
+        <translation>keine (gleiche Abstände)</translation>
+    </message>
+    <message>
+        <source>The time column cannot be the value column.</source>
+        <translation>Die Zeitspalte kann nicht die Wertespalte sein.</translation>
+    </message>
+    <message>
+        <source>Enter the rated value above zero.</source>
+        <translation>Geben Sie einen Nennwert über null ein.</translation>
+    </message>
+    <message>
+        <source>design flow, in the column&apos;s unit</source>
+        <translation>Auslegungsdurchfluss, in der Einheit der Spalte</translation>
+    </message>
+    <message>
+        <source>Hz at full speed</source>
+        <translation>Hz bei voller Drehzahl</translation>
+    </message>
+    <message>
+        <source>kW at full flow</source>
+        <translation>kW bei vollem Durchfluss</translation>
+    </message>
+    <message>
+        <source>Take over the annual hours</source>
+        <translation>Jahresstunden übernehmen</translation>
+    </message>
+    <message>
+        <source>Running time by flow</source>
+        <translation>Laufzeit nach Durchfluss</translation>
+    </message>
+    <message>
+        <source>Percentage Flow (%)</source>
+        <translation>Durchfluss (%)</translation>
+    </message>
+    <message>
+        <source>Percentage Time (%)</source>
+        <translation>Zeitanteil (%)</translation>
+    </message>
+    <message>
+        <source>Flow over time</source>
+        <translation>Durchfluss über die Zeit</translation>
+    </message>
+    <message>
+        <source>Hours from the first reading</source>
+        <translation>Stunden ab dem ersten Messwert</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Period: %1</source>
+        <translation>Zeitraum: %1</translation>
+    </message>
+    <message>
+        <source>Data for %1 % of the period; %2 gaps (%3 h); a reading every %4 min (median)</source>
+        <translation>Daten für %1 % des Zeitraums; %2 Lücken (%3 h); ein Messwert alle %4 min (Median)</translation>
+    </message>
+    <message>
+        <source>Running: %1 %2; off: %3 %2 (not in the duty cycle)</source>
+        <translation>In Betrieb: %1 %2; aus: %3 %2 (nicht im Lastprofil)</translation>
+    </message>
+    <message>
+        <source>Readings used: %1; left out: %2</source>
+        <translation>Verwendete Messwerte: %1; ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>Take over the %1 annual hours the log implies: %2 hours a day, 7 days a week, 52 weeks a year</source>
+        <translation>Die %1 Jahresstunden des Protokolls übernehmen: %2 Stunden am Tag, 7 Tage die Woche, 52 Wochen im Jahr</translation>
+    </message>
+    <message>
+        <source>Take over the annual hours (a log without times implies none)</source>
+        <translation>Jahresstunden übernehmen (ein Protokoll ohne Zeiten ergibt keine)</translation>
     </message>
 </context>
 </TS>

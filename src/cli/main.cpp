@@ -2,6 +2,7 @@
 #include "cli/ChartCommand.h"
 #include "cli/CommandArgs.h"
 #include "cli/ConsolePrompter.h"
+#include "cli/DutyCommand.h"
 #include "cli/EstimateOutput.h"
 #include "cli/ReportCommand.h"
 #include "cli/SetOption.h"
@@ -28,6 +29,8 @@ const char *Usage =
     "       kelvadra-cli report FILE.KVD... --format pdf|rtf|html|gif|bmp|jpeg|tiff (--output OUT | --output-dir DIR)\n"
     "                           [--graph-type 1-6] [--dpi 50-300] [--quality 1-100] [--strict]\n"
     "       kelvadra-cli site PATH... --format pdf|xlsx|csv|json --output OUT [--recursive] [--paper a4|letter]\n"
+    "       kelvadra-cli duty LOG.csv --column NAME|N --kind flow|speed|position|power [--time-column NAME|N|none]\n"
+    "                         [--rated VALUE] [--json] [--apply FILE.KVD]\n"
     "       kelvadra-cli estimate|chart|report|site ... [--set KEY=VALUE]...\n"
     "  Prints the annual costs, savings, energy, CO2 and payback of a project: with every default (a fan,\n"
     "  or a pump with --pump), or of the project file FILE.KVD, opened as the program opens it. A file's\n"
@@ -103,6 +106,8 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "chart") == 0)
         return ChartCommand(argc, argv, openAndEstimate);
+    if (argc > 1 && qstrcmp(argv[1], "duty") == 0)
+        return DutyCommand(argc, argv, openAndEstimate);
     if (argc > 1 && qstrcmp(argv[1], "report") == 0)
         return ReportCommand(argc, argv, openAndEstimate);
     if (argc > 1 && qstrcmp(argv[1], "site") == 0)

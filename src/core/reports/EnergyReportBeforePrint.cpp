@@ -259,6 +259,16 @@ ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const Repor
         ApplyContentRule(element, inputs);
     if (inputs.economics)
         AppendEconomicsBlock(report, *inputs.economics);
+    // A duty cycle from logged data says so under the duty table; a report without one keeps the template as
+    // it is.
+    if (!inputs.dutySourceNote.isEmpty()) {
+        ReportElement note;
+        note.name = QStringLiteral("DUTY_SOURCE");
+        note.box = QRectF(103, 160.5, 91, 8);
+        note.fontPt = 8;
+        note.text = inputs.dutySourceNote;
+        report.append(note);
+    }
     FitReportTexts(report);
     return report;
 }

@@ -7,6 +7,7 @@
 #include "core/engine/EstimateInputs.h"
 #include "core/economics/EconomicsText.h"
 #include "core/economics/ProjectEconomics.h"
+#include "core/dutylog/DutyLogSource.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportTemplate.h"
 #include "core/session/ProjectSession.h"
@@ -101,6 +102,7 @@ ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &cus
     in.carbonTitle = p.CarbonFootprintTitle;
     in.carbonWeightUnit = p.CarbonWeightUnit;
     in.realistic = RealisticPageOf(state);
+    in.dutySourceNote = DutyLogSourceLine(p.Extensions);
     return in;
 }
 

@@ -116,6 +116,9 @@ struct ReportInputs
 
     // The life-cycle block of page 1, when the project switches the economics on.
     std::optional<ReportEconomics> economics;
+
+    // Where a duty cycle taken from logged data came from; empty for one entered by hand.
+    QString dutySourceNote;
 };
 
 // The results page's labels as ShowEstimation leaves them: positions past the list hide their names and

@@ -15,15 +15,36 @@
 #include "gui/params/TypingValidator.h"
 #include "ui_AnalysisWindow.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace {
+
+// The layout that holds a widget, searched from its parent's top layout.
+QLayout *FindLayoutOf(QWidget *widget, QLayout *in = nullptr)
+{
+    if (!in)
+        in = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr;
+    if (!in)
+        return nullptr;
+    if (in->indexOf(widget) >= 0)
+        return in;
+    for (int i = 0; i < in->count(); ++i)
+        if (QLayout *child = in->itemAt(i)->layout())
+            if (QLayout *found = FindLayoutOf(widget, child))
+                return found;
+    return nullptr;
+}
+
+} // namespace
 AnalysisWindow::AnalysisWindow(AppState &state, UiDoor &ui, SetupDialogLink &setup, CalculationOverview &overview,
                                QWidget *parent)
     : QDialog(parent)
@@ -108,6 +129,17 @@ void AnalysisWindow::build()
     connect(m_ui->Incentive01, &QRadioButton::toggled, this, &AnalysisWindow::Incentive01Click);
     connect(m_ui->Incentive02, &QRadioButton::toggled, this, &AnalysisWindow::Incentive02Click);
     connect(m_ui->BitBtn19, &QPushButton::clicked, this, &AnalysisWindow::BitBtn19Click);
+    {
+        // Beside Reset, which the layout holds in a row of its own.
+        auto *fromLog = new QPushButton(tr("From &logged data…"), m_ui->BitBtn19->parentWidget());
+        fromLog->setObjectName(QStringLiteral("DutyFromLog"));
+        fromLog->setToolTip(tr("Take the duty cycle from a log of readings (CSV)"));
+        fromLog->setMinimumHeight(m_ui->BitBtn19->minimumHeight());
+        if (auto *row = qobject_cast<QBoxLayout *>(FindLayoutOf(m_ui->BitBtn19)))
+            row->insertWidget(row->indexOf(m_ui->BitBtn19), fromLog);
+        QWidget::setTabOrder(m_ui->BitBtn19, fromLog);
+        connect(fromLog, &QPushButton::clicked, this, &AnalysisWindow::DutyFromLogClick);
+    }
     connect(m_ui->CBFP_SELECT, &QCheckBox::toggled, this, &AnalysisWindow::CBFP_SELECTClick);
     m_guard = new BoundFieldGuard(m_state, EmptyField::Check, this);
     m_guard->guardWindow(*this);

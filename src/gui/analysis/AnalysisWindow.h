@@ -122,6 +122,8 @@ private:
     void Incentive02Click(bool checked);
     void A110Exit(QLineEdit *field);
     void BitBtn19Click();
+    // "From logged data…": a duty cycle read from a log, applied to the duty fields in one step.
+    void DutyFromLogClick();
     void CBFP_SELECTClick(bool checked);
     void ApplyPowerCaptions();
     void ApplyCurrencyCaptions();

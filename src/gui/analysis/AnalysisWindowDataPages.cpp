@@ -2,8 +2,11 @@
 #include "gui/analysis/AnalysisWindow.h"
 
 #include "core/AppState.h"
+#include "core/dutylog/DutyLogSource.h"
 #include "gui/analysis/SetupDialogLink.h"
+#include "gui/app/Ui.h"
 #include "gui/charts/AnalysisCharts.h"
+#include "gui/dutylog/DutyLogDialog.h"
 #include "gui/look/ProgramLook.h"
 #include "ui_AnalysisWindow.h"
 
@@ -156,6 +159,31 @@ void AnalysisWindow::BitBtn19Click()
     const std::array<QLineEdit *, FlowPointCount> fields = dutyFields();
     for (int k = 0; k < FlowPointCount; ++k)
         fields[k]->setText(FormatGrouped(0, DefaultDutyCycle[k], m_state.project.Seps));
+    ShowDutyCycleTotal();
+}
+
+void AnalysisWindow::DutyFromLogClick()
+{
+    const QString path = m_door.openFileName(this, tr("Open a Log of Readings"),
+                                             tr("Logged data (*.csv *.txt *.tsv);;All files (*)"), QString());
+    if (path.isEmpty())
+        return;
+    const std::array<int, FlowPointCount> current = ReadDutyCycle(dutyTexts(), m_state.project.Seps);
+    DutyLogDialog dialog(path, current, this);
+    if (m_door.showModal(dialog) != QDialog::Accepted || !dialog.result())
+        return;
+    const DutyLogResult &r = *dialog.result();
+    // All ten fields first and the total once: one step, one recalculation.
+    const std::array<QLineEdit *, FlowPointCount> fields = dutyFields();
+    for (int k = 0; k < FlowPointCount; ++k)
+        fields[k]->setText(FormatGrouped(0, r.percent[k], m_state.project.Seps));
+    if (dialog.takeHours()) {
+        m_ui->A101->setText(FormatGrouped(1, dialog.hoursPerDay(), m_state.project.Seps));
+        m_ui->A102->setText(FormatGrouped(0, 7, m_state.project.Seps));
+        m_ui->A103->setText(FormatGrouped(0, 52, m_state.project.Seps));
+    }
+    RecordDutyLogSource(m_state.project.Extensions, dialog.fileName(), r);
+    m_state.project.ProjectModified = true;
     ShowDutyCycleTotal();
 }
 
