@@ -24,6 +24,8 @@ struct SilentDoor : UiDoor
     [[noreturn]] void fatal(MsgIcon, const QString &text, MsgButtons) override { throw FatalError(text); }
     int saveDialog(const QString &) override { return AnswerCancel; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString folderName(QWidget *, const QString &, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     bool printDialog(QWidget *, QPrinter &) override { return false; }
     bool openUrl(const QUrl &) override { return false; }

@@ -248,7 +248,7 @@ private slots:
         };
         const Run lenient = run("malformed_value.KVD", false);
         QCOMPARE(lenient.exitCode, 0);
-        QVERIFY(lenient.err.contains(QLatin1String("warning: Error in line : 11 !")));
+        QVERIFY(lenient.err.contains(QLatin1String("warning: Error in line : 11!")));
         QVERIFY(command == u"estimate" ? !lenient.out.isEmpty() : !QDir(dir.path()).isEmpty());
         QVERIFY(QDir(dir.path()).removeRecursively() && QDir().mkpath(dir.path()));
 

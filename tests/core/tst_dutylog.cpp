@@ -8,6 +8,7 @@
 #include "core/dutylog/LogTime.h"
 #include "core/extensions/ExtensionSettings.h"
 #include "core/reports/EnergyReportBeforePrint.h"
+#include "core/reports/ReportInputs.h"
 #include "core/reports/ReportTemplate.h"
 
 #include <QBuffer>
@@ -538,5 +539,5 @@ void TestDutyLog::aMillionReadingsStream()
     QCOMPARE(r->periodHours, 1'000'000.0 / 60);
 }
 
-QTEST_GUILESS_MAIN(TestDutyLog)
+QTEST_MAIN(TestDutyLog)
 #include "tst_dutylog.moc"

@@ -323,7 +323,7 @@ private slots:
         p.set("model", "realistic");
         const ReportInputs on = GatherReportInputs(*p.state, {}, {});
         QVERIFY(on.realistic);
-        QVERIFY(on.realistic->chart.startsWith("<?xml"));
+        QVERIFY(on.realistic->chart && !on.realistic->chart->model.series.isEmpty());
         const ReportDocument report = ProduceReport(on);
         QCOMPARE(ReportPagesOf(report), 3);
         // The first two pages are the classic ones.

@@ -140,8 +140,8 @@ private slots:
                          QStringLiteral("%1 at %2 mm, box at %3 mm").arg(p.element).arg(w->box.top()).arg(box.top())));
         }
 
-        // The document names the project and nobody else: author, subject and creator are there, and blank.
-        QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")).trimmed(), QStringLiteral("Brisel_Project"));
+        // The document names its project and nobody else: author, subject and creator are there, and blank.
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")).trimmed(), QStringLiteral("fan_defaults"));
         for (const QString &field : {QStringLiteral("Creator"), QStringLiteral("Author"), QStringLiteral("Subject")})
             QVERIFY2(PdfInfo(pdf, field).trimmed().isEmpty(), qPrintable(field));
     }

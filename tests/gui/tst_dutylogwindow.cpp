@@ -30,7 +30,7 @@ QString WriteLog(const QTemporaryDir &dir)
     return path;
 }
 
-QStringList DutyTexts(const AnalysisWindow &w)
+QStringList DutyFieldTexts(const AnalysisWindow &w)
 {
     QStringList texts;
     for (int k = 110; k <= 119; ++k)
@@ -57,7 +57,7 @@ private slots:
     {
         ProgramFixture program;
         AnalysisWindow &w = program.analysis();
-        const QStringList before = DutyTexts(w);
+        const QStringList before = DutyFieldTexts(w);
         program.state.project.ProjectModified = false;
         program.ui.expectOpenFile(WriteLog(program.dir));
         program.ui.expectModal(
@@ -85,8 +85,8 @@ private slots:
             QStringLiteral("DutyLogDialog"));
         w.findChild<QPushButton *>(QStringLiteral("DutyFromLog"))->click();
         QVERIFY2(program.ui.scriptDone(), qPrintable(program.ui.pendingScript()));
-        QVERIFY(DutyTexts(w) != before);
-        QCOMPARE(DutyTexts(w), QStringList({"0", "0", "30", "0", "50", "0", "20", "0", "0", "0"}));
+        QVERIFY(DutyFieldTexts(w) != before);
+        QCOMPARE(DutyFieldTexts(w), QStringList({"0", "0", "30", "0", "50", "0", "20", "0", "0", "0"}));
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("A101"))->text(), "23.1");
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("A102"))->text(), "7");
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("A103"))->text(), "52");
@@ -102,7 +102,7 @@ private slots:
     {
         ProgramFixture program;
         AnalysisWindow &w = program.analysis();
-        const QStringList before = DutyTexts(w);
+        const QStringList before = DutyFieldTexts(w);
         program.state.project.ProjectModified = false;
         program.ui.expectOpenFile(WriteLog(program.dir));
         program.ui.expectModal(
@@ -113,7 +113,7 @@ private slots:
             QStringLiteral("DutyLogDialog"));
         w.findChild<QPushButton *>(QStringLiteral("DutyFromLog"))->click();
         QVERIFY2(program.ui.scriptDone(), qPrintable(program.ui.pendingScript()));
-        QCOMPARE(DutyTexts(w), before);
+        QCOMPARE(DutyFieldTexts(w), before);
         QVERIFY(!program.state.project.ProjectModified);
         QVERIFY(program.state.project.Extensions.isEmpty());
     }

@@ -224,7 +224,7 @@ std::optional<DutyLogResult> ReadDutyLog(QIODevice &device, const LogFormat &for
                                   .arg(fields.size())
                                   .arg(fieldCountLine)
                                   .arg(fieldCount)
-                                  .arg(format.separator == '\t' ? Tr("tab") : QString(QChar(format.separator)))};
+                                  .arg(format.separator == '\t' ? Tr("tab") : QString(QLatin1Char(format.separator)))};
             return std::nullopt;
         }
         std::optional<qint64> time;

@@ -16,25 +16,25 @@ QJsonValue optional(const std::optional<double> &v)
 QJsonObject EconomicsJson(const EconomicsResult &r)
 {
     const EconomicsInputs &in = r.inputs;
-    QJsonObject inputs{{"lifeYears", in.lifeYears},
-                       {"discountRate", in.discountRate},
-                       {"energyEscalation", in.energyEscalation},
-                       {"maintenanceDelta", in.maintenanceDelta},
-                       {"demandRate", in.demandRate},
-                       {"peakFlow", r.peakFlow}};
+    QJsonObject inputs{{QStringLiteral("lifeYears"), in.lifeYears},
+                       {QStringLiteral("discountRate"), in.discountRate},
+                       {QStringLiteral("energyEscalation"), in.energyEscalation},
+                       {QStringLiteral("maintenanceDelta"), in.maintenanceDelta},
+                       {QStringLiteral("demandRate"), in.demandRate},
+                       {QStringLiteral("peakFlow"), r.peakFlow}};
     QJsonArray methods;
     for (const MethodEconomics &m : r.methods) {
         QJsonArray flows;
         for (double f : m.cashFlows)
             flows.append(f);
-        methods.append(QJsonObject{{"method", MethodIdentifier(m.method)},
-                                   {"energySaving", m.energySaving},
-                                   {"demandSaving", m.demandSaving},
-                                   {"npv", m.npv},
-                                   {"irr", optional(m.irr)},
-                                   {"discountedPayback", optional(m.discountedPayback)},
-                                   {"lifeCycleCost", m.lifeCycleCost},
-                                   {"cashFlows", flows}});
+        methods.append(QJsonObject{{QStringLiteral("method"), MethodIdentifier(m.method)},
+                                   {QStringLiteral("energySaving"), m.energySaving},
+                                   {QStringLiteral("demandSaving"), m.demandSaving},
+                                   {QStringLiteral("npv"), m.npv},
+                                   {QStringLiteral("irr"), optional(m.irr)},
+                                   {QStringLiteral("discountedPayback"), optional(m.discountedPayback)},
+                                   {QStringLiteral("lifeCycleCost"), m.lifeCycleCost},
+                                   {QStringLiteral("cashFlows"), flows}});
     }
-    return QJsonObject{{"inputs", inputs}, {"driveLifeCycleCost", r.driveLifeCycleCost}, {"methods", methods}};
+    return QJsonObject{{QStringLiteral("inputs"), inputs}, {QStringLiteral("driveLifeCycleCost"), r.driveLifeCycleCost}, {QStringLiteral("methods"), methods}};
 }

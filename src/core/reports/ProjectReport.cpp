@@ -61,9 +61,8 @@ std::optional<RealisticReportPage> RealisticPageOf(const AppState &state)
     ChartView view;
     view.kind = LineChart;
     view.view3D = false;
-    page.chart = ChartPictureBytes(
-        PictureFormat::SvgOutlined,
-        BuildPowerComparisonGraph(*realistic, ChartSettings::FromProject(p), page.powerLabel), view, ChartScreenSize);
+    page.chart = std::make_shared<const ReportChart>(
+        ReportChart{BuildPowerComparisonGraph(*realistic, ChartSettings::FromProject(p), page.powerLabel), view});
     return page;
 }
 

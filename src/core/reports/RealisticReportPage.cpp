@@ -207,6 +207,6 @@ void AppendRealisticPage(ReportDocument &doc, const RealisticReportPage &page)
     chart.page = Page;
     const double height = std::min(110.0, ReportPageHeightMm - 2 * ReportMarginMm - y - 2);
     chart.box = QRectF(0, y, ReportPrintableWidthMm, height);
-    chart.picture.svg = page.chart;
+    chart.picture.chart = page.chart;
     doc.append(chart);
 }

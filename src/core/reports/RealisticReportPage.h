@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/reports/ReportChart.h"
+
 #include "core/engine/ResultsRows.h"
 #include "core/realistic/RealisticEstimate.h"
 #include "core/reports/ReportElement.h"
@@ -14,7 +16,7 @@ struct RealisticReportPage
     QString powerLabel = QStringLiteral("HP");
     QString currencySymbol = QStringLiteral("$");
     Separators seps;
-    QByteArray chart; // SVG of the power comparison
+    ReportChartPtr chart; // the power comparison
 };
 
 // Adds the third page's elements to a produced report.

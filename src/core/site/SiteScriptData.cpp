@@ -43,20 +43,20 @@ QJsonValue JsonOf(const QVariant &v)
 
 QJsonObject TotalsObject(const SiteTotals &t)
 {
-    QJsonObject o{{"projects", t.projects},
-                  {"motor_power_kw", t.motorPowerKW},
-                  {"drive_cost", t.driveCost},
-                  {"alternative_cost", t.alternativeCost},
-                  {"cost_savings", t.costSavings},
-                  {"energy_kwh", t.energySavedKWh},
-                  {"co2_kg", t.co2SavedKg},
-                  {"co2_projects", t.co2Projects},
-                  {"investment", t.investment},
-                  {"yearly_benefit", t.yearlyBenefit},
-                  {"payback_years", t.payback.kind == Payback::Years         ? QJsonValue(t.payback.years)
+    QJsonObject o{{QStringLiteral("projects"), t.projects},
+                  {QStringLiteral("motor_power_kw"), t.motorPowerKW},
+                  {QStringLiteral("drive_cost"), t.driveCost},
+                  {QStringLiteral("alternative_cost"), t.alternativeCost},
+                  {QStringLiteral("cost_savings"), t.costSavings},
+                  {QStringLiteral("energy_kwh"), t.energySavedKWh},
+                  {QStringLiteral("co2_kg"), t.co2SavedKg},
+                  {QStringLiteral("co2_projects"), t.co2Projects},
+                  {QStringLiteral("investment"), t.investment},
+                  {QStringLiteral("yearly_benefit"), t.yearlyBenefit},
+                  {QStringLiteral("payback_years"), t.payback.kind == Payback::Years         ? QJsonValue(t.payback.years)
                                     : t.payback.kind == Payback::Immediately ? QJsonValue(0.0)
                                                                              : QJsonValue(QJsonValue::Null)},
-                  {"currencies", QJsonArray::fromStringList(t.currencies)}};
+                  {QStringLiteral("currencies"), QJsonArray::fromStringList(t.currencies)}};
     if (t.npv)
         o[QStringLiteral("npv")] = *t.npv;
     return o;
@@ -111,15 +111,15 @@ QByteArray SiteJsonBytes(const SiteRead &read)
     const QList<SiteColumn> columns = SiteColumnsFor(read.projects);
     QJsonArray projects;
     for (const SiteProject &p : read.projects) {
-        QJsonObject o{{"file", p.path}, {"currency", p.currencySymbol}};
+        QJsonObject o{{QStringLiteral("file"), p.path}, {QStringLiteral("currency"), p.currencySymbol}};
         for (SiteColumn c : columns)
             o[SiteColumnKey(c)] = JsonOf(SiteScriptValue(p, c));
         projects.append(o);
     }
     QJsonArray failures;
     for (const SiteFailure &f : read.failures)
-        failures.append(QJsonObject{{"file", f.path}, {"reason", f.reason}});
+        failures.append(QJsonObject{{QStringLiteral("file"), f.path}, {QStringLiteral("reason"), f.reason}});
     const QJsonObject o{
-        {"projects", projects}, {"totals", TotalsObject(SiteTotalsOf(read.projects))}, {"failures", failures}};
+        {QStringLiteral("projects"), projects}, {QStringLiteral("totals"), TotalsObject(SiteTotalsOf(read.projects))}, {QStringLiteral("failures"), failures}};
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
