@@ -16,7 +16,9 @@ LocaleUnits UnitsForLocale(const QLocale &locale)
     // The C locale (and one without a country) says nothing of units: the program's own defaults.
     if (locale.language() == QLocale::C || locale.territory() == QLocale::AnyTerritory)
         return u;
-    u.powerInKW = locale.measurementSystem() != QLocale::ImperialUSSystem;
+    // The country decides: a US desktop measuring in metric (LC_MEASUREMENT of "C") still rates motors in HP.
+    u.powerInKW =
+        locale.territory() != QLocale::UnitedStates && locale.measurementSystem() != QLocale::ImperialUSSystem;
     const QString code = locale.currencySymbol(QLocale::CurrencyIsoCode);
     if (code == u"EUR") {
         u.currencyMode = 0;

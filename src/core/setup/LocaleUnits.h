@@ -5,8 +5,9 @@
 
 class SettingsStore;
 
-// The units a new user of a desktop in that locale expects: horsepower only where the US customary system is
-// the measure, and the locale's currency (euro, dollar, pound, or its own symbol as the user-defined one).
+// The units a new user of a desktop in that locale expects: horsepower only in the United States (or where the
+// US customary system is the measure), and the locale's currency (euro, dollar, pound, or its own symbol as the
+// user-defined one).
 struct LocaleUnits
 {
     bool powerInKW = false;
