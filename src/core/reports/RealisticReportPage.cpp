@@ -116,6 +116,7 @@ void AppendRealisticPage(ReportDocument &doc, const RealisticReportPage &page)
            true);
     y += 6;
     const double cols[] = {0, 20, 42, 66, 90, 114, 138, 164};
+    const double widths[] = {19, 21, 23, 23, 23, 23, 25, 31};
     const QStringList heads = {QCoreApplication::translate("RealisticReport", "Flow %"),
                                QCoreApplication::translate("RealisticReport", "Speed %"),
                                QCoreApplication::translate("RealisticReport", "Shaft power %"),
@@ -125,7 +126,7 @@ void AppendRealisticPage(ReportDocument &doc, const RealisticReportPage &page)
                                QCoreApplication::translate("RealisticReport", "Cube law %1").arg(page.powerLabel),
                                QCoreApplication::translate("RealisticReport", "Note")};
     for (int c = 0; c < 8; ++c)
-        w.text(cols[c], y, 20, heads[c], 8.5, c == 7 ? ReportAlign::Left : ReportAlign::Right, true);
+        w.text(cols[c], y, widths[c], heads[c], 8.5, c == 7 ? ReportAlign::Left : ReportAlign::Right, true);
     y += RowMm;
     w.line(y);
     y += 1;
@@ -144,7 +145,7 @@ void AppendRealisticPage(ReportDocument &doc, const RealisticReportPage &page)
                                  number(p.cubeLawInput, 1, seps),        notes.join(QStringLiteral(", "))};
         for (int c = 0; c < 8; ++c) {
             ReportElement &e =
-                w.text(cols[c], y, c == 7 ? 34 : 24, cells[c], 8.5, c == 7 ? ReportAlign::Left : ReportAlign::Right);
+                w.text(cols[c], y, widths[c], cells[c], 8.5, c == 7 ? ReportAlign::Left : ReportAlign::Right);
             if (p.flagged())
                 e.colour = Qt::red;
         }
