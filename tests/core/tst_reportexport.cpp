@@ -550,7 +550,7 @@ private slots:
         QVERIFY(CountNear(image, dpi, 2, BoxOf(report, "ENERGY_PICTURE3"), Qt::blue) > 1000);
         for (const char *chart : {"ENERGY_PICTURE1", "ENERGY_PICTURE2", "ENERGY_PICTURE3"}) {
             const double span = InkSpan(image, PagePixels(dpi, 2, BoxOf(report, chart)), dpi / 25.4);
-            QVERIFY2(span >= 0.9, qPrintable(QStringLiteral("%1 drawn across %2").arg(chart).arg(span)));
+            QVERIFY2(span >= 0.9, qPrintable(QStringLiteral("%1 drawn across %2").arg(QLatin1String(chart)).arg(span)));
         }
         const QRectF margin(-9, 0, 8, 200);
         QCOMPARE(CountNear(image, dpi, 2, margin, Qt::white), CountNear(image, dpi, 2, margin, {}));

@@ -202,7 +202,10 @@ private slots:
             const QRectF box = SheetBox(QLatin1String(chart.element));
             for (const Phrase &phrase : chart.phrases) {
                 const QList<const PdfWord *> words = PhraseIn(text, 2, QLatin1String(phrase.text), box);
-                QVERIFY2(!words.isEmpty(), qPrintable(QStringLiteral("%1 not in %2").arg(phrase.text, chart.element)));
+                QVERIFY2(
+                    !words.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("%1 not in %2").arg(QLatin1String(phrase.text), QLatin1String(chart.element))));
                 for (const PdfWord *w : words) {
                     const double points = (phrase.upright ? w->box.width() : w->box.height()) / mmPerPoint;
                     QVERIFY2(points >= 7, qPrintable(QStringLiteral("%1 at %2 pt").arg(w->text).arg(points)));
@@ -210,7 +213,8 @@ private slots:
             }
             const double k = dpi / 25.4;
             const double span = InkSpan(page2, QRectF(box.topLeft() * k, box.size() * k), k);
-            QVERIFY2(span >= 0.9, qPrintable(QStringLiteral("%1 drawn across %2").arg(chart.element).arg(span)));
+            QVERIFY2(span >= 0.9,
+                     qPrintable(QStringLiteral("%1 drawn across %2").arg(QLatin1String(chart.element)).arg(span)));
         }
     }
 

@@ -7,11 +7,11 @@
 #include "core/reports/ReportTemplate.h"
 #include "gui/app/Translations.h"
 #include "gui/charts/AnalysisCharts.h"
-#include "gui/reports/ReportPreview.h"
 #include "gui/reports/EmailReportDialog.h"
 #include "gui/reports/ReportPreview.h"
 #include "gui/setup/ProgramSetupDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -379,7 +379,7 @@ private slots:
         ReportPage r;
         r.fx.state.GraphType = HorizontalBarChart;
         r.form.charts().Bar3DChange(40);
-        QVERIFY(checkButton(r.form, QStringLiteral("BW")));
+        r.get<QCheckBox>(QStringLiteral("BW")).setChecked(true); // the pattern box of the Energy Graphs page
         ReportDocument shown;
         r.fx.ui.expectModal(
             [&](QDialog &d) {
