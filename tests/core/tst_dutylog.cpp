@@ -8,6 +8,7 @@
 #include "core/dutylog/LogTime.h"
 #include "core/extensions/ExtensionSettings.h"
 #include "core/reports/EnergyReportBeforePrint.h"
+#include "core/reports/ReportInputs.h"
 #include "core/reports/ReportTemplate.h"
 
 #include <QBuffer>
