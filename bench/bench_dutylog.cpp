@@ -43,8 +43,8 @@ QByteArray MillionLineLog()
     log.reserve(Readings * 30);
     const QDateTime start(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
     for (int i = 0; i < Readings; ++i) {
-        log += start.addMSecs(TimeAt(i)).toString(QStringLiteral("dd.MM.yyyy HH:mm")).toLatin1() + ';'
-             + QByteArray::number(FlowAt(i), 'f', 2).replace('.', ',') + '\n';
+        log += start.addMSecs(TimeAt(i)).toString(QStringLiteral("dd.MM.yyyy HH:mm")).toLatin1() + ';' +
+               QByteArray::number(FlowAt(i), 'f', 2).replace('.', ',') + '\n';
     }
     return log;
 }

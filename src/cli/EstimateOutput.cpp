@@ -1,8 +1,8 @@
 #include "cli/EstimateOutput.h"
 
-#include <QCoreApplication>
 #include "core/economics/EconomicsJson.h"
 #include "core/economics/EconomicsText.h"
+#include <QCoreApplication>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,8 +38,10 @@ QJsonArray costListJson(const ResultsView &view)
 {
     QJsonArray costs;
     for (const CostLine &c : view.costList) {
-        costs.append(QJsonObject{
-            {QStringLiteral("method"), MethodIdentifier(c.method)}, {QStringLiteral("name"), c.name}, {QStringLiteral("annualCost"), c.annualCost}, {QStringLiteral("text"), c.text}});
+        costs.append(QJsonObject{{QStringLiteral("method"), MethodIdentifier(c.method)},
+                                 {QStringLiteral("name"), c.name},
+                                 {QStringLiteral("annualCost"), c.annualCost},
+                                 {QStringLiteral("text"), c.text}});
     }
     return costs;
 }
@@ -102,8 +104,9 @@ QJsonObject realisticJson(const RealisticEstimate &r, const ResultsView &view)
         input.append(p.inputPower);
         flag.append(flagOf(p));
     }
-    const QJsonObject perPoint{{QStringLiteral("speed"), speed},     {QStringLiteral("shaftFraction"), shaft}, {QStringLiteral("motorEfficiency"), motor},
-                               {QStringLiteral("driveLoss"), drive}, {QStringLiteral("inputPower"), input},    {QStringLiteral("flag"), flag}};
+    const QJsonObject perPoint{{QStringLiteral("speed"), speed},           {QStringLiteral("shaftFraction"), shaft},
+                               {QStringLiteral("motorEfficiency"), motor}, {QStringLiteral("driveLoss"), drive},
+                               {QStringLiteral("inputPower"), input},      {QStringLiteral("flag"), flag}};
     return QJsonObject{{QStringLiteral("inputs"), realisticInputsJson(r)},
                        {QStringLiteral("perPoint"), perPoint},
                        {QStringLiteral("costList"), costListJson(view)},

@@ -57,6 +57,7 @@ private slots:
     {
         ProgramFixture program;
         AnalysisWindow &w = program.analysis();
+        w.show(); // loads the fields from the parameters, as opening the window does
         const QStringList before = DutyFieldTexts(w);
         program.state.project.ProjectModified = false;
         program.ui.expectOpenFile(WriteLog(program.dir));
@@ -102,6 +103,7 @@ private slots:
     {
         ProgramFixture program;
         AnalysisWindow &w = program.analysis();
+        w.show(); // loads the fields from the parameters, as opening the window does
         const QStringList before = DutyFieldTexts(w);
         program.state.project.ProjectModified = false;
         program.ui.expectOpenFile(WriteLog(program.dir));

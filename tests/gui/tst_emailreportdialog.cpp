@@ -190,7 +190,8 @@ void TstEmailReportDialog::recipientRefreshedSubjectAndMessageKept()
     PdfRecorder pdf;
     ui.expectModal([](QDialog &d) {
         QCOMPARE(Text(d, "Addr"), QStringLiteral("joe@plant.example"));
-        QCOMPARE(Text(d, "SUBJECT"), QString());
+        // The subject starts from the project's name; what the user types instead stays.
+        QCOMPARE(Text(d, "SUBJECT"), QStringLiteral("Energy estimation \u2014 Plant A"));
         QCOMPARE(Text(d, "Memo1"), QString());
         QCOMPARE(Text(d, "MAILSTAT"), QString());
         Type(d, "Addr", QStringLiteral("typed@else.example"));

@@ -171,14 +171,14 @@ private slots:
         QTest::addColumn<QStringList>("results");  // hand-worked: sections and what their result starts with
         // F1 … EFF5: a typical case of every formula (60 Hz and 460 V in the English window, 50 Hz and 400 V in
         // the metric one).
-        QTest::newRow("TFM") << "TFM"
-                             << QList<double>{1000, 50,   0.95, 1000, 10,  1,   0.95, 10,  1750, 100,  1000,
-                                              100,  1750, 100,  10,   100, 50,  10,   60,  4,    1800, 1750,
-                                              24,   10,   24,   2.4,  10,  2.4, 460,  150, 100,  0.8,  0.85}
-                             // 100 HP × 5252 / 1750 rpm; 60 Hz × 120 / 4 poles; (1800 − 1750) / 1800;
-                             // 24 V / 10 A; 24 V / 2.4 Ω; 10 A × 2.4 Ω; 100 HP × 746 / (0.8 × 460 V × 1.732 × 0.85)
-                             << QStringList{"TRQ1CALC=300.11", "SPD=1,800.00", "SLIP=2.78", "O1=2.40",
-                                            "O2=10.00",        "O3=24.00",     "ACC=137.74"};
+        QTest::newRow("TFM")
+            << "TFM"
+            << QList<double>{1000, 50, 0.95, 1000, 10,   1,  0.95, 10, 1750, 100, 1000, 100, 1750, 100, 10,  100, 50,
+                             10,   60, 4,    1800, 1750, 24, 10,   24, 2.4,  10,  2.4,  460, 150,  100, 0.8, 0.85}
+            // 100 HP × 5252 / 1750 rpm; 60 Hz × 120 / 4 poles; (1800 − 1750) / 1800;
+            // 24 V / 10 A; 24 V / 2.4 Ω; 10 A × 2.4 Ω; 100 HP × 746 / (0.8 × 460 V × 1.732 × 0.85) = 74,600 / 541.77
+            << QStringList{"TRQ1CALC=300.11", "SPD=1,800.00", "SLIP=2.78", "O1=2.40",
+                           "O2=10.00",        "O3=24.00",     "ACC=137.70"};
         QTest::newRow("TFM2") << "TFM2"
                               << QList<double>{1000, 50,   0.95, 1000, 10,  1,   0.95, 10,  1500, 100,  1000,
                                                100,  1500, 100,  10,   100, 50,  10,   50,  4,    1500, 1458,
@@ -253,7 +253,7 @@ private slots:
 
             // Enter in a field calculates where it stands.
             enter(w, QStringLiteral("VOLTS"), QStringLiteral("24"));
-            QCOMPARE(result(w, QStringLiteral("O1")), QStringLiteral("Error"));
+            QCOMPARE(result(w, QStringLiteral("O1")), QStringLiteral("2.40  Ohm(s)")); // over the start value, 10 A
             QVERIFY(focusField(w, QStringLiteral("AMPS")));
             control<QLineEdit>(w, QStringLiteral("AMPS"))->setText(QStringLiteral("4"));
             QTest::keyClick(control(w, QStringLiteral("AMPS")), Qt::Key_Return);
@@ -600,7 +600,7 @@ private slots:
             enter(w, QStringLiteral("RAD"), QStringLiteral("0.5"));
             QCOMPARE(result(w, QStringLiteral("TRQCALC2")), QStringLiteral("50.00  Nm"));
             f.ui.expect(AnswerOk, QStringLiteral("Synchrondrehzahl"));
-            enter(w, QStringLiteral("FULLSPEED"), QStringLiteral("1"));
+            enter(w, QStringLiteral("FULLSPEED"), QStringLiteral("2000")); // above the start value's 1,500 rpm
             QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("Fehler!"));
         });
     }

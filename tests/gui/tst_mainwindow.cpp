@@ -89,8 +89,8 @@ void TstMainWindow::menus()
     QCOMPARE(menu("FileMenu"),
              (QStringList{"NewProject=&New Project", "-", "Openfilebutton=Open Project", "Savefilebutton=Save Project",
                           "SaveAsLargeButton1=Save &As...", "-", "CloseProject=Close Project", "-",
-                          "Properties=Program Setup", "-", "SiteSummary=Site &Summary...", "-", "HIS1=Report 1", "HIS2=Report 2", "HIS3=Report 3",
-                          "HIS4=Report 4", "-", "Quit=E&xit"}));
+                          "Properties=Program Setup", "-", "SiteSummary=Site &Summary...", "-", "HIS1=Report 1",
+                          "HIS2=Report 2", "HIS3=Report 3", "HIS4=Report 4", "-", "Quit=E&xit"}));
     QCOMPARE(menu("EstimationMenu"), (QStringList{"FAN_ANALYSIS=Fan Application", "PUMP_ANALYSIS=Pump Application"}));
     QCOMPARE(menu("ToolsMenu"), (QStringList{"BtnCalc=Calculator", "-", "Formular=Formulas (English Units)",
                                              "formulas2=Formulas (Metric Units)"}));

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,9 +104,10 @@ private slots:
             QVERIFY(r.get<QToolButton>(QLatin1String(image)).isVisible());
         QCOMPARE(r.get<QLabel>(QStringLiteral("Label45")).text(), QStringLiteral("Export Format:"));
         auto &formats = r.get<QComboBox>(QStringLiteral("ExportSelection"));
-        QCOMPARE(formats.count(), 7);
+        QCOMPARE(formats.count(), 8);
         QCOMPARE(formats.itemText(0), QStringLiteral("PDF Format (Adobe Acrobat Reader)"));
         QCOMPARE(formats.itemText(6), QStringLiteral("Tiff (Tagged Image File Format)"));
+        QCOMPARE(formats.itemText(7), QStringLiteral("Spreadsheet (XLSX)"));
         Shot(r.form, "report-page");
 
         // The chosen format is kept until the window is shown again.
@@ -188,7 +190,10 @@ private slots:
         auto companyInfo = [&] {
             QString text;
             r.fx.ui.expectModal(
-                [&](QDialog &d) { text = r.text(static_cast<ReportPreview &>(d).report(), "COMPANY_INFO_FIELD"); },
+                [&](QDialog &d) {
+                    text = r.text(static_cast<ReportPreview &>(d).report(), "COMPANY_INFO_FIELD");
+                    d.reject();
+                },
                 QStringLiteral("ReportPreview"));
             clickButton(r.form, QStringLiteral("Image9"));
             return text;
@@ -305,7 +310,11 @@ private slots:
         r.fx.ui.expectSaveFile(target);
         QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
         QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
-        QCOMPARE(r.fx.ui.fileDialogs.last().startFolderOrName, proposed);
+        // The dialog proposes the project's name, in the project's folder when it has one.
+        const QFileInfo start(r.fx.ui.fileDialogs.last().startFolderOrName);
+        QCOMPARE(start.fileName(), proposed);
+        if (!projectFile.isEmpty())
+            QCOMPARE(start.absolutePath(), QFileInfo(projectFile).absolutePath());
         const PdfText pdf = ReadPdfText(target);
         QVERIFY2(pdf.ok, qPrintable(pdf.error));
         QCOMPARE(pdf.pages.size(), 2);
@@ -323,7 +332,8 @@ private slots:
         r.fx.ui.expectSaveFile(target);
         QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
         QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
-        QCOMPARE(r.fx.ui.fileDialogs.last().startFolderOrName, QStringLiteral("Brisel_Project.rtf"));
+        QCOMPARE(QFileInfo(r.fx.ui.fileDialogs.last().startFolderOrName).fileName(),
+                 QStringLiteral("Brisel_Project.rtf"));
         QFile rtf(target);
         QVERIFY(rtf.open(QIODevice::ReadOnly));
         const QByteArray text = rtf.readAll();

@@ -117,7 +117,8 @@ private slots:
         fx.main().FormShow();
         QTRY_VERIFY(!fx.main().Timer1().isActive());
         QVERIFY2(fx.ui.scriptDone(), qPrintable(fx.ui.pendingScript()));
-        QCOMPARE(fx.ui.fileDialogs.first().startFolderOrName.section(u'/', -1), QStringLiteral("Brisel_Project"));
+        // A project never saved is proposed under the name typed on its customer page.
+        QCOMPARE(fx.ui.fileDialogs.first().startFolderOrName.section(u'/', -1), QStringLiteral("Cooling tower fan 3"));
         QVERIFY(QFile::exists(saved));
         QCOMPARE(fx.state.project.ProjectFileName, saved);
         QVERIFY(!fx.state.project.ProjectModified);

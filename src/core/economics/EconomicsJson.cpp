@@ -36,5 +36,7 @@ QJsonObject EconomicsJson(const EconomicsResult &r)
                                    {QStringLiteral("lifeCycleCost"), m.lifeCycleCost},
                                    {QStringLiteral("cashFlows"), flows}});
     }
-    return QJsonObject{{QStringLiteral("inputs"), inputs}, {QStringLiteral("driveLifeCycleCost"), r.driveLifeCycleCost}, {QStringLiteral("methods"), methods}};
+    return QJsonObject{{QStringLiteral("inputs"), inputs},
+                       {QStringLiteral("driveLifeCycleCost"), r.driveLifeCycleCost},
+                       {QStringLiteral("methods"), methods}};
 }

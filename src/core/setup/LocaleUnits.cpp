@@ -46,6 +46,8 @@ bool SeedUnitsFromLocale(SettingsStore &reg, const QLocale &locale)
     const LocaleUnits u = UnitsForLocale(locale);
     WriteBoolPref(reg, Pref::PowerInKW, u.powerInKW);
     WriteIntegerPref(reg, Pref::CurrencyMode, u.currencyMode);
-    WriteStringPref(reg, Pref::CustomCurrency, u.customCurrency);
+    // A user-defined currency stored before is kept unless the locale names one of its own.
+    if (u.currencyMode == 3)
+        WriteStringPref(reg, Pref::CustomCurrency, u.customCurrency);
     return true;
 }

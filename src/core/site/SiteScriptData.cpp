@@ -53,9 +53,10 @@ QJsonObject TotalsObject(const SiteTotals &t)
                   {QStringLiteral("co2_projects"), t.co2Projects},
                   {QStringLiteral("investment"), t.investment},
                   {QStringLiteral("yearly_benefit"), t.yearlyBenefit},
-                  {QStringLiteral("payback_years"), t.payback.kind == Payback::Years         ? QJsonValue(t.payback.years)
-                                    : t.payback.kind == Payback::Immediately ? QJsonValue(0.0)
-                                                                             : QJsonValue(QJsonValue::Null)},
+                  {QStringLiteral("payback_years"), t.payback.kind == Payback::Years ? QJsonValue(t.payback.years)
+                                                    : t.payback.kind == Payback::Immediately
+                                                        ? QJsonValue(0.0)
+                                                        : QJsonValue(QJsonValue::Null)},
                   {QStringLiteral("currencies"), QJsonArray::fromStringList(t.currencies)}};
     if (t.npv)
         o[QStringLiteral("npv")] = *t.npv;
@@ -119,7 +120,8 @@ QByteArray SiteJsonBytes(const SiteRead &read)
     QJsonArray failures;
     for (const SiteFailure &f : read.failures)
         failures.append(QJsonObject{{QStringLiteral("file"), f.path}, {QStringLiteral("reason"), f.reason}});
-    const QJsonObject o{
-        {QStringLiteral("projects"), projects}, {QStringLiteral("totals"), TotalsObject(SiteTotalsOf(read.projects))}, {QStringLiteral("failures"), failures}};
+    const QJsonObject o{{QStringLiteral("projects"), projects},
+                        {QStringLiteral("totals"), TotalsObject(SiteTotalsOf(read.projects))},
+                        {QStringLiteral("failures"), failures}};
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }

@@ -3,8 +3,8 @@
 #include "gui/analysis/SetupDialogLink.h"
 
 #include "core/AppState.h"
-#include "core/files/TempFolder.h"
 #include "core/engine/ResultsRows.h"
+#include "core/files/TempFolder.h"
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportPdf.h"
 #include "core/session/ProjectSession.h"

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
@@ -409,8 +408,8 @@ void DutyLogDialog::startReading()
             result = ReadDutyLog(file, format, choice, &error, [&](qint64 done, qint64 total) {
                 if (self && total > 0)
                     QMetaObject::invokeMethod(self.data(), [self, done, total] {
-                        if (self)
-                            self->m_progress->setValue(int(done * 1000 / total));
+                        if (auto *dialog = self.data())
+                            dialog->m_progress->setValue(int(done * 1000 / total));
                     });
                 return !stop->load();
             });
