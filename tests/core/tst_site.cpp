@@ -271,6 +271,51 @@ private slots:
     }
 
     // The optional columns appear only with a project that has them.
+    // A project with the economics on brings the NPV and IRR of the drive against the row's alternative, as
+    // `estimate --json` computes them; one with the realistic model on is marked.
+    void extensionsReachTheirColumns()
+    {
+        QTemporaryDir dir;
+        QFile source(Fixture("fan_defaults.KVD"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray classic = source.readAll();
+        const QString plain = dir.filePath(QStringLiteral("plain.KVD"));
+        const QString extended = dir.filePath(QStringLiteral("extended.KVD"));
+        QFile a(plain), b(extended);
+        QVERIFY(a.open(QIODevice::WriteOnly) && a.write(classic) == classic.size());
+        const QByteArray block = "[FILE INFO]\r\n\r\neconomics=on\r\nmodel=realistic\r\n";
+        QVERIFY(b.open(QIODevice::WriteOnly) && b.write(classic + block) == classic.size() + block.size());
+        a.close();
+        b.close();
+
+        const SiteRead read = ReadSite({plain, extended}, ResultsTexts::Translated(), Dot());
+        QVERIFY2(read.failures.isEmpty(), qPrintable(read.failures.value(0).reason));
+        QCOMPARE(read.projects.size(), 2);
+        const SiteProject &off = read.projects[0].path == plain ? read.projects[0] : read.projects[1];
+        const SiteProject &on = read.projects[0].path == plain ? read.projects[1] : read.projects[0];
+        QVERIFY(!off.extras.npv && !off.extras.irr && !off.extras.realistic);
+        QVERIFY(on.extras.realistic);
+        QVERIFY(on.extras.npv);
+
+        const CliRun run = RunCli({"estimate", extended, "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject economics = QJsonDocument::fromJson(run.out.toUtf8()).object()["economics"].toObject();
+        bool found = false;
+        for (const QJsonValue &m : economics["methods"].toArray()) {
+            if (m["method"].toString() != MethodIdentifier(on.alternative))
+                continue;
+            found = true;
+            QCOMPARE(*on.extras.npv, m["npv"].toDouble());
+            if (m["irr"].isNull())
+                QVERIFY(!on.extras.irr);
+            else
+                QCOMPARE(on.extras.irr.value_or(-1), m["irr"].toDouble());
+        }
+        QVERIFY(found);
+        const QList<SiteColumn> columns = SiteColumnsFor(read.projects);
+        QVERIFY(columns.contains(SiteColumn::Npv) && columns.contains(SiteColumn::Realistic));
+    }
+
     void optionalColumns()
     {
         QList<SiteProject> projects{Made("A", Application::Fan, 1, Payback::Never)};

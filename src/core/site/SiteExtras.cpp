@@ -1,9 +1,26 @@
 #include "core/site/SiteExtras.h"
 
 #include "core/AppState.h"
+#include "core/economics/ProjectEconomics.h"
+#include "core/engine/ResultsRows.h"
+#include "core/session/ProjectSession.h"
+#include "core/session/RealisticSession.h"
 
-SiteProjectExtras SiteExtrasOf(const AppState &)
+SiteProjectExtras SiteExtrasOf(const AppState &state, ControlMethod alternative, bool yearlyIncentive)
 {
-    // No extension is switched on through this build's project files yet: each one adds its figures here.
-    return {};
+    SiteProjectExtras extras;
+    extras.realistic = ProjectRealistic(state).has_value();
+    ResultsSettings settings = ResultsSettings::FromProject(state.project);
+    settings.yearlyIncentive = yearlyIncentive;
+    const std::optional<EconomicsResult> economics =
+        ProjectEconomics(state, ProjectResults(state, settings), yearlyIncentive);
+    if (!economics)
+        return extras;
+    for (const MethodEconomics &m : economics->methods) {
+        if (m.method == alternative) {
+            extras.npv = m.npv;
+            extras.irr = m.irr;
+        }
+    }
+    return extras;
 }

@@ -14,7 +14,7 @@ struct SiteProjectExtras
 {
     std::optional<double> npv;
     std::optional<double> irr; // a fraction: 0.12 is 12 %
-    bool realistic = false;    // the figures come from the realistic model
+    bool realistic = false;    // the project has the realistic model switched on
 };
 
 // The settings of a project that shaped its figures.

@@ -141,7 +141,7 @@ SiteProject SiteProjectFromState(const AppState &s, const std::array<QString, 10
     r.yearlyBenefit = yearly ? r.costSavings + incentiveAmount : r.costSavings;
     r.payback = ComputePayback(r.costSavings, e.MotorPower, e.Incentive, e.VfdCost, yearly);
     r.figures = e;
-    r.extras = SiteExtrasOf(s);
+    r.extras = SiteExtrasOf(s, r.alternative, yearly);
     return r;
 }
 

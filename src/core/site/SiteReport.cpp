@@ -184,9 +184,9 @@ void SummaryPage(Pages &pg, const SiteRead &read, const ReportLetterhead &letter
 {
     const double w = pg.width();
     if (letterhead.useCustomLogo && !logo.isNull())
-        pg.picture(QRectF(QPointF(3, 2), LogoBoxMm), ReportPicture{logo, {}});
+        pg.picture(QRectF(QPointF(3, 2), LogoBoxMm), ReportPicture{logo, {}, {}});
     if (letterhead.showReportTitle)
-        pg.picture(QRectF(w - 56.9, 2, 55.56, 21.17), ReportPicture{{}, ReportTitlePicture()}, true);
+        pg.picture(QRectF(w - 56.9, 2, 55.56, 21.17), ReportPicture{{}, ReportTitlePicture(), {}}, true);
     pg.text(QRectF(3, 25, w / 2 - 6, 22), letterhead.companyInfo, 9);
     if (!letterhead.preparedBy.trimmed().isEmpty()) {
         pg.text(QRectF(w / 2 + 3, 25, w / 2 - 3, 5), tr("Prepared by:"), 9, true);
@@ -240,15 +240,15 @@ void SummaryPage(Pages &pg, const SiteRead &read, const ReportLetterhead &letter
     std::iota(all.begin(), all.end(), 0);
     const double bottom = pg.height() - FooterMm - 1;
     const double first = (bottom - y) * 0.52;
-    pg.picture(
-        QRectF(0, y, w, first),
-        ReportPicture{{}, ChartSvg(SiteSavingsChart(read.projects, all, seps), HorizontalBarChart, QSizeF(w, first))});
+    pg.picture(QRectF(0, y, w, first),
+               ReportPicture{
+                   {}, ChartSvg(SiteSavingsChart(read.projects, all, seps), HorizontalBarChart, QSizeF(w, first)), {}});
     const double second = bottom - y - first - 3;
     const QSizeF half(w / 2 - 2, second);
     pg.picture(QRectF(QPointF(0, y + first + 3), half),
-               ReportPicture{{}, ChartSvg(SiteApplicationChart(read.projects, all, seps), BarChart, half)});
+               ReportPicture{{}, ChartSvg(SiteApplicationChart(read.projects, all, seps), BarChart, half), {}});
     pg.picture(QRectF(QPointF(w / 2 + 2, y + first + 3), half),
-               ReportPicture{{}, ChartSvg(SiteCumulativeChart(read.projects, all, seps), LineChart, half)});
+               ReportPicture{{}, ChartSvg(SiteCumulativeChart(read.projects, all, seps), LineChart, half), {}});
 }
 
 double Weight(SiteColumn c)
