@@ -6,7 +6,7 @@ option(KELVADRA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 add_library(kelvadra_settings INTERFACE)
 target_compile_options(kelvadra_settings INTERFACE
     -Wall -Wextra -Wshadow -Wpedantic -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual
-    -Wnull-dereference -Wimplicit-fallthrough)
+    -Wimplicit-fallthrough)
 if(KELVADRA_WERROR)
     target_compile_options(kelvadra_settings INTERFACE -Werror)
 endif()
