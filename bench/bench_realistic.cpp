@@ -29,7 +29,7 @@ struct PumpProject
     }
 };
 
-void SpecEstimate(benchmark::State &state)
+void ClassicEstimate(benchmark::State &state)
 {
     PumpProject p;
     EnergyEstimate estimate;
@@ -38,7 +38,7 @@ void SpecEstimate(benchmark::State &state)
         benchmark::DoNotOptimize(estimate);
     }
 }
-BENCHMARK(SpecEstimate);
+BENCHMARK(ClassicEstimate);
 
 void RealisticBesideIt(benchmark::State &state)
 {
@@ -53,7 +53,7 @@ void RealisticBesideIt(benchmark::State &state)
 }
 BENCHMARK(RealisticBesideIt);
 
-void SpecAndRealistic(benchmark::State &state)
+void ClassicAndRealistic(benchmark::State &state)
 {
     PumpProject p;
     EnergyEstimate estimate;
@@ -64,7 +64,7 @@ void SpecAndRealistic(benchmark::State &state)
         benchmark::DoNotOptimize(r);
     }
 }
-BENCHMARK(SpecAndRealistic);
+BENCHMARK(ClassicAndRealistic);
 
 } // namespace
 

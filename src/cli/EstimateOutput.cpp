@@ -74,7 +74,7 @@ QJsonObject realisticInputsJson(const RealisticEstimate &r)
     auto onOff = [](bool on) {
         return on ? QStringLiteral("on") : QStringLiteral("off");
     };
-    return QJsonObject{{QStringLiteral("model"), in.on ? QStringLiteral("realistic") : QStringLiteral("spec")},
+    return QJsonObject{{QStringLiteral("model"), in.on ? QStringLiteral("realistic") : QStringLiteral("classic")},
                        {QStringLiteral("system.static_fraction"), in.staticFraction},
                        {QStringLiteral("system.shutoff_ratio"), in.shutoffRatio},
                        {QStringLiteral("motor.part_load"), onOff(in.motorPartLoad)},

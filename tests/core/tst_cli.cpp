@@ -290,7 +290,7 @@ private slots:
         QTest::newRow("estimate, no value") << QStringList{"estimate", "--set"} << "error: --set needs KEY=VALUE\n";
         QTest::newRow("chart") << QStringList{"chart",    file,    "--data", "cost",
                                               "--output", "x.svg", "--set",  "model=cube"}
-                               << "error: --set: model=cube is out of range: spec or realistic\n";
+                               << "error: --set: model=cube is out of range: classic or realistic\n";
         QTest::newRow("report") << QStringList{"report",   file,    "--format", "pdf",
                                                "--output", "x.pdf", "--set",    "duty.nothing=1"}
                                 << "error: --set: unknown setting \"duty.nothing\"\n";
@@ -315,8 +315,8 @@ private slots:
         QCOMPARE(r.err, QStringLiteral("warning: The project's setting system.shutoff_ratio=9 is not valid (allowed: "
                                        "1.05 to 2.5); the default 1.25 is used.\n"));
         QCOMPARE(costs(json(r)), WorkedExampleCosts);
-        const Run set = cli(
-            {"estimate", fixture("extension_block.KVD"), "--set", "system.shutoff_ratio=1.5", "--set", "model=spec"});
+        const Run set = cli({"estimate", fixture("extension_block.KVD"), "--set", "system.shutoff_ratio=1.5", "--set",
+                             "model=classic"});
         QCOMPARE(set.exitCode, 0);
         QVERIFY(set.out.contains(QLatin1String("Variable Speed Drive                    $ 22,736\n")));
     }

@@ -117,8 +117,8 @@ private slots:
                                 << "realistic"
                                 << "realistic";
         QTest::newRow("choice, spaces around") << "model"
-                                               << " spec "
-                                               << "spec";
+                                               << " classic "
+                                               << "classic";
         QTest::newRow("choice, other case") << "model"
                                             << "Realistic"
                                             << "";
@@ -218,7 +218,7 @@ private slots:
         QTest::newRow("out of range") << "system.shutoff_ratio=3"
                                       << "system.shutoff_ratio=3 is out of range: 1.05 to 2.5";
         QTest::newRow("choice") << "model=cube"
-                                << "model=cube is out of range: spec or realistic";
+                                << "model=cube is out of range: classic or realistic";
     }
 
     void assignments()

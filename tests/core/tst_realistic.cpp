@@ -48,7 +48,7 @@ struct Project
     {
         QVERIFY2(state->project.Extensions.set(QLatin1String(key), QLatin1String(value)), key);
     }
-    const EstimateFigures &spec() const { return state->estimate.of(ApplicationOf(state->project)); }
+    const EstimateFigures &classic() const { return state->estimate.of(ApplicationOf(state->project)); }
     RealisticEstimate realistic() const { return ProjectRealisticAlways(*state); }
 };
 
@@ -194,7 +194,7 @@ private slots:
         p.set("motor.part_load", "off");
         p.set("drive.part_load", "off");
         const RealisticEstimate r = p.realistic();
-        const EstimateFigures &e = p.spec();
+        const EstimateFigures &e = p.classic();
         QCOMPARE(r.figures.AnnualCost, e.AnnualCost);
         QCOMPARE(r.figures.CostRate, e.CostRate);
         QCOMPARE(r.figures.CostAtPoint, e.CostAtPoint);
@@ -229,7 +229,7 @@ private slots:
         p.set("system.static_fraction", "0.4");
         const RealisticEstimate r = p.realistic();
         QVERIFY(p.state->project.PowerInKW);
-        QVERIFY(qAbs(p.spec().DriveEfficiency - 0.97) < 1e-7); // the setting is a float
+        QVERIFY(qAbs(p.classic().DriveEfficiency - 0.97) < 1e-7); // the setting is a float
         const RealisticPoint &half = r.points[5];
         QVERIFY(qAbs(half.speed - 0.7) < 1e-12);
         QVERIFY(qAbs(half.motorEfficiency - 0.940060) < 1e-6);
@@ -237,14 +237,14 @@ private slots:
         QVERIFY(qAbs(half.inputPower - 33.267077) < 1e-5);
         QVERIFY(qAbs(half.cubeLawInput - 13.564840) < 1e-5);
         QCOMPARE(r.figures.costRate(ControlMethod::VariableSpeedDrive)[5], 3.33);
-        QCOMPARE(r.figures.cost(ControlMethod::VariableSpeedDrive)[5], 3.33 * p.spec().HoursAtPoint[5]);
+        QCOMPARE(r.figures.cost(ControlMethod::VariableSpeedDrive)[5], 3.33 * p.classic().HoursAtPoint[5]);
         // At 30 % flow the pump runs left of half its best flow (x = 0.486); at 40 % it does not (x = 0.611).
         QVERIFY(r.points[7].recirculation);
         QVERIFY(!r.points[6].recirculation);
         QVERIFY(!r.points[9].lowSpeed); // n = 0.57 with the static head
         // No speed control runs at full load, as in the estimate.
         QCOMPARE(r.figures.annualCost(ControlMethod::NoSpeedControl),
-                 p.spec().annualCost(ControlMethod::NoSpeedControl));
+                 p.classic().annualCost(ControlMethod::NoSpeedControl));
     }
 
     void lowSpeedFlag()
@@ -305,7 +305,7 @@ private slots:
         // A throttled motor at low load: the outlet damper at 10 % flow draws 0.1³ / its curve value, far below
         // the load where the motor is at its best, so its cost rate rises.
         const int damper = static_cast<int>(ControlMethod::OutletDamper);
-        QVERIFY(p.realistic().figures.CostRate[damper][9] > p.spec().CostRate[damper][9]);
+        QVERIFY(p.realistic().figures.CostRate[damper][9] > p.classic().CostRate[damper][9]);
     }
 
     // The report: a third page when the model is on, with the figures of each flow point and flagged rows in

@@ -7,7 +7,7 @@
 
 // What kind of value a project extension key holds.
 enum class ExtensionKind {
-    Choice,     // one word of choices ("spec|realistic", "on|off")
+    Choice,     // one word of choices ("classic|realistic", "on|off")
     Number,     // one number from min to max
     NumberList, // count numbers separated by ",", each from min to max
     Text,       // free text on one line, at most maxLength characters
@@ -34,7 +34,7 @@ struct ExtensionKey
     // The value as the key keeps it (spaces around it and around list separators removed), or nothing when
     // the value does not fit the key's type and range.
     std::optional<QString> normalised(const QString &value) const;
-    // What the key accepts, for messages: "0 to 0.95", "spec or realistic", "8 numbers, each 0 to 20".
+    // What the key accepts, for messages: "0 to 0.95", "classic or realistic", "8 numbers, each 0 to 20".
     QString rangeText() const;
 };
 

@@ -4,7 +4,7 @@ namespace {
 
 // The realistic savings model: the system curve and the part-load losses of motor and drive.
 constexpr ExtensionKey Keys[] = {
-    {.name = "model", .kind = ExtensionKind::Choice, .defaultValue = "spec", .choices = "spec|realistic"},
+    {.name = "model", .kind = ExtensionKind::Choice, .defaultValue = "classic", .choices = "classic|realistic"},
     {.name = "system.static_fraction", .kind = ExtensionKind::Number, .defaultValue = "0", .min = 0, .max = 0.95},
     {.name = "system.shutoff_ratio", .kind = ExtensionKind::Number, .defaultValue = "1.25", .min = 1.05, .max = 2.5},
     {.name = "motor.part_load", .kind = ExtensionKind::Choice, .defaultValue = "on", .choices = "on|off"},

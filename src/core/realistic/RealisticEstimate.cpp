@@ -6,18 +6,18 @@
 #include "core/realistic/MotorPartLoad.h"
 #include "core/realistic/SystemCurve.h"
 
-RealisticEstimate ComputeRealisticEstimate(const EstimateFigures &spec, Application app, const RealisticInputs &in,
+RealisticEstimate ComputeRealisticEstimate(const EstimateFigures &classic, Application app, const RealisticInputs &in,
                                            double powerFactor)
 {
     RealisticEstimate r;
     r.inputs = in;
     EstimateFigures &e = r.figures;
-    e = spec;
+    e = classic;
 
-    const double P = spec.MotorPower;
-    const double motorEff = spec.MotorEfficiency;
-    const double driveEff = spec.DriveEfficiency;
-    const double perKWh = powerFactor * spec.PricePerKWh;
+    const double P = classic.MotorPower;
+    const double motorEff = classic.MotorEfficiency;
+    const double driveEff = classic.DriveEfficiency;
+    const double perKWh = powerFactor * classic.PricePerKWh;
     const SystemCurve system{in.staticFraction, in.shutoffRatio};
     const MotorPartLoad motor{motorEff, in.fixedLossShare};
     const DriveLossTable drive(in.driveLosses);
@@ -54,19 +54,19 @@ RealisticEstimate ComputeRealisticEstimate(const EstimateFigures &spec, Applicat
                     rawRate = p.inputPower * perKWh;
                 } else {
                     // The estimate's own order of operations, so that the cent rounding comes out alike.
-                    const double base = shaft * powerFactor * spec.PricePerKWh;
+                    const double base = shaft * powerFactor * classic.PricePerKWh;
                     const double motorInput = in.motorPartLoad ? motor.inputAt(p.shaftFraction) * P : shaft / motorEff;
                     p.inputPower = motorInput / driveEff;
                     p.driveLoss = (p.inputPower - motorInput) / P * 100;
                     rawRate = in.motorPartLoad ? p.inputPower * perKWh : base / (motorEff * driveEff);
                 }
-                p.cubeLawInput = spec.power(m)[k] / (motorEff * driveEff);
+                p.cubeLawInput = classic.power(m)[k] / (motorEff * driveEff);
                 e.PowerAtPoint[mi][k] = shaft;
                 finishPoint(m, k, rawRate);
             } else {
                 // Throttled: the curve sets the shaft power, the motor's part-load efficiency its input.
-                const double shaft = spec.power(m)[k];
-                const double base = shaft * powerFactor * spec.PricePerKWh;
+                const double shaft = classic.power(m)[k];
+                const double base = shaft * powerFactor * classic.PricePerKWh;
                 const double rawRate =
                     in.motorPartLoad ? motor.inputAt(P > 0 ? shaft / P : 0) * P * perKWh : base / motorEff;
                 finishPoint(m, k, rawRate);
