@@ -1,3 +1,4 @@
+#include "ReportFixture.h"
 #include "ScriptedPrompter.h"
 #include "core/engine/ComputeEstimate.h"
 #include "core/engine/ResultsRows.h"
@@ -30,15 +31,8 @@ ReportChartPtr Chart(int kind)
 // A fan project of 24 × 7 × 52 hours with a 24 % step at full flow and nothing at 90 %.
 ReportInputs BaseInputs()
 {
-    ReportInputs in;
-    in.texts = ReportTexts::Translated();
-    in.duty = {24, 0, 10, 10, 10, 10, 10, 10, 10, 6};
-    in.pricePerKWh = 0.1;
-    in.motorPower = 150;
-    in.motorEfficiency = 0.95;
-    in.driveEfficiency = 0.97;
+    ReportInputs in = StandardReportInputs();
     in.companyIncentive = 25;
-    in.vfdCost = 12000;
     in.customer.projectName = QStringLiteral("Cooling tower 3");
     in.companyInfo = QStringLiteral("Marvolt Drives\r\nRiver Road 1");
     in.preparedBy = QStringLiteral("A. Engineer");

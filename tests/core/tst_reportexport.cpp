@@ -1,5 +1,6 @@
 // The report's export formats, read back as a word processor, a browser and a picture viewer would read them.
 #include "PageInk.h"
+#include "ReportFixture.h"
 #include "core/params/ProjectState.h"
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportExport.h"
@@ -42,14 +43,7 @@ ReportChartPtr Chart(const QColor &colour)
 
 ReportInputs Inputs()
 {
-    ReportInputs in;
-    in.texts = ReportTexts::Translated();
-    in.duty = {24, 0, 10, 10, 10, 10, 10, 10, 10, 6};
-    in.pricePerKWh = 0.1;
-    in.motorPower = 150;
-    in.motorEfficiency = 0.95;
-    in.driveEfficiency = 0.97;
-    in.vfdCost = 12000;
+    ReportInputs in = StandardReportInputs();
     in.customer.name = HostileName;
     in.customer.company = HostileCompany;
     in.customer.address = HostileAddress;

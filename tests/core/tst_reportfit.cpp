@@ -1,6 +1,7 @@
 // Texts longer than their boxes: the font shrinks, then lines are shortened, and in every format each line of
 // the box stays inside it, nothing spills over a neighbour and no cut-off text hides in the file.
 #include "PdfText.h"
+#include "ReportFixture.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ProjectReport.h"
 #include "core/reports/ReportExport.h"
@@ -24,14 +25,7 @@ const QChar Ellipsis(0x2026);
 
 ReportInputs Inputs()
 {
-    ReportInputs in;
-    in.texts = ReportTexts::Translated();
-    in.duty = {24, 0, 10, 10, 10, 10, 10, 10, 10, 6};
-    in.pricePerKWh = 0.1;
-    in.motorPower = 150;
-    in.motorEfficiency = 0.95;
-    in.driveEfficiency = 0.97;
-    in.vfdCost = 12000;
+    ReportInputs in = StandardReportInputs();
     in.customer.projectName = QStringLiteral("Plant A");
     in.customer.company = QStringLiteral("Northfield Paper Mill Inc.");
     in.customer.address = QStringLiteral("N1234 County Road 45");
