@@ -218,7 +218,7 @@ private slots:
     void settingsFromTheProject()
     {
         ProjectState p;
-        p.ApplicationType = 2;
+        p.ApplicationType = Application::Pump;
         p.ApplyCurrencyMode(2);
         p.CustomTitle2 = QStringLiteral("Bypass");
         p.Selection.custom2 = true;

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(ApplicationOf(p), Application::Pump);
         // A cooling tower has no estimate: nothing changes.
         QVERIFY(!SetLoadedApplication(p, 3));
-        QCOMPARE(p.ApplicationType, 2);
+        QCOMPARE(p.ApplicationType, Application::Pump);
     }
 
     // A project never saved is proposed under its typed name, made fit for a file; a saved one keeps its file's.

@@ -515,7 +515,7 @@ void TstAnalysisWindow::resultsShape()
     QFETCH(int, panelHeight);
     QFETCH(int, sentenceTop);
     Analysis a;
-    a.state.project.ApplicationType = application;
+    a.state.project.ApplicationType = Application(application);
     a.state.project.Selection.custom1 = custom1;
     a.state.project.Selection.custom2 = custom2;
     a.show();
@@ -630,7 +630,7 @@ void TstAnalysisWindow::methodButtons()
     QFETCH(int, overviewApplication);
     QFETCH(int, overviewMethod);
     Analysis a;
-    a.state.project.ApplicationType = application;
+    a.state.project.ApplicationType = Application(application);
     a.state.project.Selection.custom1 = a.state.project.Selection.custom2 = customCurves;
     a.show();
     a.continueTo(2);
@@ -805,13 +805,13 @@ void TstAnalysisWindow::windowCaption()
     a.form.reject();
 
     a.state.params.setValue(10, 1);
-    a.state.project.ApplicationType = 2;
+    a.state.project.ApplicationType = Application::Pump;
     a.show();
     QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Pump Application"));
     a.form.reject();
 
     a.state.params.setValue(10, 50);
-    a.state.project.ApplicationType = 1;
+    a.state.project.ApplicationType = Application::Fan;
     a.show();
     QCOMPARE(a.form.windowTitle(), QStringLiteral("Active Project: Pump Application"));
     a.form.reject();

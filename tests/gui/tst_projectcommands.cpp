@@ -29,7 +29,7 @@ void makeActiveProject(ProgramFixture &fx, const QString &fileName, bool modifie
 {
     fx.state.project.ProjectActive = true;
     fx.state.project.ProjectFileName = fileName;
-    fx.state.project.ApplicationType = 1;
+    fx.state.project.ApplicationType = Application::Fan;
     fx.state.project.ApplicationName = QStringLiteral("FAN");
     fx.state.project.ProjectModified = modified;
 }
@@ -124,7 +124,7 @@ void TstProjectCommands::newProjectNoStartsChosenApplication()
     verifyScriptDone(fx.ui);
     QVERIFY(choiceClosedFirst);
     QVERIFY(fx.state.project.ProjectActive);
-    QCOMPARE(fx.state.project.ApplicationType, 2);
+    QCOMPARE(fx.state.project.ApplicationType, Application::Pump);
     QCOMPARE(fx.state.project.ApplicationName, QStringLiteral("PUMP"));
     QVERIFY(fx.state.project.ProjectFileName.isEmpty());
     QCOMPARE(fx.main().windowTitle(), QStringLiteral("Marvolt Kelvadra"));
@@ -163,7 +163,7 @@ void TstProjectCommands::fanWhileActiveChangesNothing()
 {
     ProgramFixture fx;
     makeActiveProject(fx, fx.dir.filePath(QStringLiteral("Pumps.KVD")), false);
-    fx.state.project.ApplicationType = 2;
+    fx.state.project.ApplicationType = Application::Pump;
     fx.state.project.ApplicationName = QStringLiteral("PUMP");
     fx.ui.expect(AnswerOk, AlreadyActive);
 
@@ -171,7 +171,7 @@ void TstProjectCommands::fanWhileActiveChangesNothing()
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.ui.messages.last().icon, MsgIcon::Information);
-    QCOMPARE(fx.state.project.ApplicationType, 2);
+    QCOMPARE(fx.state.project.ApplicationType, Application::Pump);
     QCOMPARE(fx.state.project.ApplicationName, QStringLiteral("PUMP"));
     QCOMPARE(fx.state.project.ProjectFileName, fx.dir.filePath(QStringLiteral("Pumps.KVD")));
     QVERIFY(fx.ui.modalWindows.isEmpty());
@@ -188,7 +188,7 @@ void TstProjectCommands::guideGoBackStartsNoProject()
     verifyScriptDone(fx.ui);
     QVERIFY(!fx.windows->guide->GuideAccepted());
     QVERIFY(!fx.state.project.ProjectActive);
-    QCOMPARE(fx.state.project.ApplicationType, 1);
+    QCOMPARE(fx.state.project.ApplicationType, Application::Fan);
     QCOMPARE(fx.state.params.value(5), 300.0f);
     QCOMPARE(fx.ui.modalWindows, QStringList{QStringLiteral("TGuideIt")});
 }
@@ -196,7 +196,7 @@ void TstProjectCommands::guideGoBackStartsNoProject()
 void TstProjectCommands::fanStartsWithDefaults()
 {
     ProgramFixture fx;
-    fx.state.project.ApplicationType = 2;
+    fx.state.project.ApplicationType = Application::Pump;
     fx.state.params.setValue(5, 300);
     fx.analysis().setCustomerTexts({QStringLiteral("Old customer"), QString(), QStringLiteral("Old company"), QString(),
                                     QString(), QString(), QString(), QString(), QString(),
@@ -214,7 +214,7 @@ void TstProjectCommands::fanStartsWithDefaults()
 
     verifyScriptDone(fx.ui);
     QVERIFY(shownAsActive);
-    QCOMPARE(fx.state.project.ApplicationType, 1);
+    QCOMPARE(fx.state.project.ApplicationType, Application::Fan);
     QCOMPARE(fx.state.project.ApplicationName, QStringLiteral("FAN"));
     QVERIFY(fx.state.project.ProjectFileName.isEmpty());
     QCOMPARE(fx.state.params.value(5), 150.0f);
@@ -461,7 +461,7 @@ void TstProjectCommands::openLoadsProject()
     QVERIFY(fx.state.project.ProjectActive);
     QVERIFY(!fx.state.project.ProjectModified);
     QCOMPARE(fx.state.project.ProjectFileName, file);
-    QCOMPARE(fx.state.project.ApplicationType, 2);
+    QCOMPARE(fx.state.project.ApplicationType, Application::Pump);
     QCOMPARE(fx.state.project.ApplicationName, QStringLiteral("PUMP"));
     QCOMPARE(fx.analysis().projectName(), QStringLiteral("Booster pump 3"));
     QCOMPARE(fx.analysis().customerTexts().value(2), QStringLiteral("Riverside Water Works"));

@@ -129,7 +129,7 @@ void TstStartup::startFileOpensProject()
     QVERIFY(!fx.main().Timer1().isActive());
     QVERIFY(fx.state.project.ProjectActive);
     QCOMPARE(fx.state.project.ProjectFileName, file);
-    QCOMPARE(fx.state.project.ApplicationType, 2);
+    QCOMPARE(fx.state.project.ApplicationType, Application::Pump);
     QCOMPARE(fx.main().windowTitle(), QStringLiteral("Booster.KVD"));
     QCOMPARE(fx.main().findChild<QLabel *>(QStringLiteral("StatusPanel1"))->text(),
              QStringLiteral("Project Name: Booster pump 3"));

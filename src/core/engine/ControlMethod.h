@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/EfficiencyCurves.h"
+#include "core/params/Application.h"
 
 #include <QString>
 #include <QVarLengthArray>
@@ -15,8 +16,6 @@ enum class ControlMethod {
     CustomCurve2
 };
 inline constexpr int ControlMethodCount = 7;
-
-enum class Application { Fan = 1, Pump = 2 };
 
 // A few methods in order, kept on the stack: the engine asks for them on every computation.
 using MethodList = QVarLengthArray<ControlMethod, ControlMethodCount>;

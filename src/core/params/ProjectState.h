@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/params/Application.h"
 #include "core/extensions/ExtensionSettings.h"
 #include "core/params/NumberText.h"
 
@@ -43,7 +44,7 @@ struct MethodSelection
 struct ProjectState
 {
     QString ApplicationName = QStringLiteral("FAN");
-    int ApplicationType = 1; // 1 fan, 2 pump
+    Application ApplicationType = Application::Fan;
     bool PowerInKW = false;
     int CurrencyMode = 1; // 0 euro, 1 dollar, 2 pound, 3 user defined
     QString CurrencySymbol = QStringLiteral("$");

@@ -70,7 +70,7 @@ double PowerFactorFor(bool powerInKW)
 
 Application ApplicationOf(const ProjectState &project)
 {
-    return project.ApplicationType == 2 ? Application::Pump : Application::Fan;
+    return project.ApplicationType;
 }
 
 QString ProjectBaseName(const ProjectState &project)
@@ -98,7 +98,7 @@ bool SetLoadedApplication(ProjectState &project, int loadedApplication)
 {
     if (loadedApplication != 1 && loadedApplication != 2)
         return false;
-    project.ApplicationType = loadedApplication;
+    project.ApplicationType = Application(loadedApplication);
     project.ApplicationName = loadedApplication == 1 ? QStringLiteral("FAN") : QStringLiteral("PUMP");
     return true;
 }

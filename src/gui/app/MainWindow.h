@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/params/Application.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -83,7 +85,7 @@ private:
     void connectActions();
     // Asks to save an active, changed project and closes it; false when the user kept it.
     bool leaveProject();
-    void startApplication(int applicationType);
+    void startApplication(Application applicationType);
     // The read passes and, when the file is accepted, the project opened and shown.
     bool openProject(const QString &path, bool withCheckPass);
     void applyLoadedProject(const QString &path, const ProjectReadResult &loaded);

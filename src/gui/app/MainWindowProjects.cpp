@@ -103,15 +103,15 @@ void MainWindow::NewProjectClick()
 
 void MainWindow::FAN_ANALYSISClick()
 {
-    startApplication(1);
+    startApplication(Application::Fan);
 }
 
 void MainWindow::PUMP_ANALYSISClick()
 {
-    startApplication(2);
+    startApplication(Application::Pump);
 }
 
-void MainWindow::startApplication(int applicationType)
+void MainWindow::startApplication(Application applicationType)
 {
     ProjectState &project = m_state.project;
     if (project.ProjectActive) {
@@ -127,7 +127,7 @@ void MainWindow::startApplication(int applicationType)
         return;
 
     project.ApplicationType = applicationType;
-    project.ApplicationName = applicationType == 1 ? QStringLiteral("FAN") : QStringLiteral("PUMP");
+    project.ApplicationName = applicationType == Application::Fan ? QStringLiteral("FAN") : QStringLiteral("PUMP");
     project.ProjectActive = true;
     project.ProjectFileName.clear();
     // A new project starts without the extension settings of the one before.
