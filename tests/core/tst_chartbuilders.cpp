@@ -219,7 +219,7 @@ private slots:
     {
         ProjectState p;
         p.ApplicationType = Application::Pump;
-        p.ApplyCurrencyMode(2);
+        p.ApplyCurrencyMode(Currency::Pound);
         p.CustomTitle2 = QStringLiteral("Bypass");
         p.Selection.custom2 = true;
         const ChartSettings s = ChartSettings::FromProject(p);

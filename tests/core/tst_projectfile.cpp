@@ -276,10 +276,10 @@ private slots:
         }
         a.state.ApplicationName = QStringLiteral("PUMP");
         a.state.PowerInKW = true;
-        a.state.CurrencyMode = 3;
+        a.state.CurrencyMode = Currency::UserDefined;
         a.state.CustomCurrency = customCurrency;
-        a.state.CarbonFootprintMode = 2;
-        a.state.CarbonWeightUnit = 1;
+        a.state.CarbonFootprintMode = CarbonFuel::Oil;
+        a.state.CarbonWeightUnit = WeightUnit::Kilograms;
         a.state.CarbonFootprintTitle = name + QStringLiteral(" fuel");
         ProjectInfoTexts info;
         for (int i = 0; i < ProjectInfoTextCount; ++i)
@@ -323,12 +323,12 @@ private slots:
         QCOMPARE(b.state.CustomTitle1, info[10]);
         QCOMPARE(b.state.CustomTitle2, info[11]);
         QCOMPARE(b.state.PowerInKW, true);
-        QCOMPARE(b.state.CurrencyMode, 3);
+        QCOMPARE(b.state.CurrencyMode, Currency::UserDefined);
         QCOMPARE(b.state.CustomCurrency, customCurrency);
         QCOMPARE(b.state.CurrencySymbol, customCurrency);
         QCOMPARE(b.state.CurrencySubUnit, customCurrency + QStringLiteral("/100"));
-        QCOMPARE(b.state.CarbonFootprintMode, 2);
-        QCOMPARE(b.state.CarbonWeightUnit, 1);
+        QCOMPARE(b.state.CarbonFootprintMode, CarbonFuel::Oil);
+        QCOMPARE(b.state.CarbonWeightUnit, WeightUnit::Kilograms);
         QCOMPARE(b.state.CarbonFootprintTitle, name + QStringLiteral(" fuel"));
     }
 
@@ -341,9 +341,9 @@ private slots:
         QVERIFY(!r.applyUnits);
         QCOMPARE(s.values(), defaults);
         QCOMPARE(s.state.PowerInKW, true);
-        QCOMPARE(s.state.CurrencyMode, 0);
-        QCOMPARE(s.state.CarbonFootprintMode, 1);
-        QCOMPARE(s.state.CarbonWeightUnit, 1);
+        QCOMPARE(s.state.CurrencyMode, Currency::Euro);
+        QCOMPARE(s.state.CarbonFootprintMode, CarbonFuel::NaturalGas);
+        QCOMPARE(s.state.CarbonWeightUnit, WeightUnit::Kilograms);
         QCOMPARE(s.state.CustomCurrency, QStringLiteral("-"));
         // What only an accepted load pass applies is left alone.
         QCOMPARE(s.state.CurrencySymbol, QStringLiteral("$"));
@@ -402,7 +402,7 @@ private slots:
             write(QStringLiteral("currency.KVD"),
                   "[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n" + QByteArray::number(mode) + "\r\n");
         QVERIFY(readExpecting(s, path, ReadPass::Load, {}).accepted);
-        QCOMPARE(s.state.CurrencyMode, mode);
+        QCOMPARE(UnitCode(s.state.CurrencyMode), mode);
         QCOMPARE(s.state.CurrencySymbol, symbol);
         QCOMPARE(s.state.CurrencySubUnit, subUnit);
     }
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(r.accepted);
         QCOMPARE(r.LoadedApplication, 1);
         QCOMPARE(s.state.PowerInKW, true);
-        QCOMPARE(s.state.CurrencyMode, 3);
+        QCOMPARE(s.state.CurrencyMode, Currency::UserDefined);
         QCOMPARE(s.state.CustomCurrency, QStringLiteral("kr"));
         QCOMPARE(s.state.CurrencySymbol, QStringLiteral("kr"));
         QCOMPARE(s.table.value(1), 16.0f);
@@ -672,10 +672,10 @@ private slots:
         QVERIFY(r.accepted);
         QCOMPARE(r.LoadedApplication, 2);
         QCOMPARE(s.state.PowerInKW, true);
-        QCOMPARE(s.state.CurrencyMode, 2);
+        QCOMPARE(s.state.CurrencyMode, Currency::Pound);
         QCOMPARE(s.state.CustomCurrency, QStringLiteral("  abc")); // cut to 5, leading blanks kept
-        QCOMPARE(s.state.CarbonFootprintMode, 2);
-        QCOMPARE(s.state.CarbonWeightUnit, 1);
+        QCOMPARE(s.state.CarbonFootprintMode, CarbonFuel::Oil);
+        QCOMPARE(s.state.CarbonWeightUnit, WeightUnit::Kilograms);
         // An unknown header is a line of the section before it.
         QCOMPARE(s.state.CarbonFootprintTitle, QStringLiteral("still a title"));
         QVERIFY(!r.incentiveSeen);

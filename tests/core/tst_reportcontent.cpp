@@ -295,10 +295,10 @@ private slots:
                                      << true;
 
         const Setup biogas = [](ReportInputs &in) {
-            in.carbonMode = 3;
+            in.carbonMode = CarbonFuel::UserDefined;
             in.carbonTitle = QStringLiteral("Biogas");
             in.carbonFactors.user = 0.25;
-            in.carbonWeightUnit = 1;
+            in.carbonWeightUnit = WeightUnit::Kilograms;
         };
         QTest::newRow("biogas") << biogas << "CO2SAVINGSLABEL"
                                 << "Carbon Dioxide (CO2) savings estimation based on electricity produced from "
@@ -309,13 +309,13 @@ private slots:
                                  "at 2.100 Lbs of CO2/kWh"
                               << true;
         QTest::newRow("oil, comma") << Setup([](ReportInputs &in) {
-            in.carbonMode = 2;
+            in.carbonMode = CarbonFuel::Oil;
             in.seps = Separators{u',', u'.'};
         }) << "CO2SAVINGSLABEL"
                                     << "Carbon Dioxide (CO2) savings estimation based on electricity produced from "
                                        "Oil at 1,700 Lbs of CO2/kWh"
                                     << true;
-        QTest::newRow("no fuel") << Setup([](ReportInputs &in) { in.carbonMode = -1; }) << "CO2SAVINGSLABEL"
+        QTest::newRow("no fuel") << Setup([](ReportInputs &in) { in.carbonMode = std::nullopt; }) << "CO2SAVINGSLABEL"
                                  << "Includes Company Incentive" << true;
 
         const Setup hide = [](ReportInputs &in) {

@@ -288,8 +288,8 @@ private slots:
         QFETCH(QString, weightLabel);
         QFETCH(QString, firstCarbon);
         Project p;
-        p.settings.carbonSource = source;
-        p.settings.weightUnit = weight;
+        p.settings.carbonSource = UnitFromCode<CarbonFuel>(source);
+        p.settings.weightUnit = WeightUnit(weight);
         p.settings.factors.user = 0.1;
         p.settings.userFuelTitle = QStringLiteral("Hydro");
         const ResultsView v = p.results(Application::Fan);
@@ -301,7 +301,7 @@ private slots:
     void noFuelChosenLeavesCarbonToThePage()
     {
         Project p;
-        p.settings.carbonSource = -1;
+        p.settings.carbonSource = std::nullopt;
         const ResultsView v = p.results(Application::Fan);
         QVERIFY(!v.carbonKnown);
         QVERIFY(v.carbonSentence.isEmpty());

@@ -52,12 +52,12 @@ private slots:
         s.params.DefineAllParameters();
         s.params.setValue(5, 75);
         s.params.setValue(74, 3.5);
-        s.project.CarbonFootprintMode = 3;
+        s.project.CarbonFootprintMode = CarbonFuel::UserDefined;
         s.project.CarbonFootprintTitle = QStringLiteral("Peat");
         StartFromDefaults(s);
         QCOMPARE(s.params.value(5), 150.0f);
         QCOMPARE(s.params.value(74), 1.0f);
-        QCOMPARE(s.project.CarbonFootprintMode, 0);
+        QCOMPARE(s.project.CarbonFootprintMode, CarbonFuel::Coal);
         QVERIFY(s.project.CarbonFootprintTitle.isEmpty());
     }
 

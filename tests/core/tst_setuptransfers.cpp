@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(s.project.Carbon.oil, 0.55);
         QVERIFY(!s.project.PowerInKW);
         QVERIFY(f.HP && !f.KW);
-        QCOMPARE(s.project.CurrencyMode, 1);
+        QCOMPARE(s.project.CurrencyMode, Currency::Dollar);
         QCOMPARE(s.project.CurrencySymbol, QStringLiteral("$"));
         QCOMPARE(s.project.CurrencySubUnit, QStringLiteral("Cents"));
         QCOMPARE(s.project.CustomCurrency, QStringLiteral("-"));
@@ -282,13 +282,13 @@ private slots:
         QVERIFY(!s.prefs.ShowCustomerInfo && s.prefs.UseCustomLogo && !s.prefs.ShowWelcome);
         QVERIFY(f.KW && !f.HP && s.project.PowerInKW);
         QCOMPARE(f.CUR, (std::array<bool, 4>{false, false, false, true}));
-        QCOMPARE(s.project.CurrencyMode, 3);
+        QCOMPARE(s.project.CurrencyMode, Currency::UserDefined);
         QCOMPARE(s.project.CurrencySymbol, QStringLiteral("CHF"));
         QCOMPARE(s.project.CurrencySubUnit, QStringLiteral("CHF/100"));
         QCOMPARE(f.CFP, (std::array<bool, 4>{false, false, true, false}));
-        QCOMPARE(s.project.CarbonFootprintMode, 2);
+        QCOMPARE(s.project.CarbonFootprintMode, CarbonFuel::Oil);
         QCOMPARE(f.W, (std::array<bool, 2>{false, true}));
-        QCOMPARE(s.project.CarbonWeightUnit, 1);
+        QCOMPARE(s.project.CarbonWeightUnit, WeightUnit::Kilograms);
         QCOMPARE(s.project.CarbonFootprintTitle, QStringLiteral("Peat"));
         QCOMPARE(f.CFPLBS3, QStringLiteral("0.600"));
         QCOMPARE(s.project.Carbon.oil, 0.6);
@@ -372,13 +372,13 @@ private slots:
         const QString path = freshPath();
         seed(path, {{"PROGRAM/CS", cs}, {"PROGRAM/CC", cc}});
         Program p(path);
-        p.state.project.CurrencyMode = 2; // something else than what the store says
+        p.state.project.CurrencyMode = Currency::Pound; // something else than what the store says
         loadRoutine(routine)(p.state, p.reg, p.fields);
 
         QCOMPARE(SetupFields::firstChecked(p.fields.CUR), checked);
         QCOMPARE(p.fields.CUR[checked], true);
         QCOMPARE(p.fields.CUR[0] + p.fields.CUR[1] + p.fields.CUR[2] + p.fields.CUR[3], 1);
-        QCOMPARE(p.state.project.CurrencyMode, checked);
+        QCOMPARE(UnitCode(p.state.project.CurrencyMode), checked);
         QCOMPARE(p.state.project.CurrencySymbol, symbol);
         QCOMPARE(p.state.project.CurrencySubUnit, subUnit);
         QCOMPARE(p.fields.CURRCUSTOM, cc);
@@ -499,8 +499,8 @@ private slots:
         const QString path = freshPath();
         seed(path, {{"CARBONFP/CFP", cfp}, {"CARBONFP/CFPW", cfpw}});
         Program p(path);
-        p.state.project.CarbonFootprintMode = 1;
-        p.state.project.CarbonWeightUnit = 1;
+        p.state.project.CarbonFootprintMode = CarbonFuel::NaturalGas;
+        p.state.project.CarbonWeightUnit = WeightUnit::Kilograms;
         p.fields.CFP = {false, true, false, false};
         p.fields.W = {false, true};
         loadRoutine(routine)(p.state, p.reg, p.fields);
@@ -511,8 +511,8 @@ private slots:
         weight[weightChecked] = true;
         QCOMPARE(p.fields.CFP, fuel);
         QCOMPARE(p.fields.W, weight);
-        QCOMPARE(p.state.project.CarbonFootprintMode, fuelMode);
-        QCOMPARE(p.state.project.CarbonWeightUnit, weightUnit);
+        QCOMPARE(UnitCode(p.state.project.CarbonFootprintMode), fuelMode);
+        QCOMPARE(UnitCode(p.state.project.CarbonWeightUnit), weightUnit);
     }
 
     // "&Reset" then "&Cancel": the dialog's fields reach the parameters, the store keeps the old curves.
@@ -688,7 +688,7 @@ private slots:
         seed(path, {{"USER/PREP", "J. Roe"}, {"USER/CPINFO", "Marvolt"}});
         Program p(path);
         p.state.project.PowerInKW = true;
-        p.state.project.CurrencyMode = 7;
+        p.state.project.CurrencyMode = Currency::Pound;
         p.state.project.CustomTitle1 = QStringLiteral("Fan A");
         p.state.project.Selection = {true, false, true, false, true};
         p.state.prefs.ClosingLine2 = QStringLiteral("Regards");
@@ -697,7 +697,7 @@ private slots:
         FillSetupFields(p.state, p.reg, p.fields);
 
         QVERIFY(p.fields.KW && !p.fields.HP);
-        QCOMPARE(p.fields.CUR, (std::array<bool, 4>{false, true, false, false}));
+        QCOMPARE(p.fields.CUR, (std::array<bool, 4>{false, false, true, false}));
         QCOMPARE(p.fields.CustomTitle1, QStringLiteral("Fan A"));
         QVERIFY(p.fields.DAMPERSELECT && !p.fields.INLETVANESELECT && p.fields.VALVESELECT);
         QVERIFY(!p.fields.CUST1SELECT && p.fields.CUST2SELECT);
@@ -752,10 +752,10 @@ private slots:
 
         const AppState &st = p.state;
         QVERIFY(st.project.PowerInKW);
-        QCOMPARE(st.project.CurrencyMode, 0);
+        QCOMPARE(st.project.CurrencyMode, Currency::Euro);
         QCOMPARE(st.project.CurrencySymbol, QStringLiteral("€"));
-        QCOMPARE(st.project.CarbonFootprintMode, 3);
-        QCOMPARE(st.project.CarbonWeightUnit, 1);
+        QCOMPARE(st.project.CarbonFootprintMode, CarbonFuel::UserDefined);
+        QCOMPARE(st.project.CarbonWeightUnit, WeightUnit::Kilograms);
         // The user fuel's description takes effect at once, so the next save writes what the results show.
         QCOMPARE(st.project.CarbonFootprintTitle, QStringLiteral("Peat"));
         QCOMPARE(st.project.Carbon.user, 1.234);
@@ -825,7 +825,7 @@ private slots:
         const Store s = storeContent(path);
         QCOMPARE(s["PROGRAM/CS"], cs);
         QCOMPARE(s["PROGRAM/CC"], custom);
-        QCOMPARE(p.state.project.CurrencyMode, mode);
+        QCOMPARE(UnitCode(p.state.project.CurrencyMode), mode);
         QCOMPARE(p.state.project.CurrencySymbol, symbol);
         QCOMPARE(p.state.project.CurrencySubUnit, subUnit);
         QCOMPARE(p.state.project.CustomCurrency, customCurrency);

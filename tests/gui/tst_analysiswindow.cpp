@@ -48,7 +48,7 @@ public:
     }
     QDialog &dialog() override { return *this; }
     void selectPage(int index) override { page = index; }
-    int checkedFuel() const override { return fuel; }
+    std::optional<CarbonFuel> checkedFuel() const override { return fuel; }
     QString fuelDescription() const override { return description; }
     QString co2LabelCaption() const override
     {
@@ -58,7 +58,7 @@ public:
     QString preparedBy() const override { return preparer; }
 
     int page = -1;
-    int fuel = 0;
+    std::optional<CarbonFuel> fuel = CarbonFuel::Coal;
     QString description = QStringLiteral("Hydro");
     QString company;
     QString preparer;
@@ -695,8 +695,8 @@ void TstAnalysisWindow::carbonFootprintSettings()
     // Natural gas in kilograms.
     a.ui.expectModal(
         [&](QDialog &setup) {
-            a.setup.fuel = 1;
-            a.state.project.CarbonWeightUnit = 1;
+            a.setup.fuel = CarbonFuel::NaturalGas;
+            a.state.project.CarbonWeightUnit = WeightUnit::Kilograms;
             setup.accept();
         },
         QStringLiteral("SetupStandIn"));
@@ -709,7 +709,7 @@ void TstAnalysisWindow::carbonFootprintSettings()
 
     // No fuel button checked: the carbon texts stay as they were.
     a.ui.expectModal([&](QDialog &setup) {
-        a.setup.fuel = -1;
+        a.setup.fuel = std::nullopt;
         setup.reject();
     });
     QVERIFY(clickButton(a.form, QStringLiteral("CFPButton")));
@@ -719,7 +719,7 @@ void TstAnalysisWindow::carbonFootprintSettings()
 
     // The user's own fuel.
     a.ui.expectModal([&](QDialog &setup) {
-        a.setup.fuel = 3;
+        a.setup.fuel = CarbonFuel::UserDefined;
         a.state.project.Carbon.user = 0.1;
         setup.accept();
     });

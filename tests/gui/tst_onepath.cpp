@@ -206,8 +206,8 @@ void TstOnePath::windowOpensAsTheCliOpens()
     QCOMPARE(w.CustomTitle2, c.CustomTitle2);
     QCOMPARE(w.Selection.custom1, c.Selection.custom1);
     QCOMPARE(w.Selection.custom2, c.Selection.custom2);
-    for (int fuel = 0; fuel < 4; ++fuel)
-        QCOMPARE(w.Carbon.forMode(fuel), c.Carbon.forMode(fuel));
+    for (const CarbonFuel fuel : {CarbonFuel::Coal, CarbonFuel::NaturalGas, CarbonFuel::Oil, CarbonFuel::UserDefined})
+        QCOMPARE(w.Carbon.forFuel(fuel), c.Carbon.forFuel(fuel));
 }
 
 QTEST_MAIN(TstOnePath)

@@ -732,7 +732,7 @@ private slots:
     {
         Program p(freshStore());
         p.dialog->Load_OPT2();
-        QCOMPARE(p.dialog->checkedFuel(), 0);
+        QVERIFY(p.dialog->checkedFuel() == CarbonFuel::Coal);
         QCOMPARE(p.dialog->co2LabelCaption(),
                  QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced from"));
         p.open([&](QDialog &) {
@@ -741,11 +741,11 @@ private slots:
             typeInto(*p.dialog, QStringLiteral("CFPDES"), QStringLiteral("Biogas plant"));
             clickButton(*p.dialog, QStringLiteral("cancel_button"));
         });
-        QCOMPARE(p.dialog->checkedFuel(), 3);
+        QVERIFY(p.dialog->checkedFuel() == CarbonFuel::UserDefined);
         QCOMPARE(p.dialog->fuelDescription(), QStringLiteral("Biogas plant"));
         // The next load shows the stored choice again.
         p.dialog->Load_OPT();
-        QCOMPARE(p.dialog->checkedFuel(), 0);
+        QVERIFY(p.dialog->checkedFuel() == CarbonFuel::Coal);
     }
 
     // Tab runs down one curve, then on to the next.

@@ -71,7 +71,7 @@ private slots:
     void germanCoreTexts()
     {
         ProjectState project;
-        project.ApplyCurrencyMode(0);
+        project.ApplyCurrencyMode(Currency::Euro);
         QCOMPARE(project.CurrencySubUnit, QStringLiteral("Cent"));
         QCOMPARE(PreferenceDefault(Pref::Custom1Title).defaultText, QStringLiteral("Eigene Kennlinie 1"));
         QVERIFY(PreferenceDefault(Pref::Custom2Title).defaultText.size() <= 30);

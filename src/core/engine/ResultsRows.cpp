@@ -126,8 +126,8 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
     SelectionSort(
         rows, [](const SavingsLine &r) { return std::nearbyint(r.savings); }, true);
 
-    const bool haveCarbon = s.carbonSource >= 0 && s.carbonSource <= 3;
-    const double factor = haveCarbon ? s.factors.forMode(s.carbonSource) : 0;
+    const bool haveCarbon = s.carbonSource.has_value();
+    const double factor = haveCarbon ? s.factors.forFuel(*s.carbonSource) : 0;
     for (SavingsLine &row : rows) {
         row.costText = money(s.currencySymbol, row.savings, s.seps);
         row.paybackText = PaybackText(row.savings, e, s.yearlyIncentive, s, &row.paybackRed);
@@ -149,11 +149,12 @@ ResultsView BuildResults(const EstimateFigures &e, Application app, const Result
     view.panelHeight = ResultPanelHeight(static_cast<int>(rows.size()));
     view.carbonSentenceTop = CarbonSentenceTop(static_cast<int>(rows.size()));
 
-    const QString weight = s.texts.weights[s.weightUnit == 1 ? 1 : 0];
+    const QString weight = s.texts.weights[UnitCode(s.weightUnit)];
     view.weightLabel = u'(' + weight + u')';
     view.carbonKnown = haveCarbon;
     if (haveCarbon) {
-        const QString source = s.carbonSource == 3 ? s.userFuelTitle : s.texts.fuels[s.carbonSource];
+        const QString source =
+            s.carbonSource == CarbonFuel::UserDefined ? s.userFuelTitle : s.texts.fuels[UnitCode(*s.carbonSource)];
         QString &sentence = view.carbonSentence;
         sentence.reserve(s.texts.carbonSentenceStart.size() + source.size() + weight.size() + 40);
         sentence += s.texts.carbonSentenceStart;

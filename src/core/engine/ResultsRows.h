@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The fixed texts of the results in the current language, looked up once rather than for every row.
 struct ResultsTexts
@@ -39,11 +40,11 @@ struct ResultsSettings
     QString customTitle1;
     QString customTitle2;
     bool yearlyIncentive = false;
-    // The checked fuel choice of the setup: 0 coal, 1 natural gas, 2 oil, 3 user defined, -1 none.
-    int carbonSource = 0;
+    // The checked fuel choice of the setup; none when no fuel is checked.
+    std::optional<CarbonFuel> carbonSource = CarbonFuel::Coal;
     CarbonFactors factors;
     QString userFuelTitle; // the description of the user-defined fuel
-    int weightUnit = 0;    // 0 lbs, 1 kg
+    WeightUnit weightUnit = WeightUnit::Pounds;
 
     // Currency, separators, custom curves, carbon factors, fuel and weight unit as the project holds them;
     // the incentive kind is the caller's to set.

@@ -218,7 +218,7 @@ public:
             break;
         case Section::CurrencyMode:
             if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3') {
-                m_state.CurrencyMode = key[0].unicode() - u'0';
+                m_state.CurrencyMode = Currency(key[0].unicode() - u'0');
                 result.currencySeen = true;
             }
             break;
@@ -234,13 +234,13 @@ public:
             break;
         case Section::CarbonMode:
             if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3') {
-                m_state.CarbonFootprintMode = key[0].unicode() - u'0';
+                m_state.CarbonFootprintMode = CarbonFuel(key[0].unicode() - u'0');
                 result.carbonModeSeen = true;
             }
             break;
         case Section::CarbonWeight:
             if (key == u"0" || key == u"1") {
-                m_state.CarbonWeightUnit = key[0].unicode() - u'0';
+                m_state.CarbonWeightUnit = WeightUnit(key[0].unicode() - u'0');
                 result.carbonWeightSeen = true;
             }
             break;
@@ -385,9 +385,9 @@ private:
         // Carbon settings belong to the project: what a file leaves out is the default, never what the
         // previous project or the user's preferences held.
         if (!result.carbonModeSeen)
-            m_state.CarbonFootprintMode = 0;
+            m_state.CarbonFootprintMode = CarbonFuel::Coal;
         if (!result.carbonWeightSeen)
-            m_state.CarbonWeightUnit = 0;
+            m_state.CarbonWeightUnit = WeightUnit::Pounds;
         if (!result.carbonTitleSeen)
             m_state.CarbonFootprintTitle.clear();
         m_state.Extensions = result.extensions;

@@ -108,10 +108,10 @@ QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &sta
     line(QString());
     section("[APPLICATION]", textLine(state.ApplicationName, adjusted));
     section("[POWER]", state.PowerInKW ? QStringLiteral("KW") : QStringLiteral("HP"));
-    section("[CURRENCY MODE]", QString::number(state.CurrencyMode));
+    section("[CURRENCY MODE]", QString::number(UnitCode(state.CurrencyMode)));
     section("[CUSTOM CURRENCY]", textLine(CutText(state.CustomCurrency, 5), adjusted));
-    section("[CARBON FOOTPRINT MODE]", QString::number(state.CarbonFootprintMode));
-    section("[CARBON FOOTPRINT WEIGHT]", QString::number(state.CarbonWeightUnit));
+    section("[CARBON FOOTPRINT MODE]", QString::number(UnitCode(state.CarbonFootprintMode)));
+    section("[CARBON FOOTPRINT WEIGHT]", QString::number(UnitCode(state.CarbonWeightUnit)));
     section("[CARBON FOOTPRINT TITLE]", textLine(state.CarbonFootprintTitle, adjusted));
     line(QStringLiteral("[INCENTIVE]"));
     line(QString());

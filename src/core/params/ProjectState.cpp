@@ -4,23 +4,23 @@
 
 #include <QCoreApplication>
 
-void ProjectState::ApplyCurrencyMode(int mode)
+void ProjectState::ApplyCurrencyMode(Currency mode)
 {
     CurrencyMode = mode;
     switch (mode) {
-    case 0:
+    case Currency::Euro:
         CurrencySymbol = QStringLiteral(u"\u20AC");
         CurrencySubUnit = QCoreApplication::translate("ProjectState", "Cents");
         break;
-    case 1:
+    case Currency::Dollar:
         CurrencySymbol = QStringLiteral("$");
         CurrencySubUnit = QCoreApplication::translate("ProjectState", "Cents");
         break;
-    case 2:
+    case Currency::Pound:
         CurrencySymbol = QStringLiteral(u"\u00A3");
         CurrencySubUnit = QCoreApplication::translate("ProjectState", "Pence");
         break;
-    default:
+    case Currency::UserDefined:
         CurrencySymbol = CutText(CustomCurrency, 10);
         CurrencySubUnit = CutText(CustomCurrency + QStringLiteral("/100"), 10);
         break;

@@ -3,6 +3,7 @@
 #include "core/params/Application.h"
 #include "core/extensions/ExtensionSettings.h"
 #include "core/params/NumberText.h"
+#include "core/params/ProjectUnits.h"
 
 #include <QString>
 #include <array>
@@ -14,19 +15,19 @@ struct CarbonFactors
     double coal = 0;
     double naturalGas = 0;
     double oil = 0;
-    // By CarbonFootprintMode: 0 coal, 1 natural gas, 2 oil, 3 user defined.
-    double forMode(int mode) const
+    double forFuel(CarbonFuel fuel) const
     {
-        switch (mode) {
-        case 0:
+        switch (fuel) {
+        case CarbonFuel::Coal:
             return coal;
-        case 1:
+        case CarbonFuel::NaturalGas:
             return naturalGas;
-        case 2:
+        case CarbonFuel::Oil:
             return oil;
-        default:
-            return user;
+        case CarbonFuel::UserDefined:
+            break;
         }
+        return user;
     }
 };
 
@@ -46,12 +47,12 @@ struct ProjectState
     QString ApplicationName = QStringLiteral("FAN");
     Application ApplicationType = Application::Fan;
     bool PowerInKW = false;
-    int CurrencyMode = 1; // 0 euro, 1 dollar, 2 pound, 3 user defined
+    Currency CurrencyMode = Currency::Dollar;
     QString CurrencySymbol = QStringLiteral("$");
     QString CurrencySubUnit = QStringLiteral("Cents");
     QString CustomCurrency;
-    int CarbonFootprintMode = 0; // 0 coal, 1 natural gas, 2 oil, 3 user defined
-    int CarbonWeightUnit = 0;    // 0 lbs, 1 kg
+    CarbonFuel CarbonFootprintMode = CarbonFuel::Coal;
+    WeightUnit CarbonWeightUnit = WeightUnit::Pounds;
     QString CarbonFootprintTitle = QStringLiteral("<None>");
     CarbonFactors Carbon;
     QString CustomTitle1;
@@ -71,7 +72,7 @@ struct ProjectState
     bool StartFileExists = false;
 
     // CurrencyMode := mode, with the symbol and sub-unit that go with it.
-    void ApplyCurrencyMode(int mode);
+    void ApplyCurrencyMode(Currency mode);
 
     static constexpr const char *ProgramVersion = KELVADRA_VERSION;
     static constexpr const char *FileTypeText = "MARVOLT ENERGY FILE";

@@ -49,13 +49,14 @@ void Copy(ReportElement &e, const ReportLabel &label)
 
 QString CarbonSentence(const ReportInputs &in, bool *known)
 {
-    *known = in.carbonMode >= 0 && in.carbonMode <= 3;
+    *known = in.carbonMode.has_value();
     if (!*known)
         return QString();
-    const QString fuel = in.carbonMode == 3 ? in.carbonTitle : in.texts.fuels[in.carbonMode];
-    const QString weight = in.texts.weights[in.carbonWeightUnit == 1 ? 1 : 0];
+    const QString fuel =
+        in.carbonMode == CarbonFuel::UserDefined ? in.carbonTitle : in.texts.fuels[UnitCode(*in.carbonMode)];
+    const QString weight = in.texts.weights[UnitCode(in.carbonWeightUnit)];
     QString s = in.texts.carbonSentenceStart + u' ' + fuel + in.texts.carbonAt;
-    AppendGrouped(s, 3, in.carbonFactors.forMode(in.carbonMode), in.seps);
+    AppendGrouped(s, 3, in.carbonFactors.forFuel(*in.carbonMode), in.seps);
     return s + u' ' + weight + in.texts.carbonPerKWh;
 }
 

@@ -101,10 +101,10 @@ struct ReportInputs
     bool useCustomLogo = false;
     QString companyInfo;
     QString preparedBy;
-    int carbonMode = 0; // 0 coal, 1 natural gas, 2 oil, 3 user defined, -1 none
+    std::optional<CarbonFuel> carbonMode = CarbonFuel::Coal; // none when no fuel is checked
     CarbonFactors carbonFactors;
-    QString carbonTitle;      // the user-defined fuel
-    int carbonWeightUnit = 0; // 0 lbs, 1 kg
+    QString carbonTitle; // the user-defined fuel
+    WeightUnit carbonWeightUnit = WeightUnit::Pounds;
 
     // The logo as read: null when its file is missing or no picture.
     QImage logo;

@@ -45,8 +45,10 @@ void StartFromDefaults(AppState &s)
 {
     s.params.ResetToDefaults();
     ApplyStartupDefaults(s);
-    s.project.CarbonFootprintMode = PreferenceDefault(Pref::CarbonMode).defaultText.toInt();
-    s.project.CarbonWeightUnit = PreferenceDefault(Pref::CarbonWeightUnit).defaultText.toInt();
+    s.project.CarbonFootprintMode =
+        UnitFromCode<CarbonFuel>(PreferenceDefault(Pref::CarbonMode).defaultText.toInt()).value_or(CarbonFuel::Coal);
+    s.project.CarbonWeightUnit = UnitFromCode<WeightUnit>(PreferenceDefault(Pref::CarbonWeightUnit).defaultText.toInt())
+                                     .value_or(WeightUnit::Pounds);
     s.project.Extensions.clear();
 }
 

@@ -108,7 +108,7 @@ void readPowerUnit(AppState &state, const SettingsStore &reg, SetupFields &field
     state.project.PowerInKW = fields.KW;
 }
 
-// Mode 0 euro, 1 dollar, 2 pound, 3 the user's own currency.
+// A stored choice out of range becomes the dollar, in the store as well.
 void readCurrency(AppState &state, SettingsStore &reg, SetupFields &fields)
 {
     const QString custom = ReadStringPref(reg, Pref::CustomCurrency);
@@ -116,12 +116,11 @@ void readCurrency(AppState &state, SettingsStore &reg, SetupFields &fields)
     fields.CURRCUSTOM = custom;
 
     SetupFields::checkOnly(fields.CUR, -1);
-    int mode = ReadIntegerPref(reg, Pref::CurrencyMode);
-    if (mode < 0 || mode > 3) {
-        mode = 1;
-        WriteIntegerPref(reg, Pref::CurrencyMode, mode);
-    }
-    SetupFields::checkOnly(fields.CUR, mode);
+    const std::optional<Currency> stored = UnitFromCode<Currency>(ReadIntegerPref(reg, Pref::CurrencyMode));
+    const Currency mode = stored.value_or(Currency::Dollar);
+    if (!stored)
+        WriteIntegerPref(reg, Pref::CurrencyMode, UnitCode(mode));
+    SetupFields::checkOnly(fields.CUR, UnitCode(mode));
     state.project.ApplyCurrencyMode(mode);
 }
 
@@ -129,19 +128,17 @@ void readCurrency(AppState &state, SettingsStore &reg, SetupFields &fields)
 void readCarbonChoice(AppState &state, const SettingsStore &reg, SetupFields &fields)
 {
     SetupFields::checkOnly(fields.CFP, -1);
-    const int fuel = ReadIntegerPref(reg, Pref::CarbonMode);
-    if (fuel >= 0 && fuel <= 3) {
-        state.project.CarbonFootprintMode = fuel;
-        SetupFields::checkOnly(fields.CFP, fuel);
+    if (const auto fuel = UnitFromCode<CarbonFuel>(ReadIntegerPref(reg, Pref::CarbonMode))) {
+        state.project.CarbonFootprintMode = *fuel;
+        SetupFields::checkOnly(fields.CFP, UnitCode(*fuel));
     } else {
         SetupFields::checkOnly(fields.CFP, 0);
     }
 
     SetupFields::checkOnly(fields.W, -1);
-    const int weight = ReadIntegerPref(reg, Pref::CarbonWeightUnit);
-    if (weight == 0 || weight == 1) {
-        state.project.CarbonWeightUnit = weight;
-        SetupFields::checkOnly(fields.W, weight);
+    if (const auto weight = UnitFromCode<WeightUnit>(ReadIntegerPref(reg, Pref::CarbonWeightUnit))) {
+        state.project.CarbonWeightUnit = *weight;
+        SetupFields::checkOnly(fields.W, UnitCode(*weight));
     } else {
         SetupFields::checkOnly(fields.W, 0);
     }
@@ -207,10 +204,10 @@ void StoreProjectSettings(const AppState &state, SettingsStore &reg)
     const SettingsStore::Batch batch(reg);
     const ProjectState &project = state.project;
     WriteBoolPref(reg, Pref::PowerInKW, project.PowerInKW);
-    WriteIntegerPref(reg, Pref::CurrencyMode, project.CurrencyMode);
+    WriteIntegerPref(reg, Pref::CurrencyMode, UnitCode(project.CurrencyMode));
     WriteStringPref(reg, Pref::CustomCurrency, project.CustomCurrency);
-    WriteIntegerPref(reg, Pref::CarbonMode, project.CarbonFootprintMode);
-    WriteIntegerPref(reg, Pref::CarbonWeightUnit, project.CarbonWeightUnit);
+    WriteIntegerPref(reg, Pref::CarbonMode, UnitCode(project.CarbonFootprintMode));
+    WriteIntegerPref(reg, Pref::CarbonWeightUnit, UnitCode(project.CarbonWeightUnit));
     WriteStringPref(reg, Pref::CarbonTitle, project.CarbonFootprintTitle);
     const std::pair<Pref, int> factors[] = {{Pref::CarbonUser, CarbonUserParameter},
                                             {Pref::CarbonCoal, CarbonCoalParameter},
@@ -253,11 +250,11 @@ void Save_Opt(AppState &state, SettingsStore &reg, SetupFields &fields)
     for (int i = 0; i < Preferences::OptionCount; ++i)
         WriteBoolPref(reg, ProgramOption(i), fields.L[i]);
 
-    const int fuel = std::max(SetupFields::firstChecked(fields.CFP), 0);
-    WriteIntegerPref(reg, Pref::CarbonMode, fuel);
+    const CarbonFuel fuel = UnitFromCode<CarbonFuel>(SetupFields::firstChecked(fields.CFP)).value_or(CarbonFuel::Coal);
+    WriteIntegerPref(reg, Pref::CarbonMode, UnitCode(fuel));
     project.CarbonFootprintMode = fuel;
-    const int weight = fields.W[1] && !fields.W[0] ? 1 : 0;
-    WriteIntegerPref(reg, Pref::CarbonWeightUnit, weight);
+    const WeightUnit weight = fields.W[1] && !fields.W[0] ? WeightUnit::Kilograms : WeightUnit::Pounds;
+    WriteIntegerPref(reg, Pref::CarbonWeightUnit, UnitCode(weight));
     project.CarbonWeightUnit = weight;
 
     WriteStringPref(reg, Pref::CarbonTitle, fields.CFPDES);
@@ -270,14 +267,14 @@ void Save_Opt(AppState &state, SettingsStore &reg, SetupFields &fields)
     WriteBoolPref(reg, Pref::PowerInKW, fields.KW);
     project.PowerInKW = fields.KW;
 
-    const int currency = SetupFields::firstChecked(fields.CUR);
-    if (currency == 3)
+    const std::optional<Currency> currency = UnitFromCode<Currency>(SetupFields::firstChecked(fields.CUR));
+    if (currency == Currency::UserDefined)
         project.CustomCurrency = fields.CURRCUSTOM.left(CustomCurrencyLength);
     // With no choice checked the dollar applies, in the store and in the program alike.
-    const int mode = currency < 0 ? 1 : currency;
-    WriteIntegerPref(reg, Pref::CurrencyMode, mode);
+    const Currency mode = currency.value_or(Currency::Dollar);
+    WriteIntegerPref(reg, Pref::CurrencyMode, UnitCode(mode));
     project.ApplyCurrencyMode(mode);
-    if (currency == 3)
+    if (currency == Currency::UserDefined)
         project.CurrencySymbol = fields.CURRCUSTOM.left(CurrencyTextLength);
     WriteStringPref(reg, Pref::CustomCurrency, fields.CURRCUSTOM);
 

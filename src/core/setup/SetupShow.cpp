@@ -27,8 +27,7 @@ void FillSetupFields(const AppState &state, const SettingsStore &reg, SetupField
     fields.KW = project.PowerInKW;
     if (fields.KW)
         fields.HP = false;
-    const int mode = project.CurrencyMode >= 0 && project.CurrencyMode <= 3 ? project.CurrencyMode : 1;
-    SetupFields::checkOnly(fields.CUR, mode);
+    SetupFields::checkOnly(fields.CUR, UnitCode(project.CurrencyMode));
 
     for (int i = 0; i < Preferences::OptionCount; ++i)
         fields.L[i] = state.prefs.option(i);

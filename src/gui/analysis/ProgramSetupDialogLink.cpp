@@ -16,7 +16,7 @@ public:
     }
     QDialog &dialog() override { return m_setup; }
     void selectPage(int index) override { m_setup.selectPage(index); }
-    int checkedFuel() const override { return m_setup.checkedFuel(); }
+    std::optional<CarbonFuel> checkedFuel() const override { return m_setup.checkedFuel(); }
     QString fuelDescription() const override { return m_setup.fuelDescription(); }
     QString co2LabelCaption() const override { return m_setup.co2LabelCaption(); }
     QString companyInfo() const override { return m_setup.companyInfo(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/params/ProjectUnits.h"
+
 #include <QString>
 #include <memory>
 
@@ -14,8 +16,8 @@ public:
     virtual ~SetupDialogLink() = default;
     virtual QDialog &dialog() = 0;
     virtual void selectPage(int index) = 0;
-    // 0 coal, 1 natural gas, 2 oil, 3 user defined: the first checked fuel button; -1 when none is.
-    virtual int checkedFuel() const = 0;
+    // The first checked fuel button; none when none is.
+    virtual std::optional<CarbonFuel> checkedFuel() const = 0;
     // The description of the user-defined fuel.
     virtual QString fuelDescription() const = 0;
     // The start of the carbon sentence, as the setup's carbon page words it.

@@ -147,9 +147,9 @@ void ProgramSetupDialog::selectPage(int index)
         m_form->PageControl1->setCurrentIndex(index);
 }
 
-int ProgramSetupDialog::checkedFuel() const
+std::optional<CarbonFuel> ProgramSetupDialog::checkedFuel() const
 {
-    return SetupFields::firstChecked(fields().CFP);
+    return UnitFromCode<CarbonFuel>(SetupFields::firstChecked(fields().CFP));
 }
 
 QString ProgramSetupDialog::fuelDescription() const
@@ -172,12 +172,12 @@ QString ProgramSetupDialog::co2LabelCaption() const
     return m_form->CO2LABEL->text();
 }
 
-void ProgramSetupDialog::showProjectUnits(bool powerInKW, int currencyMode, const QString &customCurrency)
+void ProgramSetupDialog::showProjectUnits(bool powerInKW, Currency currencyMode, const QString &customCurrency)
 {
     SetupFields f = fields();
     f.checkPowerUnit(powerInKW);
-    SetupFields::checkOnly(f.CUR, currencyMode >= 0 && currencyMode <= 3 ? currencyMode : -1);
-    if (currencyMode == 3)
+    SetupFields::checkOnly(f.CUR, UnitCode(currencyMode));
+    if (currencyMode == Currency::UserDefined)
         f.CURRCUSTOM = customCurrency;
     showFields(f);
 }

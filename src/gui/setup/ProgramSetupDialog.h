@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/params/ProjectUnits.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -34,8 +36,8 @@ public:
     void Load_OPT();
 
     void selectPage(int index);
-    // 0 … 3: the first checked of CFP01 … CFP04; -1 when none is.
-    int checkedFuel() const;
+    // The first checked of CFP01 … CFP04; none when none is.
+    std::optional<CarbonFuel> checkedFuel() const;
     // The user-defined fuel's description (CFPDES).
     QString fuelDescription() const;
     // The caption of the hidden label CO2LABEL.
@@ -44,7 +46,7 @@ public:
     QString companyInfo() const;
     QString preparedBy() const;
     // After a project's load pass: the unit and currency choices follow the project.
-    void showProjectUnits(bool powerInKW, int currencyMode, const QString &customCurrency);
+    void showProjectUnits(bool powerInKW, Currency currencyMode, const QString &customCurrency);
 
     // Every way of closing copies the bound fields into their parameters; only "&Ok" stores.
     void done(int result) override;
