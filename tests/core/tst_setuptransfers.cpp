@@ -526,7 +526,7 @@ private slots:
         QCOMPARE(before["EFF/DE50"], QStringLiteral("0.300"));
 
         SET_DEFAULT(p.state, p.fields);
-        Set_Fields(p.state, p.fields, 1); // the dialog closes
+        Set_Fields(p.state, p.fields, TransferDirection::FromFields); // the dialog closes
 
         const QString diff = difference(storeContent(path), before);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
@@ -869,11 +869,11 @@ private slots:
         QFETCH(double, readBack);
         Program p(freshPath(), Separators{decimal, thousand});
         p.state.params.setValue(tag, value);
-        Set_Fields(p.state, p.fields, 0);
+        Set_Fields(p.state, p.fields, TransferDirection::ToFields);
         QCOMPARE(*p.fields.text(control), text);
 
         p.state.params.setValue(tag, 0);
-        Set_Fields(p.state, p.fields, 1);
+        Set_Fields(p.state, p.fields, TransferDirection::FromFields);
         QCOMPARE(p.state.params.value(tag), float(readBack));
     }
 
@@ -882,12 +882,12 @@ private slots:
         Program p(freshPath());
         p.state.params.setValue(71, 1);
         p.state.params.setValue(72, 0);
-        Set_Fields(p.state, p.fields, 0);
+        Set_Fields(p.state, p.fields, TransferDirection::ToFields);
         QCOMPARE(p.fields.CST01, 1);
         QCOMPARE(p.fields.CST02, 0);
         p.fields.CST01 = 0;
         p.fields.CST02 = 1;
-        Set_Fields(p.state, p.fields, 1);
+        Set_Fields(p.state, p.fields, TransferDirection::FromFields);
         QCOMPARE(p.state.params.value(71), 0.0f);
         QCOMPARE(p.state.params.value(72), 1.0f);
     }
@@ -919,7 +919,7 @@ private slots:
         QFETCH(int, tag);
         QFETCH(float, value);
         Program p(freshPath());
-        Set_Fields(p.state, p.fields, 0);
+        Set_Fields(p.state, p.fields, TransferDirection::ToFields);
         std::array<float, 20> analysis{};
         for (int k = 1; k <= 19; ++k)
             analysis[k] = p.state.params.value(k);
@@ -927,7 +927,7 @@ private slots:
         const float carbonShown = p.state.params.value(75);
 
         *p.fields.text(control) = text;
-        Set_Fields(p.state, p.fields, 1);
+        Set_Fields(p.state, p.fields, TransferDirection::FromFields);
         QCOMPARE(p.state.params.value(tag), value);
         for (int k = 1; k <= 19; ++k)
             QCOMPARE(p.state.params.value(k), analysis[k]);

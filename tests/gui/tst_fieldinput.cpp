@@ -94,7 +94,7 @@ void TstFieldInput::programTextsAreNeverCut()
         for (double value : {double(r.Max), mostDigits(r)}) {
             const QString expected = FormatGrouped(r.decimals(), value, seps);
             fx.state.params.setValue(p, value);
-            INITIALIZE_EDIT(fx.state, *field, 0);
+            INITIALIZE_EDIT(fx.state, *field, TransferDirection::ToFields);
             QCOMPARE(field->text(), expected);
             // Leaving the field, as a user moving through the window does, keeps it whole too.
             if (window.isVisible())
@@ -103,7 +103,7 @@ void TstFieldInput::programTextsAreNeverCut()
                 QVERIFY(focusOn(window, field->objectName()));
                 field->clearFocus();
             }
-            INITIALIZE_EDIT(fx.state, *field, 1);
+            INITIALIZE_EDIT(fx.state, *field, TransferDirection::FromFields);
             QVERIFY2(std::fabs(fx.state.params.value(p) - value) <= 1e-6 * std::max(1.0, value),
                      qPrintable(QStringLiteral("%1 became %2").arg(expected).arg(fx.state.params.value(p))));
             ++checked;

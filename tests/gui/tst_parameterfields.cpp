@@ -194,7 +194,7 @@ private slots:
         const QString name = ParameterControlName(parameter);
         QLineEdit &field = w.field(name);
         field.setEnabled(false);
-        TransferParameterFields(w.app, w.window(name), 0);
+        TransferParameterFields(w.app, w.window(name), TransferDirection::ToFields);
         QCOMPARE(field.text(), shown);
         QVERIFY(field.isEnabled());
     }
@@ -222,7 +222,7 @@ private slots:
         w.app.project.Seps = seps;
         const QString name = ParameterControlName(parameter);
         w.field(name).setText(text);
-        TransferParameterFields(w.app, w.window(name), 1);
+        TransferParameterFields(w.app, w.window(name), TransferDirection::FromFields);
         QCOMPARE(w.app.params.value(parameter), float(stored));
         // Fields of the other window are not read.
         QCOMPARE(w.app.params.value(IsAnalysisParameter(parameter) ? 20 : 1),
@@ -235,11 +235,11 @@ private slots:
         auto *list = w.setup.findChild<QComboBox *>(QStringLiteral("CST02"));
         list->setEnabled(false);
         w.app.params.setValue(72, 1);
-        TransferParameterFields(w.app, w.setup, 0);
+        TransferParameterFields(w.app, w.setup, TransferDirection::ToFields);
         QCOMPARE(list->currentText(), QStringLiteral("Enabled"));
         QVERIFY(list->isEnabled());
         list->setCurrentIndex(0);
-        TransferParameterFields(w.app, w.setup, 1);
+        TransferParameterFields(w.app, w.setup, TransferDirection::FromFields);
         QCOMPARE(w.app.params.value(72), 0.0f);
     }
 
@@ -248,22 +248,22 @@ private slots:
         {
             Windows w(false);
             verifyFatal(
-                w, [&] { TransferParameterFields(w.app, w.analysis, 0); }, QStringLiteral("LIST TAG NUMBER = 0"),
-                MsgIcon::Warning, MsgButtons::Yes);
+                w, [&] { TransferParameterFields(w.app, w.analysis, TransferDirection::ToFields); },
+                QStringLiteral("LIST TAG NUMBER = 0"), MsgIcon::Warning, MsgButtons::Yes);
         }
         {
             Windows w(false);
             auto *list = w.setup.findChild<QComboBox *>(QStringLiteral("CST01"));
             verifyFatal(
-                w, [&] { INITIALIZE_COMBO(w.app, *list, 1); }, QStringLiteral("TAG NUMBER = 0"), MsgIcon::Warning,
-                MsgButtons::Yes);
+                w, [&] { INITIALIZE_COMBO(w.app, *list, TransferDirection::FromFields); },
+                QStringLiteral("TAG NUMBER = 0"), MsgIcon::Warning, MsgButtons::Yes);
         }
         {
             Windows w;
             QComboBox list;
             list.setProperty(ParameterTagProperty, 5);
             verifyFatal(
-                w, [&] { INITIALIZE_COMBO(w.app, list, 0); },
+                w, [&] { INITIALIZE_COMBO(w.app, list, TransferDirection::ToFields); },
                 QStringLiteral("Parameter not of List Type ! = NO : 5 TAG NO : 5"), MsgIcon::Warning, MsgButtons::Yes);
         }
     }
@@ -365,11 +365,11 @@ private slots:
         BoundFieldGuard guard(w.app, EmptyField::Keep);
         guard.guardWindow(w.setup);
         w.setup.show();
-        TransferParameterFields(w.app, w.setup, 0);
+        TransferParameterFields(w.app, w.setup, TransferDirection::ToFields);
         QCOMPARE(w.field(QStringLiteral("IVE20")).text(), QStringLiteral("0.040"));
         QVERIFY(typeInto(w.setup, QStringLiteral("IVE20"), QString()));
         QCOMPARE(w.field(QStringLiteral("IVE20")).text(), QString());
-        TransferParameterFields(w.app, w.setup, 1);
+        TransferParameterFields(w.app, w.setup, TransferDirection::FromFields);
         QCOMPARE(w.app.params.value(39), 0.0f);
         QCOMPARE(w.app.params.value(38), 0.091f);
     }

@@ -149,7 +149,7 @@ void readCarbonChoice(AppState &state, const SettingsStore &reg, SetupFields &fi
 void Load_OPT2(AppState &state, SettingsStore &reg, SetupFields &fields)
 {
     const SettingsStore::Batch batch(reg);
-    Set_Fields(state, fields, 0);
+    Set_Fields(state, fields, TransferDirection::ToFields);
     readCurvesAndCarbon(state, reg);
     readSelection(state, reg, fields);
 
@@ -173,7 +173,7 @@ void Load_OPT2(AppState &state, SettingsStore &reg, SetupFields &fields)
     ShowCurveFields(state, fields);
     // Writing everything back creates the values a first start does not find.
     Save_Opt(state, reg, fields);
-    Set_Fields(state, fields, 1);
+    Set_Fields(state, fields, TransferDirection::FromFields);
 }
 
 void Load_OPT(AppState &state, SettingsStore &reg, SetupFields &fields)

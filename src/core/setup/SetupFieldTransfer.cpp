@@ -16,18 +16,18 @@ bool IsSetupParameter(int tag)
 namespace {
 
 // INITIALIZE_EDIT for one entry field.
-void transferEdit(ParameterRecord &p, QString &text, int direction, const Separators &seps)
+void transferEdit(ParameterRecord &p, QString &text, TransferDirection direction, const Separators &seps)
 {
-    if (direction == 0)
+    if (direction == TransferDirection::ToFields)
         text = FormatGrouped(p.decimals(), p.Value, seps);
     else
         p.Value = ToParameterFloat(ParseNumber(text, seps));
 }
 
 // INITIALIZE_COMBO for one list.
-void transferCombo(Prompter &prompter, ParameterRecord &p, int &index, int direction)
+void transferCombo(Prompter &prompter, ParameterRecord &p, int &index, TransferDirection direction)
 {
-    if (direction == 0) {
+    if (direction == TransferDirection::ToFields) {
         if (p.EditType != 1) {
             prompter.fatal(MsgIcon::Warning,
                            QStringLiteral("Parameter not of List Type ! = NO : %1 TAG NO : %1").arg(p.Tag),
@@ -41,7 +41,7 @@ void transferCombo(Prompter &prompter, ParameterRecord &p, int &index, int direc
 
 } // namespace
 
-void Set_Fields(AppState &state, SetupFields &fields, int direction)
+void Set_Fields(AppState &state, SetupFields &fields, TransferDirection direction)
 {
     ParameterTable &params = state.params;
     for (int k = 1; k <= params.ParameterCount(); ++k) {

@@ -200,7 +200,7 @@ void AnalysisWindow::FormShow()
     ApplyNoteRule();
     m_ui->PageControl1->setCurrentIndex(0);
     activateWindow();
-    set_fields(0);
+    set_fields(TransferDirection::ToFields);
     m_ui->DRIVEEFF->setText(FormatGrouped(2, m_state.curves.driveEfficiency() * 100, m_state.project.Seps));
     // The incentive kind before the first estimate, so that its payback is right from the start.
     // Setting a radio button runs its handler, which writes A173 back.
@@ -237,7 +237,7 @@ void AnalysisWindow::FormActivate()
 void AnalysisWindow::FormDeactivate()
 {
     CheckFocusedField(m_state, *this, EmptyField::Check);
-    set_fields(1);
+    set_fields(TransferDirection::FromFields);
 }
 
 void AnalysisWindow::showEvent(QShowEvent *event)
@@ -326,7 +326,7 @@ int AnalysisWindow::showOver(QDialog &dialog)
     return result;
 }
 
-void AnalysisWindow::set_fields(int direction)
+void AnalysisWindow::set_fields(TransferDirection direction)
 {
     TransferParameterFields(m_state, *this, direction);
 }
@@ -441,6 +441,6 @@ void AnalysisWindow::PageControl1Change(int)
 
 void AnalysisWindow::BitBtn14Click()
 {
-    set_fields(1);
+    set_fields(TransferDirection::FromFields);
     emit saveProjectRequested();
 }

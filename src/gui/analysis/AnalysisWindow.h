@@ -4,6 +4,7 @@
 #include "core/engine/DutyCycle.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/engine/ResultsRows.h"
+#include "core/params/TransferDirection.h"
 #include "core/reports/ReportElement.h"
 #include "gui/analysis/EconomicsDialog.h"
 
@@ -49,7 +50,7 @@ public:
     // A new project: parameters 1–19 back to their defaults, the customer fields emptied.
     void set_default_values();
     // Every parameter field of this window: 0 from the parameters, 1 into them.
-    void set_fields(int direction);
+    void set_fields(TransferDirection direction);
     // The customer fields and the project name in file order:
     // PREPFOR, Titlefor, Companyfor, AddressFor, ZipFor, CountryFor, Telfor, Faxfor, EmailFor, PROJECTNAME.
     QStringList customerTexts() const;
@@ -86,7 +87,7 @@ public:
     ReportDocument produceReport(bool hideFrames = false) const;
 
 signals:
-    void saveProjectRequested();              // Save Estimation, after set_fields(1)
+    void saveProjectRequested();              // Save Estimation, after set_fields(FromFields)
     void customerTextChanged();               // after ProjectModified := true
     void helpRequested(const QString &topic); // "STEP1" … "STEP6"; "STEP4" from the overview too
 

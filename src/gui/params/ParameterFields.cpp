@@ -57,13 +57,13 @@ void BindParameters(AppState &app, const QList<QWidget *> &roots)
     }
 }
 
-void INITIALIZE_EDIT(AppState &app, QLineEdit &field, int direction)
+void INITIALIZE_EDIT(AppState &app, QLineEdit &field, TransferDirection direction)
 {
     ParameterRecord *record = boundRecord(app, field);
     if (!record)
         app.prompter.fatal(MsgIcon::Warning, QCoreApplication::translate("ParameterFields", "LIST TAG NUMBER = 0"),
                            MsgButtons::Yes);
-    if (direction == 0) {
+    if (direction == TransferDirection::ToFields) {
         field.setEnabled(true);
         field.setText(FormatGrouped(record->decimals(), record->Value, app.project.Seps));
         field.update();
@@ -72,13 +72,13 @@ void INITIALIZE_EDIT(AppState &app, QLineEdit &field, int direction)
     }
 }
 
-void INITIALIZE_COMBO(AppState &app, QComboBox &list, int direction)
+void INITIALIZE_COMBO(AppState &app, QComboBox &list, TransferDirection direction)
 {
     ParameterRecord *record = boundRecord(app, list);
     if (!record)
         app.prompter.fatal(MsgIcon::Warning, QCoreApplication::translate("ParameterFields", "TAG NUMBER = 0"),
                            MsgButtons::Yes);
-    if (direction == 0) {
+    if (direction == TransferDirection::ToFields) {
         if (record->EditType != 1) {
             const QString tag = QString::number(ControlTag(list));
             app.prompter.fatal(MsgIcon::Warning,
@@ -93,7 +93,7 @@ void INITIALIZE_COMBO(AppState &app, QComboBox &list, int direction)
     }
 }
 
-void TransferParameterFields(AppState &app, QWidget &window, int direction)
+void TransferParameterFields(AppState &app, QWidget &window, TransferDirection direction)
 {
     for (int p = 1; p <= app.params.ParameterCount(); ++p) {
         const ParameterRecord &record = app.params[p];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/params/TransferDirection.h"
+
 #include <QList>
 
 struct AppState;
@@ -18,13 +20,13 @@ int ControlTag(const QObject &control);
 // themselves). A parameter without a control there is fatal: "TAG NUMBER A1 NOT FOUND!".
 void BindParameters(AppState &app, const QList<QWidget *> &roots);
 
-// Copies one value: direction 0 table to field, 1 field to table (no range check; empty text gives 0).
+// Copies one value: ToFields table to field, FromFields field to table (no range check; empty text gives 0).
 // An unbound field is fatal: "LIST TAG NUMBER = 0".
-void INITIALIZE_EDIT(AppState &app, QLineEdit &field, int direction);
+void INITIALIZE_EDIT(AppState &app, QLineEdit &field, TransferDirection direction);
 // The same for a list whose item index is the value; fatal for an unbound list ("TAG NUMBER = 0")
 // and, from the table, for a parameter that is not of list type.
-void INITIALIZE_COMBO(AppState &app, QComboBox &list, int direction);
+void INITIALIZE_COMBO(AppState &app, QComboBox &list, TransferDirection direction);
 
 // Applies INITIALIZE_EDIT / INITIALIZE_COMBO to every parameter control on window, in table order
 // (the work of set_fields / Set_Fields).
-void TransferParameterFields(AppState &app, QWidget &window, int direction);
+void TransferParameterFields(AppState &app, QWidget &window, TransferDirection direction);

@@ -220,7 +220,7 @@ void ProgramSetupDialog::FormDeactivate()
     // A value typed but not yet checked is pulled into its limits before it reaches the table.
     CheckFocusedField(m_state, *this, EmptyField::Keep);
     SetupFields f = fields();
-    ::Set_Fields(m_state, f, 1);
+    ::Set_Fields(m_state, f, TransferDirection::FromFields);
 }
 
 void ProgramSetupDialog::done(int result)
