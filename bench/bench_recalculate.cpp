@@ -19,10 +19,10 @@ namespace {
 // A door that answers nothing: Recalculate asks nothing while the duty cycle totals 100.
 struct SilentDoor : UiDoor
 {
-    int message(MsgIcon, const QString &, MsgButtons) override { return AnswerOk; }
+    MsgAnswer message(MsgIcon, const QString &, MsgButtons) override { return MsgAnswer::Ok; }
     void beep() override {}
     [[noreturn]] void fatal(MsgIcon, const QString &text, MsgButtons) override { throw FatalError(text); }
-    int saveDialog(const QString &) override { return AnswerCancel; }
+    MsgAnswer saveDialog(const QString &) override { return MsgAnswer::Cancel; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString folderName(QWidget *, const QString &, const QString &) override { return {}; }

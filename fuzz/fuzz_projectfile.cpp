@@ -14,7 +14,7 @@ namespace {
 
 struct OkPrompter : Prompter
 {
-    int message(MsgIcon, const QString &, MsgButtons) override { return AnswerOk; }
+    MsgAnswer message(MsgIcon, const QString &, MsgButtons) override { return MsgAnswer::Ok; }
     void beep() override {}
     [[noreturn]] void fatal(MsgIcon, const QString &, MsgButtons) override { std::abort(); }
 };

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-int ConsolePrompter::message(MsgIcon icon, const QString &text, MsgButtons buttons)
+MsgAnswer ConsolePrompter::message(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
     ++m_shown;
     const char *kind = icon == MsgIcon::Error ? "error" : icon == MsgIcon::Information ? "info" : "warning";
@@ -11,12 +11,12 @@ int ConsolePrompter::message(MsgIcon icon, const QString &text, MsgButtons butto
     switch (buttons) {
     case MsgButtons::YesNo:
     case MsgButtons::Yes:
-        return AnswerYes;
+        return MsgAnswer::Yes;
     case MsgButtons::Ok:
     case MsgButtons::OkCancel:
         break;
     }
-    return AnswerOk;
+    return MsgAnswer::Ok;
 }
 
 void ConsolePrompter::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)

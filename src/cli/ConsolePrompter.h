@@ -6,7 +6,7 @@
 class ConsolePrompter : public Prompter
 {
 public:
-    int message(MsgIcon icon, const QString &text, MsgButtons buttons) override;
+    MsgAnswer message(MsgIcon icon, const QString &text, MsgButtons buttons) override;
     void beep() override {}
     [[noreturn]] void fatal(MsgIcon icon, const QString &text, MsgButtons buttons) override;
 

@@ -8,7 +8,7 @@ enum class MsgIcon { Error, Warning, Information, Confirmation };
 enum class MsgButtons { Ok, OkCancel, YesNo, Yes };
 
 // Answers carry the classic dialog result numbers, which the save prompt also returns.
-enum MsgAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+enum class MsgAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 // Thrown by test doors in place of ending the process after a fatal message.
 class FatalError : public std::runtime_error
@@ -27,7 +27,7 @@ class Prompter
 {
 public:
     virtual ~Prompter() = default;
-    virtual int message(MsgIcon icon, const QString &text, MsgButtons buttons) = 0;
+    virtual MsgAnswer message(MsgIcon icon, const QString &text, MsgButtons buttons) = 0;
     virtual void beep() = 0;
     // Shows the message, then ends the program (a test door throws FatalError instead).
     [[noreturn]] virtual void fatal(MsgIcon icon, const QString &text, MsgButtons buttons) = 0;

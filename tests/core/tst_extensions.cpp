@@ -312,8 +312,8 @@ private slots:
         const QByteArray bytes = fixtureBytes("fan_defaults.KVD") +
                                  "[FILE INFO]\r\nsystem.static_fraction=0.4\r\nsystem.static_fraction=1.5\r\n"
                                  "motor.part_load=maybe\r\nmodel=realistic\r\n";
-        s.prompter.expect(AnswerOk, QStringLiteral("system.static_fraction=1.5"));
-        s.prompter.expect(AnswerOk, QStringLiteral("motor.part_load=maybe"));
+        s.prompter.expect(MsgAnswer::Ok, QStringLiteral("system.static_fraction=1.5"));
+        s.prompter.expect(MsgAnswer::Ok, QStringLiteral("motor.part_load=maybe"));
         QVERIFY(s.open(bytes));
         QVERIFY(s.prompter.scriptDone());
         QCOMPARE(s.prompter.messages.size(), 2); // the load pass only
@@ -347,9 +347,9 @@ private slots:
         Session s;
         QVERIFY(s.state.Extensions.set(QStringLiteral("model"), QStringLiteral("realistic")));
         const QByteArray noPower = QByteArray("[APPLICATION]\r\nFAN\r\n[CURRENCY MODE]\r\n1\r\n") + Block;
-        s.prompter.expect(AnswerOk, QStringLiteral("Power Mode"));
+        s.prompter.expect(MsgAnswer::Ok, QStringLiteral("Power Mode"));
         QVERIFY(!s.read(noPower, ReadPass::Check));
-        s.prompter.expect(AnswerOk, QStringLiteral("Power Mode"));
+        s.prompter.expect(MsgAnswer::Ok, QStringLiteral("Power Mode"));
         QVERIFY(!s.read(noPower, ReadPass::Load));
         QCOMPARE(s.state.Extensions.value(QStringLiteral("model")), QStringLiteral("realistic"));
         QVERIFY(s.read(fixtureBytes("fan_defaults.KVD"), ReadPass::Check));

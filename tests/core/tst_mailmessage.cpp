@@ -248,8 +248,8 @@ void TstMailMessage::resultsShownToTheUser()
     for (int result : {-1, 0, 1, 2, 3})
         ReportMailResult(prompter, result);
     QVERIFY(prompter.messages.isEmpty());
-    prompter.expect(AnswerOk, QStringLiteral("[DISK FULL]"));
-    prompter.expect(AnswerOk, QStringLiteral("[UNKNOWN]"));
+    prompter.expect(MsgAnswer::Ok, QStringLiteral("[DISK FULL]"));
+    prompter.expect(MsgAnswer::Ok, QStringLiteral("[UNKNOWN]"));
     ReportMailResult(prompter, 4);
     ReportMailResult(prompter, 99);
     QVERIFY(prompter.scriptDone());

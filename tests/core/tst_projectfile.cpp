@@ -47,10 +47,10 @@ QByteArray contents(const QString &path)
 struct RecordingPrompter : Prompter
 {
     QStringList texts;
-    int message(MsgIcon, const QString &text, MsgButtons) override
+    MsgAnswer message(MsgIcon, const QString &text, MsgButtons) override
     {
         texts << text;
-        return AnswerOk;
+        return MsgAnswer::Ok;
     }
     void beep() override {}
     [[noreturn]] void fatal(MsgIcon, const QString &text, MsgButtons) override { throw FatalError(text); }
@@ -145,7 +145,7 @@ private:
     ProjectReadResult readExpecting(Session &s, const QString &path, ReadPass pass, const QStringList &expected)
     {
         for (const QString &text : expected)
-            s.prompter.expect(AnswerOk, text);
+            s.prompter.expect(MsgAnswer::Ok, text);
         const int before = int(s.prompter.messages.size());
         ProjectReadResult r = ReadProjectFile(path, pass, s.table, s.state, s.prompter);
         [&] {
@@ -211,7 +211,7 @@ private slots:
     {
         Session s;
         const QString path = m_dir.filePath("saved.KVD");
-        s.prompter.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+        s.prompter.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
         QVERIFY(WriteProjectFile(path, s.table, s.state, startupInfo(), s.prompter, QStringLiteral("1/15/25")));
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].text, QStringLiteral("Estimation Saved!"));
@@ -285,7 +285,7 @@ private slots:
         for (int i = 0; i < ProjectInfoTextCount; ++i)
             info[i] = QStringLiteral("%1 %2").arg(name).arg(i + 1);
         const QString path = m_dir.filePath(QStringLiteral("roundtrip-%1.KVD").arg(QTest::currentDataTag()));
-        a.prompter.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+        a.prompter.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
         QVERIFY(WriteProjectFile(path, a.table, a.state, info, a.prompter, QStringLiteral("1/15/25")));
 
         const QByteArray bytes = contents(path);
@@ -606,7 +606,7 @@ private slots:
     {
         Session s;
         const QString path = write("cancel.KVD", withSections("P001=A1-01=12;\r\nP005=A1-05= 1;\r\nP002=A1-02=5;\r\n"));
-        s.prompter.expect(AnswerCancel, QStringLiteral("Error in line : 11!"));
+        s.prompter.expect(MsgAnswer::Cancel, QStringLiteral("Error in line : 11!"));
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QVERIFY(r.aborted);
@@ -620,7 +620,7 @@ private slots:
     {
         Session s;
         const QString path = write("cancel2.KVD", withSections("P005=A1-05=9000;\r\nP002=A1-02=5;\r\n"));
-        s.prompter.expect(AnswerCancel, QStringLiteral("Parameter A1-05 out of range!"));
+        s.prompter.expect(MsgAnswer::Cancel, QStringLiteral("Parameter A1-05 out of range!"));
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QCOMPARE(s.prompter.messages.size(), 1); // no "does not match" after the Cancel
@@ -631,7 +631,7 @@ private slots:
     {
         Session s;
         const QString path = write("cancel3.KVD", withSections("P099=A1-05=5;"));
-        s.prompter.expect(AnswerCancel, QStringLiteral("Line/Parameter # out of range!"));
+        s.prompter.expect(MsgAnswer::Cancel, QStringLiteral("Line/Parameter # out of range!"));
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Load, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QVERIFY(r.aborted);
@@ -729,7 +729,7 @@ private slots:
             readBack = text;
         // The parameters as a file without such texts gives them.
         Session plain;
-        plain.prompter.expect(AnswerOk);
+        plain.prompter.expect(MsgAnswer::Ok);
         const QString plainPath = m_dir.filePath("plain.KVD");
         QVERIFY(WriteProjectFile(plainPath, plain.table, plain.state, {}, plain.prompter, QStringLiteral("d")));
         Session reference;
@@ -743,8 +743,8 @@ private slots:
             info[slot] = text;
             const QString path = m_dir.filePath("header.KVD");
             if (adjusted)
-                s.prompter.expect(AnswerOk, text);
-            s.prompter.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+                s.prompter.expect(MsgAnswer::Ok, text);
+            s.prompter.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
             QVERIFY(WriteProjectFile(path, s.table, s.state, info, s.prompter, QStringLiteral("d")));
             QCOMPARE(s.prompter.messages.size(), adjusted ? 2 : 1);
 
@@ -788,7 +788,7 @@ private slots:
                 r.Value = static_cast<float>(v);
         }
         const QString path = m_dir.filePath("values.KVD");
-        s.prompter.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+        s.prompter.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
         QVERIFY(WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
         Session r;
         QVERIFY(readExpecting(r, path, ReadPass::Check, {}).accepted);
@@ -834,7 +834,7 @@ private slots:
         const QString path = m_dir.filePath("nothing-here.KVD");
         QFile probe(path);
         probe.open(QIODevice::ReadOnly);
-        s.prompter.expect(AnswerOk, probe.errorString());
+        s.prompter.expect(MsgAnswer::Ok, probe.errorString());
         const ProjectReadResult r = ReadProjectFile(path, ReadPass::Check, s.table, s.state, s.prompter);
         QVERIFY(!r.accepted);
         QCOMPARE(s.prompter.messages.size(), 1);
@@ -846,7 +846,7 @@ private slots:
     void directoryIsRefused()
     {
         Session s;
-        s.prompter.expect(AnswerOk);
+        s.prompter.expect(MsgAnswer::Ok);
         QVERIFY(!ReadProjectFile(m_dir.path(), ReadPass::Load, s.table, s.state, s.prompter).accepted);
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
@@ -950,7 +950,7 @@ private slots:
         const QString path = m_dir.filePath("fifo.KVD");
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         Session s;
-        s.prompter.expect(AnswerOk);
+        s.prompter.expect(MsgAnswer::Ok);
         QVERIFY(!ReadProjectFile(path, ReadPass::Check, s.table, s.state, s.prompter).accepted);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
     }
@@ -963,7 +963,7 @@ private slots:
         const QString path = m_dir.filePath("taken.KVD");
         QVERIFY(QDir(m_dir.path()).mkpath("taken.KVD/inside"));
         Session s;
-        s.prompter.expect(AnswerOk);
+        s.prompter.expect(MsgAnswer::Ok);
         QVERIFY(!WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
         QCOMPARE(s.prompter.messages.size(), 1); // the warning, no "Estimation Saved!"
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
@@ -978,7 +978,7 @@ private slots:
     void missingFolder()
     {
         Session s;
-        s.prompter.expect(AnswerOk);
+        s.prompter.expect(MsgAnswer::Ok);
         QVERIFY(!WriteProjectFile(m_dir.filePath("no/such/folder/x.KVD"), s.table, s.state, {}, s.prompter,
                                   QStringLiteral("d")));
         QCOMPARE(s.prompter.messages.size(), 1);
@@ -999,7 +999,7 @@ private slots:
         rlimit small = saved;
         small.rlim_cur = 1000;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        s.prompter.expect(AnswerOk);
+        s.prompter.expect(MsgAnswer::Ok);
         const bool written = WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d"));
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previous);
@@ -1033,7 +1033,7 @@ private slots:
             QVERIFY(QFile::link(kind == u"link to fifo" ? fifo : QStringLiteral("/dev/null"), path));
         }
         Session s;
-        s.prompter.expect(AnswerOk);
+        s.prompter.expect(MsgAnswer::Ok);
         QVERIFY(!WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d")));
         QCOMPARE(s.prompter.messages.size(), 1);
         QCOMPARE(s.prompter.messages[0].icon, MsgIcon::Warning);
@@ -1057,7 +1057,7 @@ private slots:
         write("locked/p.KVD", old);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         Session s;
-        s.prompter.expect(AnswerOk);
+        s.prompter.expect(MsgAnswer::Ok);
         const bool written = WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("d"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The file itself may be written, but a write in place that fails half-way would destroy it: refused
@@ -1073,7 +1073,7 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const QByteArray kept = contents(path);
-        s.prompter.expect(AnswerOk);
+        s.prompter.expect(MsgAnswer::Ok);
         const bool again = WriteProjectFile(path, s.table, s.state, {}, s.prompter, QStringLiteral("later"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!again);

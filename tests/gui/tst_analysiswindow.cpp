@@ -201,7 +201,7 @@ void TstAnalysisWindow::continueOnSystemPageWithBadTotalShowsMessage()
     a.continueTo(1);
     QCOMPARE(a.page(), 1);
     QVERIFY(typeInto(a.form, QStringLiteral("A110"), QStringLiteral("51")));
-    a.ui.expect(AnswerOk, DutyMessage);
+    a.ui.expect(MsgAnswer::Ok, DutyMessage);
     QVERIFY(clickButton(a.form, QStringLiteral("BitBtn2")));
     QCOMPARE(a.page(), 1);
     QCOMPARE(a.ui.messages.size(), 1);
@@ -217,7 +217,7 @@ void TstAnalysisWindow::tabClickWithBadTotalReturnsToSystemPageOnce()
     a.show();
     a.continueTo(1);
     QVERIFY(typeInto(a.form, QStringLiteral("A110"), QStringLiteral("50"))); // total 149
-    a.ui.expect(AnswerOk, QStringLiteral("currently equal: 149%"));
+    a.ui.expect(MsgAnswer::Ok, QStringLiteral("currently equal: 149%"));
     a.clickTab(3);
     QCOMPARE(a.page(), 1);
     QCOMPARE(a.ui.messages.size(), 1);
@@ -300,7 +300,7 @@ void TstAnalysisWindow::messageOverWindowStoresFields()
     QVERIFY(typeInto(a.form, QStringLiteral("A101"), QStringLiteral("12")));
     QVERIFY(typeInto(a.form, QStringLiteral("A110"), QStringLiteral("50")));
     QCOMPARE(a.state.params.value(1), 24.0f); // a field reaches its parameter only when stored
-    a.ui.expect(AnswerOk, DutyMessage);
+    a.ui.expect(MsgAnswer::Ok, DutyMessage);
     QVERIFY(clickButton(a.form, QStringLiteral("BitBtn2")));
     QCOMPARE(a.state.params.value(1), 12.0f);
     QCOMPARE(a.state.params.value(10), 50.0f);
@@ -636,7 +636,7 @@ void TstAnalysisWindow::methodButtons()
     a.continueTo(2);
     QCOMPARE(a.text(button), caption);
     if (overviewMethod == 0) {
-        a.ui.expect(AnswerOk,
+        a.ui.expect(MsgAnswer::Ok,
                     QStringLiteral("No Speed Control: Energy Cost when the motor is running across the line."));
     } else {
         a.ui.expectModal(

@@ -76,7 +76,7 @@ private slots:
         LogoWindow w;
         const bool readable = !shown.isEmpty();
         if (!readable)
-            w.ui.expect(AnswerOk, InvalidFormat);
+            w.ui.expect(MsgAnswer::Ok, InvalidFormat);
         w.show(fixture(file), [&](QDialog &) {
             QCOMPARE(w.window.windowTitle(), QStringLiteral("Company Logo, Size 250 x 100 pixels"));
             // The title carries the logo's best size: the window is wide enough to show all of it.
@@ -147,7 +147,7 @@ private slots:
         const QString path = fixture(chosen);
         w.ui.expectOpenFile(path);
         if (!readable)
-            w.ui.expect(AnswerOk, InvalidFormat);
+            w.ui.expect(MsgAnswer::Ok, InvalidFormat);
         w.show(previous, [&](QDialog &) {
             QVERIFY(w.window.LogoLoaded());
             clickButton(w.window, QStringLiteral("SpeedButton3"));

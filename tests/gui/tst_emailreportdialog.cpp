@@ -279,7 +279,7 @@ void TstEmailReportDialog::failedPdfLeavesTheButtonUsable()
     pdf.fail = true;
     int sends = 0;
     dialog.setMailSender([&](const MailMessage &) { return ++sends, int(MailSuccess); });
-    ui.expect(AnswerOk, QStringLiteral("An error occurred during export of the report!"));
+    ui.expect(MsgAnswer::Ok, QStringLiteral("An error occurred during export of the report!"));
     ui.expectModal([](QDialog &d) { clickButton(d, QStringLiteral("CreateMail")); });
     QCOMPARE(dialog.ShowMailDialog("a@b.c", "Plant A", temp.path(), pdf.writer(&dialog)), int(QDialog::Rejected));
     QCOMPARE(ui.messages.size(), 1);
@@ -383,9 +383,9 @@ void TstEmailReportDialog::xdgEmailWhenTheProgramIsUnknown()
     EmailReportDialog dialog(ui);
     PdfRecorder pdf;
     if (exitCode == 3)
-        ui.expect(AnswerOk, QDir::toNativeSeparators(desktop.tmp()));
+        ui.expect(MsgAnswer::Ok, QDir::toNativeSeparators(desktop.tmp()));
     if (exitCode == 4)
-        ui.expect(AnswerOk, QStringLiteral("Error detected while sending mail [EMAIL FAILURE]"));
+        ui.expect(MsgAnswer::Ok, QStringLiteral("Error detected while sending mail [EMAIL FAILURE]"));
     QString statusAfter;
     ui.expectModal([&](QDialog &d) {
         d.findChild<QLineEdit *>("SUBJECT")->setText(QString::fromUtf16(u"--ver\0sion\x1b", 11));
@@ -422,7 +422,7 @@ void TstEmailReportDialog::noMailProgramShowsTheFolder()
     ui.realPrograms = true;
     EmailReportDialog dialog(ui);
     PdfRecorder pdf;
-    ui.expect(AnswerOk, QDir::toNativeSeparators(desktop.tmp()));
+    ui.expect(MsgAnswer::Ok, QDir::toNativeSeparators(desktop.tmp()));
     QString statusAfter;
     ui.expectModal([&](QDialog &d) {
         clickButton(d, QStringLiteral("CreateMail"));

@@ -415,7 +415,7 @@ private slots:
         QVERIFY(typeInto(g.form, QStringLiteral("A110"), QStringLiteral("50")));
         QCOMPARE(duty.model().series.first().colour, DutyBarColour(false));
         QCOMPARE(bars(), defaults);
-        g.fx.ui.expect(AnswerOk, QStringLiteral("Total Duty Cycle Percentages should equal 100%"));
+        g.fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Total Duty Cycle Percentages should equal 100%"));
         QVERIFY(clickButton(g.form, QStringLiteral("BitBtn2")));
         QCOMPARE(bars(), defaults);
 
@@ -530,7 +530,7 @@ private slots:
         QFETCH(QString, lastTitle);
         Graphs g;
         QVERIFY(QDir(g.fx.state.project.TempFolder).mkdir(blocked));
-        g.fx.ui.expect(AnswerOk, message);
+        g.fx.ui.expect(MsgAnswer::Ok, message);
         QVERIFY(!g.charts().RefreshChartPictures(mail ? AnalysisCharts::PicturesFor::Mail
                                                       : AnalysisCharts::PicturesFor::Report));
         QCOMPARE(g.fx.ui.messages.size(), 1);

@@ -231,7 +231,7 @@ void TstFieldInput::closingChecksTheFocusedField()
 
     // The file written from there reads back without a word.
     const QString path = fx.dir.filePath(QStringLiteral("closed.KVD"));
-    fx.ui.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+    fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
     QVERIFY(WriteProjectFile(path, fx.state.params, fx.state.project, {}, fx.ui));
     QVERIFY(ReadProjectFile(path, ReadPass::Check, fx.state.params, fx.state.project, fx.ui));
     QCOMPARE(fx.ui.messages.size(), 1);

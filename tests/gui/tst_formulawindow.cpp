@@ -361,7 +361,7 @@ private slots:
             enter(w, QStringLiteral("SYNCSPEED"), QStringLiteral("1800"));
             enter(w, QStringLiteral("FULLSPEED"), QStringLiteral("1750"));
             QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("2.78 %"));
-            f.ui.expect(AnswerOk, QStringLiteral("Synchronous Speed must be greater or equal to Full Load RPM!"));
+            f.ui.expect(MsgAnswer::Ok, QStringLiteral("Synchronous Speed must be greater or equal to Full Load RPM!"));
             enter(w, QStringLiteral("SYNCSPEED"), QStringLiteral("1700"));
             QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("Error!"));
         });
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(f.ui.messages[0].icon, MsgIcon::Warning);
         QCOMPARE(f.ui.messages[0].buttons, MsgButtons::Ok);
 
-        f.ui.expect(AnswerOk, QStringLiteral("Full Load RPM"));
+        f.ui.expect(MsgAnswer::Ok, QStringLiteral("Full Load RPM"));
         f.open(w, [&] { QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("Error!")); });
         QCOMPARE(f.ui.messages.size(), 2);
     }
@@ -599,7 +599,7 @@ private slots:
             enter(w, QStringLiteral("FORCE1"), QStringLiteral("100"));
             enter(w, QStringLiteral("RAD"), QStringLiteral("0.5"));
             QCOMPARE(result(w, QStringLiteral("TRQCALC2")), QStringLiteral("50.00  Nm"));
-            f.ui.expect(AnswerOk, QStringLiteral("Synchrondrehzahl"));
+            f.ui.expect(MsgAnswer::Ok, QStringLiteral("Synchrondrehzahl"));
             enter(w, QStringLiteral("FULLSPEED"), QStringLiteral("2000")); // above the start value's 1,500 rpm
             QCOMPARE(result(w, QStringLiteral("SLIP")), QStringLiteral("Fehler!"));
         });

@@ -173,7 +173,7 @@ void TstMailPortal::handOffThroughThePortal()
     QCOMPARE(HandOffMail(message(), ui, m_dir.path()), int(MailSuccess));
     QVERIFY(ui.messages.isEmpty());
     m_portal.response = 2;
-    ui.expect(AnswerOk, QStringLiteral("[EMAIL FAILURE]"));
+    ui.expect(MsgAnswer::Ok, QStringLiteral("[EMAIL FAILURE]"));
     QCOMPARE(HandOffMail(message(), ui, m_dir.path()), int(MailFailure));
     QVERIFY(ui.scriptDone());
     qputenv("PATH", oldPath);

@@ -309,7 +309,7 @@ void TstMainWindow::calculator()
     qputenv("PATH", bin.toLocal8Bit());
     fx.ui.programsStart = starts;
     if (!message.isEmpty())
-        fx.ui.expect(AnswerOk, message);
+        fx.ui.expect(MsgAnswer::Ok, message);
 
     fx.main().findChild<QAction *>(QStringLiteral("BtnCalc"))->trigger();
     qputenv("PATH", path);
@@ -334,7 +334,7 @@ void TstMainWindow::homePage()
 
     // A desktop that cannot open the address says so.
     fx.ui.urlsOpen = false;
-    fx.ui.expect(AnswerOk, QLatin1String(MakerWebSite));
+    fx.ui.expect(MsgAnswer::Ok, QLatin1String(MakerWebSite));
     fx.main().btnHomePageClick();
     QVERIFY2(fx.ui.scriptDone(), qPrintable(fx.ui.pendingScript()));
 }
@@ -406,11 +406,11 @@ void TstMainWindow::closeQuery_data()
     QTest::addColumn<bool>("named"); // the project has a file name
     QTest::newRow("no project") << false << true << 0 << true << true;
     QTest::newRow("unchanged project") << true << false << 0 << true << true;
-    QTest::newRow("Cancel") << true << true << int(AnswerCancel) << false << true;
-    QTest::newRow("No") << true << true << int(AnswerNo) << true << true;
-    QTest::newRow("Yes") << true << true << int(AnswerYes) << true << true;
+    QTest::newRow("Cancel") << true << true << int(MsgAnswer::Cancel) << false << true;
+    QTest::newRow("No") << true << true << int(MsgAnswer::No) << true << true;
+    QTest::newRow("Yes") << true << true << int(MsgAnswer::Yes) << true << true;
     // Yes for a never-saved project opens Save As; cancelling it keeps the program and the changes.
-    QTest::newRow("Yes, Save As cancelled") << true << true << int(AnswerYes) << false << false;
+    QTest::newRow("Yes, Save As cancelled") << true << true << int(MsgAnswer::Yes) << false << false;
 }
 
 void TstMainWindow::closeQuery()
@@ -427,10 +427,10 @@ void TstMainWindow::closeQuery()
     fx.state.project.ProjectFileName = named ? file : QString();
     fx.main().show();
     if (answer)
-        fx.ui.expectSavePrompt(answer, QStringLiteral("Save active project?"));
-    if (answer == AnswerYes && named)
-        fx.ui.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
-    if (answer == AnswerYes && !named)
+        fx.ui.expectSavePrompt(MsgAnswer(answer), QStringLiteral("Save active project?"));
+    if (answer == int(MsgAnswer::Yes) && named)
+        fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
+    if (answer == int(MsgAnswer::Yes) && !named)
         fx.ui.expectSaveFile(QString());
 
     const bool closed = fx.main().close();
@@ -439,8 +439,8 @@ void TstMainWindow::closeQuery()
     QCOMPARE(closed, closes);
     QCOMPARE(fx.main().isVisible(), !closes);
     QCOMPARE(fx.state.project.ProjectActive, active && !closes);
-    QCOMPARE(QFile::exists(file), answer == AnswerYes && named);
-    QCOMPARE(fx.state.project.ProjectModified, modified && !(answer == AnswerYes && named));
+    QCOMPARE(QFile::exists(file), answer == int(MsgAnswer::Yes) && named);
+    QCOMPARE(fx.state.project.ProjectModified, modified && !(answer == int(MsgAnswer::Yes) && named));
 }
 
 void TstMainWindow::recentPush()

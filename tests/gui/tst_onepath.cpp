@@ -129,7 +129,7 @@ void TstOnePath::openThenSaveKeepsTheProject()
     fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
     fx.main().OpenProjectFile(file);
     // Saved without a visit to Program Setup.
-    fx.ui.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+    fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
     fx.main().SavefilebuttonClick();
     QVERIFY(fx.ui.scriptDone());
 

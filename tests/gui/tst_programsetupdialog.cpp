@@ -658,7 +658,7 @@ private slots:
         if (!chosen.isEmpty())
             p.ui.expectOpenFile(logoFixture(chosen));
         if (!chosen.isEmpty() && !readable)
-            p.ui.expect(AnswerOk, QStringLiteral("Invalid graphic format"));
+            p.ui.expect(MsgAnswer::Ok, QStringLiteral("Invalid graphic format"));
         p.open([&](QDialog &) {
             p.dialog->selectPage(4);
             QCOMPARE(p.text(QStringLiteral("LOGOFILEN")), logoFixture(start));

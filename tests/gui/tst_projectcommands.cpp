@@ -92,7 +92,7 @@ void TstProjectCommands::newProjectCancelKeepsProject()
     ProgramFixture fx;
     makeActiveProject(fx, fx.dir.filePath(QStringLiteral("Hall.KVD")), true);
     fx.main().setWindowTitle(QStringLiteral("Hall.KVD"));
-    fx.ui.expectSavePrompt(AnswerCancel, SavePrompt);
+    fx.ui.expectSavePrompt(MsgAnswer::Cancel, SavePrompt);
 
     fx.main().NewProjectClick();
 
@@ -108,7 +108,7 @@ void TstProjectCommands::newProjectNoStartsChosenApplication()
 {
     ProgramFixture fx;
     makeActiveProject(fx, fx.dir.filePath(QStringLiteral("Hall.KVD")), true);
-    fx.ui.expectSavePrompt(AnswerNo, SavePrompt);
+    fx.ui.expectSavePrompt(MsgAnswer::No, SavePrompt);
     fx.ui.expectModal([](QDialog &d) { clickButton(d, QStringLiteral("SpeedButton2")); }, QStringLiteral("TAPPSEL2"));
     bool choiceClosedFirst = false;
     fx.ui.expectModal(
@@ -135,7 +135,7 @@ void TstProjectCommands::newProjectYesWithoutSaveKeepsProject()
     // Yes in the prompt of a never-saved project opens Save As; cancelling it must not lose the changes.
     ProgramFixture fx;
     makeActiveProject(fx, QString(), true);
-    fx.ui.expectSavePrompt(AnswerYes, SavePrompt);
+    fx.ui.expectSavePrompt(MsgAnswer::Yes, SavePrompt);
     fx.ui.expectSaveFile(QString());
 
     fx.main().NewProjectClick();
@@ -165,7 +165,7 @@ void TstProjectCommands::fanWhileActiveChangesNothing()
     makeActiveProject(fx, fx.dir.filePath(QStringLiteral("Pumps.KVD")), false);
     fx.state.project.ApplicationType = Application::Pump;
     fx.state.project.ApplicationName = QStringLiteral("PUMP");
-    fx.ui.expect(AnswerOk, AlreadyActive);
+    fx.ui.expect(MsgAnswer::Ok, AlreadyActive);
 
     fx.main().FAN_ANALYSISClick();
 
@@ -236,7 +236,7 @@ void TstProjectCommands::commandsWithoutProject()
 {
     QFETCH(QString, command);
     ProgramFixture fx;
-    fx.ui.expect(AnswerOk, NoActiveProject);
+    fx.ui.expect(MsgAnswer::Ok, NoActiveProject);
 
     action(fx, qPrintable(command))->trigger();
 
@@ -253,7 +253,7 @@ void TstProjectCommands::saveWritesProjectFile()
     ProgramFixture fx;
     const QString path = fx.dir.filePath(QStringLiteral("Hall.KVD"));
     makeActiveProject(fx, path, true);
-    fx.ui.expect(AnswerOk, Saved);
+    fx.ui.expect(MsgAnswer::Ok, Saved);
 
     action(fx, "Savefilebutton")->trigger();
 
@@ -269,7 +269,7 @@ void TstProjectCommands::saveToUnwritablePlaceKeepsChanges()
     ProgramFixture fx;
     const QString path = fx.dir.filePath(QStringLiteral("no such folder/Hall.KVD"));
     makeActiveProject(fx, path, true);
-    fx.ui.expect(AnswerOk);
+    fx.ui.expect(MsgAnswer::Ok);
 
     fx.main().SavefilebuttonClick();
 
@@ -279,7 +279,7 @@ void TstProjectCommands::saveToUnwritablePlaceKeepsChanges()
 
     // Save As into the same place: neither the name nor the recent list takes the file.
     fx.ui.expectSaveFile(fx.dir.filePath(QStringLiteral("no such folder/Other.KVD")));
-    fx.ui.expect(AnswerOk);
+    fx.ui.expect(MsgAnswer::Ok);
     fx.main().SaveAsLargeButton1Click();
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.state.project.ProjectFileName, path);
@@ -309,10 +309,11 @@ void TstProjectCommands::saveAsExtension()
     makeActiveProject(fx, QString(), true);
     fx.ui.expectSaveFile(fx.dir.filePath(typed));
     if (warned)
-        fx.ui.expect(AnswerOk, QStringLiteral("The Extension specified does not match the program's file extension, "
-                                              "the program will automatically update the specified extension to the "
-                                              "correct extension."));
-    fx.ui.expect(AnswerOk, Saved);
+        fx.ui.expect(MsgAnswer::Ok,
+                     QStringLiteral("The Extension specified does not match the program's file extension, "
+                                    "the program will automatically update the specified extension to the "
+                                    "correct extension."));
+    fx.ui.expect(MsgAnswer::Ok, Saved);
 
     fx.main().SaveAsLargeButton1Click();
 
@@ -376,7 +377,7 @@ void TstProjectCommands::saveAsOverwriteNoWritesNothing()
         f.write("old content\n");
     }
     fx.ui.expectSaveFile(existing);
-    fx.ui.expect(AnswerNo, existing + QStringLiteral(" already exists!\nDo you want to replace it"));
+    fx.ui.expect(MsgAnswer::No, existing + QStringLiteral(" already exists!\nDo you want to replace it"));
 
     fx.main().SaveAsLargeButton1Click();
 
@@ -401,9 +402,9 @@ void TstProjectCommands::saveAsOverwriteYesReplaces()
     }
     // Typed with another extension: the warning comes first, then the question about the .KVD file.
     fx.ui.expectSaveFile(fx.dir.filePath(QStringLiteral("Other.txt")));
-    fx.ui.expect(AnswerOk, QStringLiteral("The Extension specified"));
-    fx.ui.expect(AnswerYes, QStringLiteral("already exists!"));
-    fx.ui.expect(AnswerOk, Saved);
+    fx.ui.expect(MsgAnswer::Ok, QStringLiteral("The Extension specified"));
+    fx.ui.expect(MsgAnswer::Yes, QStringLiteral("already exists!"));
+    fx.ui.expect(MsgAnswer::Ok, Saved);
 
     fx.main().SaveAsLargeButton1Click();
 
@@ -419,7 +420,7 @@ void TstProjectCommands::openRejectedByCheckPass()
     fx.state.params.setValue(10, 7);
     const QString file = fx.copyFixture(QStringLiteral("missing_power.KVD"), QStringLiteral("missing_power.KVD"));
     fx.ui.expectOpenFile(file);
-    fx.ui.expect(AnswerOk, QStringLiteral("Power Mode Information is Missing! Unable to load this file."));
+    fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Power Mode Information is Missing! Unable to load this file."));
 
     fx.main().OpenfilebuttonClick();
 
@@ -545,7 +546,7 @@ void TstProjectCommands::recentItemUsesLoadPassOnly()
     QCOMPARE(action(fx, "HIS2")->text(), QStringLiteral("%1").arg(b).replace(u'&', QStringLiteral("&&")));
 
     // The malformed line is reported once: the recent list reads without the check pass.
-    fx.ui.expect(AnswerOk, QStringLiteral("Error in line : "));
+    fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Error in line : "));
     fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
     action(fx, "HIS2")->trigger();
 
@@ -559,8 +560,8 @@ void TstProjectCommands::recentItemUsesLoadPassOnly()
 
     // The open command reads the same file twice, so the same line is reported in each pass.
     fx.ui.expectOpenFile(b);
-    fx.ui.expect(AnswerOk, QStringLiteral("Error in line : "));
-    fx.ui.expect(AnswerOk, QStringLiteral("Error in line : "));
+    fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Error in line : "));
+    fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Error in line : "));
     fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
     fx.main().OpenfilebuttonClick();
     verifyScriptDone(fx.ui);
@@ -588,7 +589,7 @@ void TstProjectCommands::recentMenuShowsExistingFilesOnly()
 void TstProjectCommands::openProjectFileMissing()
 {
     ProgramFixture fx;
-    fx.ui.expect(AnswerOk, QStringLiteral("File does not exist!"));
+    fx.ui.expect(MsgAnswer::Ok, QStringLiteral("File does not exist!"));
 
     fx.main().OpenProjectFile(fx.dir.filePath(QStringLiteral("gone.KVD")));
 
@@ -602,12 +603,12 @@ void TstProjectCommands::closeProject()
     ProgramFixture fx;
     makeActiveProject(fx, fx.dir.filePath(QStringLiteral("Hall.KVD")), true);
     fx.main().setWindowTitle(QStringLiteral("Hall.KVD"));
-    fx.ui.expectSavePrompt(AnswerCancel, SavePrompt);
+    fx.ui.expectSavePrompt(MsgAnswer::Cancel, SavePrompt);
     fx.main().CloseProjectClick();
     verifyScriptDone(fx.ui);
     QVERIFY(fx.state.project.ProjectActive);
 
-    fx.ui.expectSavePrompt(AnswerNo, SavePrompt);
+    fx.ui.expectSavePrompt(MsgAnswer::No, SavePrompt);
     fx.main().CloseProjectClick();
     verifyScriptDone(fx.ui);
     QVERIFY(!fx.state.project.ProjectActive);

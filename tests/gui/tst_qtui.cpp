@@ -27,18 +27,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("boxIcon");
         QTest::addColumn<int>("boxButtons");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgAnswer>("answer");
         QTest::newRow("error, OK") << MsgIcon::Error << MsgButtons::Ok << int(QMessageBox::Ok) << "Error"
-                                   << int(QMessageBox::Critical) << int(QMessageBox::Ok) << int(AnswerOk);
+                                   << int(QMessageBox::Critical) << int(QMessageBox::Ok) << MsgAnswer::Ok;
         QTest::newRow("warning, Yes and No")
             << MsgIcon::Warning << MsgButtons::YesNo << int(QMessageBox::No) << "Warning" << int(QMessageBox::Warning)
-            << int(QMessageBox::Yes | QMessageBox::No) << int(AnswerNo);
+            << int(QMessageBox::Yes | QMessageBox::No) << MsgAnswer::No;
         QTest::newRow("information, OK and Cancel")
             << MsgIcon::Information << MsgButtons::OkCancel << int(QMessageBox::Cancel) << "Information"
-            << int(QMessageBox::Information) << int(QMessageBox::Ok | QMessageBox::Cancel) << int(AnswerCancel);
+            << int(QMessageBox::Information) << int(QMessageBox::Ok | QMessageBox::Cancel) << MsgAnswer::Cancel;
         QTest::newRow("confirmation, Yes only")
             << MsgIcon::Confirmation << MsgButtons::Yes << int(QMessageBox::Yes) << "Confirm"
-            << int(QMessageBox::Question) << int(QMessageBox::Yes) << int(AnswerYes);
+            << int(QMessageBox::Question) << int(QMessageBox::Yes) << MsgAnswer::Yes;
     }
 
     void messageBoxes()
@@ -49,7 +49,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, boxIcon);
         QFETCH(int, boxButtons);
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         QtUi ui;
         QString seenCaption, seenText;
         int seenIcon = -1;
@@ -78,7 +78,7 @@ private slots:
     {
         QtUi ui;
         WhenModal([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }, QMessageBox::Cancel);
-        QCOMPARE(ui.message(MsgIcon::Information, QStringLiteral("go on?"), MsgButtons::OkCancel), int(AnswerCancel));
+        QCOMPARE(ui.message(MsgIcon::Information, QStringLiteral("go on?"), MsgButtons::OkCancel), MsgAnswer::Cancel);
     }
 
     void carriageReturnBreaksTheLine()

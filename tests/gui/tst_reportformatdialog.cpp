@@ -188,7 +188,7 @@ private slots:
         const QString path = ex.dir.filePath(QStringLiteral("gone/report.rtf"));
         ex.ui.expectModal(Accept);
         ex.ui.expectSaveFile(path);
-        ex.ui.expect(AnswerOk, QStringLiteral("An error occurred during export of the report!"));
+        ex.ui.expect(MsgAnswer::Ok, QStringLiteral("An error occurred during export of the report!"));
         QCOMPARE(ex.run(ReportFormat::Rtf), QString());
         QVERIFY2(ex.ui.scriptDone(), qPrintable(ex.ui.pendingScript()));
         QCOMPARE(ex.ui.messages.first().icon, MsgIcon::Error);
@@ -210,7 +210,7 @@ private slots:
         }
         ex.ui.expectModal(Accept);
         ex.ui.expectSaveFile(path);
-        ex.ui.expect(AnswerNo, QStringLiteral("already exists"));
+        ex.ui.expect(MsgAnswer::No, QStringLiteral("already exists"));
         ex.ui.expectSaveFile(QString());
         QCOMPARE(ex.run(ReportFormat::Html), QString());
         QCOMPARE(ReadAll(path), QByteArray("old report"));
@@ -218,7 +218,7 @@ private slots:
 
         ex.ui.expectModal(Accept);
         ex.ui.expectSaveFile(path);
-        ex.ui.expect(AnswerYes, QStringLiteral("already exists"));
+        ex.ui.expect(MsgAnswer::Yes, QStringLiteral("already exists"));
         QCOMPARE(ex.run(ReportFormat::Html), path);
         QVERIFY(ReadAll(path).startsWith("<!DOCTYPE html>"));
         QVERIFY(ex.ui.openedUrls.isEmpty()); // HTML is not opened unless asked
@@ -261,7 +261,7 @@ private slots:
         ex.ui.urlsOpen = false;
         ex.ui.expectModal(Accept);
         ex.ui.expectSaveFile(ex.proposed(ReportFormat::Rtf));
-        ex.ui.expect(AnswerOk, QStringLiteral("no program"));
+        ex.ui.expect(MsgAnswer::Ok, QStringLiteral("no program"));
         QCOMPARE(ex.run(ReportFormat::Rtf), ex.proposed(ReportFormat::Rtf));
         QVERIFY(QFile::exists(ex.proposed(ReportFormat::Rtf)));
         QCOMPARE(ex.ui.messages.first().icon, MsgIcon::Information);

@@ -348,7 +348,7 @@ private slots:
         ReportPage r;
         r.fx.ui.expectModal([](QDialog &d) { d.accept(); }, QStringLiteral("ReportFormatDialog"));
         r.fx.ui.expectSaveFile(r.fx.dir.filePath(QStringLiteral("missing/exported.pdf")));
-        r.fx.ui.expect(AnswerOk, ExportError);
+        r.fx.ui.expect(MsgAnswer::Ok, ExportError);
         QVERIFY(clickButton(r.form, QStringLiteral("Image7")));
         QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
         QCOMPARE(r.fx.ui.messages.last().icon, MsgIcon::Error);
@@ -375,7 +375,7 @@ private slots:
         ReportPage r;
         r.fx.state.project.TempFolder = r.fx.dir.filePath(QStringLiteral("no-such-folder"));
         // No preview, printer dialog or file dialog follows: the scripted door would fail on any of them.
-        r.fx.ui.expect(AnswerOk, ChartError);
+        r.fx.ui.expect(MsgAnswer::Ok, ChartError);
         QVERIFY(clickButton(r.form, action));
         QVERIFY2(r.fx.ui.scriptDone(), qPrintable(r.fx.ui.pendingScript()));
         QCOMPARE(r.fx.ui.printDialogs, 0);

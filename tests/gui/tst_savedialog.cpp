@@ -18,23 +18,24 @@ private slots:
     void answers_data()
     {
         QTest::addColumn<std::function<void(QDialog &)>>("act");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgAnswer>("answer");
         using Act = std::function<void(QDialog &)>;
         auto click = [](const char *name) {
             return Act([name](QDialog &d) { d.findChild<QPushButton *>(QLatin1String(name))->click(); });
         };
-        QTest::newRow("Yes") << click("BitBtn1") << 6;
-        QTest::newRow("No") << click("BitBtn2") << 7;
-        QTest::newRow("Cancel") << click("BitBtn3") << 2;
-        QTest::newRow("Escape") << Act([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }) << 2;
-        QTest::newRow("closed") << Act([](QDialog &d) { d.close(); }) << 2;
-        QTest::newRow("Enter takes Yes") << Act([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); }) << 6;
+        QTest::newRow("Yes") << click("BitBtn1") << MsgAnswer::Yes;
+        QTest::newRow("No") << click("BitBtn2") << MsgAnswer::No;
+        QTest::newRow("Cancel") << click("BitBtn3") << MsgAnswer::Cancel;
+        QTest::newRow("Escape") << Act([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }) << MsgAnswer::Cancel;
+        QTest::newRow("closed") << Act([](QDialog &d) { d.close(); }) << MsgAnswer::Cancel;
+        QTest::newRow("Enter takes Yes") << Act([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); })
+                                         << MsgAnswer::Yes;
     }
 
     void answers()
     {
         QFETCH(std::function<void(QDialog &)>, act);
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         SaveChangesDialog prompt;
         QString shown;
         WhenModal([&](QDialog &d) {
@@ -66,7 +67,7 @@ private slots:
             title = d.windowTitle();
             d.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
         });
-        QCOMPARE(ui.saveDialog(QStringLiteral("Save active project?")), int(AnswerNo));
+        QCOMPARE(ui.saveDialog(QStringLiteral("Save active project?")), MsgAnswer::No);
         QCOMPARE(title, QStringLiteral("Information"));
     }
 };

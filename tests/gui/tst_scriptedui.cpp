@@ -88,14 +88,14 @@ private slots:
     void messagesAreAnsweredInOrderAndRecorded()
     {
         ScriptedUi ui;
-        ui.expect(AnswerNo, QStringLiteral("replace"));
-        ui.expectSavePrompt(AnswerCancel, QStringLiteral("Save active"));
-        ui.expect(AnswerOk);
+        ui.expect(MsgAnswer::No, QStringLiteral("replace"));
+        ui.expectSavePrompt(MsgAnswer::Cancel, QStringLiteral("Save active"));
+        ui.expect(MsgAnswer::Ok);
         QCOMPARE(ui.message(MsgIcon::Warning, QStringLiteral("a.KVD already exists!\nDo you want to replace it"),
                             MsgButtons::YesNo),
-                 int(AnswerNo));
-        QCOMPARE(ui.saveDialog(QStringLiteral("Save active project?")), int(AnswerCancel));
-        QCOMPARE(ui.message(MsgIcon::Information, QStringLiteral("done"), MsgButtons::Ok), int(AnswerOk));
+                 MsgAnswer::No);
+        QCOMPARE(ui.saveDialog(QStringLiteral("Save active project?")), MsgAnswer::Cancel);
+        QCOMPARE(ui.message(MsgIcon::Information, QStringLiteral("done"), MsgButtons::Ok), MsgAnswer::Ok);
         ui.beep();
         ui.beep();
 
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(ui.messages.size(), 3);
         QCOMPARE(ui.messages[0].icon, MsgIcon::Warning);
         QCOMPARE(ui.messages[0].buttons, MsgButtons::YesNo);
-        QCOMPARE(ui.messages[0].answer, int(AnswerNo));
+        QCOMPARE(ui.messages[0].answer, MsgAnswer::No);
         QVERIFY(!ui.messages[0].savePrompt);
         QVERIFY(ui.messages[1].savePrompt);
         QCOMPARE(ui.messages[1].text, QStringLiteral("Save active project?"));
@@ -125,19 +125,19 @@ private slots:
             << Run([](ScriptedUi &ui) { ui.saveDialog(QStringLiteral("Save active project?")); })
             << QStringLiteral("Save active project?");
         QTest::newRow("other text") << Run([](ScriptedUi &ui) {
-            ui.expect(AnswerOk, QStringLiteral("no active project"));
+            ui.expect(MsgAnswer::Ok, QStringLiteral("no active project"));
             ui.message(MsgIcon::Information, QStringLiteral("File does not exist!"), MsgButtons::Ok);
         }) << QStringLiteral("File does not exist!");
         QTest::newRow("answer is no button") << Run([](ScriptedUi &ui) {
-            ui.expect(AnswerCancel);
+            ui.expect(MsgAnswer::Cancel);
             ui.message(MsgIcon::Information, QStringLiteral("only OK here"), MsgButtons::Ok);
         }) << QStringLiteral("only OK here");
         QTest::newRow("save prompt where a message was scripted") << Run([](ScriptedUi &ui) {
-            ui.expect(AnswerYes);
+            ui.expect(MsgAnswer::Yes);
             ui.saveDialog(QStringLiteral("Save active project?"));
         }) << QStringLiteral("expected a message");
         QTest::newRow("message where the save prompt was scripted") << Run([](ScriptedUi &ui) {
-            ui.expectSavePrompt(AnswerYes);
+            ui.expectSavePrompt(MsgAnswer::Yes);
             ui.message(MsgIcon::Warning, QStringLiteral("replace it"), MsgButtons::YesNo);
         }) << QStringLiteral("expected a save prompt");
         QTest::newRow("unexpected open dialog") << Run([](ScriptedUi &ui) {
@@ -269,9 +269,9 @@ private slots:
         int innerResult = -1;
         ui.expectModal([&](QDialog &d) {
             order << QStringLiteral("outer");
-            ui.expectSavePrompt(AnswerNo);
+            ui.expectSavePrompt(MsgAnswer::No);
             innerResult = ui.showModal(inner);
-            QCOMPARE(ui.saveDialog(QStringLiteral("Save active project?")), int(AnswerNo));
+            QCOMPARE(ui.saveDialog(QStringLiteral("Save active project?")), MsgAnswer::No);
             clickButton(d, QStringLiteral("Go"));
         });
         ui.expectModal([&](QDialog &d) {
@@ -350,7 +350,7 @@ private slots:
     void pendingScriptNamesWhatWasNotUsed()
     {
         ScriptedUi ui;
-        ui.expectSavePrompt(AnswerYes, QStringLiteral("Save active"));
+        ui.expectSavePrompt(MsgAnswer::Yes, QStringLiteral("Save active"));
         ui.expectModal([](QDialog &) {}, QStringLiteral("TAPPSEL2"));
         QVERIFY(!ui.scriptDone());
         QVERIFY(ui.pendingScript().contains(QStringLiteral("Save active")));

@@ -160,7 +160,7 @@ private slots:
         w.findChild<QPushButton *>(QStringLiteral("SiteExportXlsx"))->click();
         QVERIFY(QFile(fx.dir.filePath(QStringLiteral("out.xlsx"))).size() > 0);
         fx.ui.expectSaveFile(fx.dir.filePath(QStringLiteral("out.xlsx")));
-        fx.ui.expect(AnswerNo, QStringLiteral("already exists"));
+        fx.ui.expect(MsgAnswer::No, QStringLiteral("already exists"));
         fx.ui.expectSaveFile(QString()); // cancelled
         w.findChild<QPushButton *>(QStringLiteral("SiteExportXlsx"))->click();
         fx.ui.expectSaveFile(fx.dir.filePath(QStringLiteral("table.csv")));

@@ -108,7 +108,7 @@ private slots:
                 w.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
                 QCOMPARE(page(w), 4);
                 fx.ui.expectSaveFile(saved);
-                fx.ui.expect(AnswerOk, QStringLiteral("Estimation Saved!"));
+                fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
                 QVERIFY(clickButton(w, QStringLiteral("BitBtn14")));
                 QVERIFY(clickButton(w, QStringLiteral("BitBtn15")));
             },

@@ -2,17 +2,17 @@
 
 #include <QTest>
 
-void ScriptedPrompter::expect(int answer, const QString &textContains)
+void ScriptedPrompter::expect(MsgAnswer answer, const QString &textContains)
 {
     m_script.append({answer, textContains});
 }
 
-int ScriptedPrompter::message(MsgIcon icon, const QString &text, MsgButtons buttons)
+MsgAnswer ScriptedPrompter::message(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
     if (m_script.isEmpty()) {
-        messages.append({icon, text, buttons, AnswerCancel});
+        messages.append({icon, text, buttons, MsgAnswer::Cancel});
         QTest::qFail(qPrintable(QStringLiteral("unexpected message: ") + text), __FILE__, __LINE__);
-        return AnswerCancel;
+        return MsgAnswer::Cancel;
     }
     const Step step = m_script.takeFirst();
     if (!step.contains.isEmpty() && !text.contains(step.contains)) {
@@ -25,7 +25,7 @@ int ScriptedPrompter::message(MsgIcon icon, const QString &text, MsgButtons butt
 
 void ScriptedPrompter::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
-    messages.append({icon, text, buttons, AnswerOk});
+    messages.append({icon, text, buttons, MsgAnswer::Ok});
     throw FatalError(text);
 }
 

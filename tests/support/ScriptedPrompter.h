@@ -11,7 +11,7 @@ struct RecordedMessage
     MsgIcon icon;
     QString text;
     MsgButtons buttons;
-    int answer;
+    MsgAnswer answer;
 };
 
 // A door that answers questions from a script and records everything shown.
@@ -20,10 +20,10 @@ class ScriptedPrompter : public Prompter
 {
 public:
     // Queues the answer to the next message; a non-empty text must occur in that message.
-    void expect(int answer, const QString &textContains = QString());
+    void expect(MsgAnswer answer, const QString &textContains = QString());
     bool scriptDone() const { return m_script.isEmpty(); }
 
-    int message(MsgIcon icon, const QString &text, MsgButtons buttons) override;
+    MsgAnswer message(MsgIcon icon, const QString &text, MsgButtons buttons) override;
     void beep() override { ++beeps; }
     [[noreturn]] void fatal(MsgIcon icon, const QString &text, MsgButtons buttons) override;
 
@@ -34,7 +34,7 @@ public:
 private:
     struct Step
     {
-        int answer;
+        MsgAnswer answer;
         QString contains;
     };
     QList<Step> m_script;

@@ -9,19 +9,19 @@
 
 namespace {
 
-bool answerFits(int answer, MsgButtons buttons, bool savePrompt)
+bool answerFits(MsgAnswer answer, MsgButtons buttons, bool savePrompt)
 {
     if (savePrompt)
-        return answer == AnswerYes || answer == AnswerNo || answer == AnswerCancel;
+        return answer == MsgAnswer::Yes || answer == MsgAnswer::No || answer == MsgAnswer::Cancel;
     switch (buttons) {
     case MsgButtons::Ok:
-        return answer == AnswerOk;
+        return answer == MsgAnswer::Ok;
     case MsgButtons::OkCancel:
-        return answer == AnswerOk || answer == AnswerCancel;
+        return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
     case MsgButtons::YesNo:
-        return answer == AnswerYes || answer == AnswerNo;
+        return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
     case MsgButtons::Yes:
-        return answer == AnswerYes;
+        return answer == MsgAnswer::Yes;
     }
     return false;
 }
@@ -39,12 +39,12 @@ void ScriptedUi::fail(const QString &text)
     QTest::qFail(qPrintable(text), __FILE__, __LINE__);
 }
 
-void ScriptedUi::expect(int answer, const QString &textContains)
+void ScriptedUi::expect(MsgAnswer answer, const QString &textContains)
 {
     m_messages.append({answer, textContains, false});
 }
 
-void ScriptedUi::expectSavePrompt(int answer, const QString &textContains)
+void ScriptedUi::expectSavePrompt(MsgAnswer answer, const QString &textContains)
 {
     m_messages.append({answer, textContains, true});
 }
@@ -97,13 +97,13 @@ QStringList ScriptedUi::texts() const
     return list;
 }
 
-int ScriptedUi::answerMessage(MsgIcon icon, const QString &text, MsgButtons buttons, bool savePrompt)
+MsgAnswer ScriptedUi::answerMessage(MsgIcon icon, const QString &text, MsgButtons buttons, bool savePrompt)
 {
     const QString what = savePrompt ? QStringLiteral("save prompt") : QStringLiteral("message");
     if (m_messages.isEmpty()) {
-        messages.append({icon, text, buttons, AnswerCancel, savePrompt, false, messageSubject()});
+        messages.append({icon, text, buttons, MsgAnswer::Cancel, savePrompt, false, messageSubject()});
         fail(QStringLiteral("unexpected %1: %2").arg(what, text));
-        return AnswerCancel;
+        return MsgAnswer::Cancel;
     }
     const MessageStep step = m_messages.takeFirst();
     if (step.savePrompt != savePrompt)
@@ -113,23 +113,23 @@ int ScriptedUi::answerMessage(MsgIcon icon, const QString &text, MsgButtons butt
         fail(QStringLiteral("expected a %1 with \"%2\", got: %3").arg(what, step.contains, text));
     else if (!answerFits(step.answer, buttons, savePrompt))
         fail(QStringLiteral("the script answers %1, which is no button of the %2: %3")
-                 .arg(QString::number(step.answer), what, text));
+                 .arg(QString::number(int(step.answer)), what, text));
     messages.append({icon, text, buttons, step.answer, savePrompt, false, messageSubject()});
     return step.answer;
 }
 
-int ScriptedUi::message(MsgIcon icon, const QString &text, MsgButtons buttons)
+MsgAnswer ScriptedUi::message(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
     return answerMessage(icon, text, buttons, false);
 }
 
 void ScriptedUi::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
-    messages.append({icon, text, buttons, AnswerOk, false, true, messageSubject()});
+    messages.append({icon, text, buttons, MsgAnswer::Ok, false, true, messageSubject()});
     throw FatalError(text);
 }
 
-int ScriptedUi::saveDialog(const QString &message)
+MsgAnswer ScriptedUi::saveDialog(const QString &message)
 {
     return answerMessage(MsgIcon::Confirmation, message, MsgButtons::YesNo, true);
 }

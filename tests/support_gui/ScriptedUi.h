@@ -14,7 +14,7 @@ struct ShownMessage
     MsgIcon icon;
     QString text;
     MsgButtons buttons; // for the save prompt: YesNo, standing for Yes / No / Cancel
-    int answer;
+    MsgAnswer answer;
     bool savePrompt = false;
     bool fatal = false;
     QString subject; // the file the message was about, as its window names it
@@ -47,8 +47,8 @@ public:
 
     // Messages and the save prompt share one script, answered in order. A non-empty text must occur
     // in the message; the answer must be one of its buttons.
-    void expect(int answer, const QString &textContains = QString());
-    void expectSavePrompt(int answer, const QString &textContains = QString());
+    void expect(MsgAnswer answer, const QString &textContains = QString());
+    void expectSavePrompt(MsgAnswer answer, const QString &textContains = QString());
     // File dialogs answer in order; an empty path is a cancelled dialog.
     void expectOpenFile(const QString &path);
     void expectSaveFile(const QString &path);
@@ -62,10 +62,10 @@ public:
     bool scriptDone() const;
     QString pendingScript() const;
 
-    int message(MsgIcon icon, const QString &text, MsgButtons buttons) override;
+    MsgAnswer message(MsgIcon icon, const QString &text, MsgButtons buttons) override;
     void beep() override { ++beeps; }
     [[noreturn]] void fatal(MsgIcon icon, const QString &text, MsgButtons buttons) override;
-    int saveDialog(const QString &message) override;
+    MsgAnswer saveDialog(const QString &message) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                          const QString &startFolder) override;
     // Several files: the next open answer, split at "|"; a folder: the next open answer.
@@ -104,12 +104,12 @@ public:
 
 private:
     void fail(const QString &text);
-    int answerMessage(MsgIcon icon, const QString &text, MsgButtons buttons, bool savePrompt);
+    MsgAnswer answerMessage(MsgIcon icon, const QString &text, MsgButtons buttons, bool savePrompt);
     QString answerFileDialog(bool save, const QString &title, const QString &filter, const QString &where);
 
     struct MessageStep
     {
-        int answer;
+        MsgAnswer answer;
         QString contains;
         bool savePrompt;
     };

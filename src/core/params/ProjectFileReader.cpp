@@ -303,7 +303,7 @@ private:
     // Shows a question with OK and Cancel; Cancel aborts the read. Returns whether the read goes on.
     bool ask(MsgIcon icon, const QString &question)
     {
-        if (m_prompter.message(icon, question, MsgButtons::OkCancel) == AnswerCancel)
+        if (m_prompter.message(icon, question, MsgButtons::OkCancel) == MsgAnswer::Cancel)
             result.aborted = true;
         return !result.aborted;
     }

@@ -28,7 +28,7 @@ public:
     {
         QString line = text.simplified();
         (icon == MsgIcon::Error ? m_errors : m_warnings) << line;
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::Yes ? AnswerYes : AnswerOk;
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::Yes ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
     void beep() override {}
     [[noreturn]] void fatal(MsgIcon, const QString &text, MsgButtons) override { throw FatalError(text); }

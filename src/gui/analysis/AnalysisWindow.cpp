@@ -305,12 +305,12 @@ bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-int AnalysisWindow::showMessage(MsgIcon icon, const QString &text)
+MsgAnswer AnalysisWindow::showMessage(MsgIcon icon, const QString &text)
 {
     // A message box over the window deactivates it, whichever door shows it.
     if (isVisible())
         FormDeactivate();
-    const int answer = m_door.message(icon, text, MsgButtons::Ok);
+    const MsgAnswer answer = m_door.message(icon, text, MsgButtons::Ok);
     if (isVisible())
         FormActivate();
     return answer;

@@ -156,7 +156,7 @@ private:
     QList<QLineEdit *> customerFieldsInFileOrder() const;
     std::array<QLineEdit *, FlowPointCount> dutyFields() const;
     // Messages and windows over this one: the fields are stored first, as a window opening over it does.
-    int showMessage(MsgIcon icon, const QString &text);
+    MsgAnswer showMessage(MsgIcon icon, const QString &text);
     int showOver(QDialog &dialog);
     QPushButton *continueButton(int page) const;
     QPushButton *goBackButton(int page) const;

@@ -64,7 +64,7 @@ void ExportSpreadsheet(UiDoor &door, QWidget *parent, const AppState &state, con
         if (QFileInfo::exists(path) &&
             door.message(MsgIcon::Warning,
                          AnalysisWindow::tr("%1 already exists.\nDo you want to replace it?").arg(path),
-                         MsgButtons::YesNo) != AnswerYes) {
+                         MsgButtons::YesNo) != MsgAnswer::Yes) {
             proposed = path;
             continue;
         }

@@ -203,12 +203,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     ProjectState &project = m_state.project;
     if (project.ProjectActive && project.ProjectModified) {
-        const int answer = m_door.saveDialog(tr("Save active project?"));
-        if (answer == AnswerCancel) {
+        const MsgAnswer answer = m_door.saveDialog(tr("Save active project?"));
+        if (answer == MsgAnswer::Cancel) {
             event->ignore();
             return;
         }
-        if (answer == AnswerYes) {
+        if (answer == MsgAnswer::Yes) {
             SavefilebuttonClick();
             // A save that did not happen (cancelled or failed) must not lose the changes.
             if (project.ProjectModified) {

@@ -71,10 +71,10 @@ bool MainWindow::leaveProject()
 {
     ProjectState &project = m_state.project;
     if (project.ProjectActive && project.ProjectModified) {
-        const int answer = m_door.saveDialog(tr("Save active project?"));
-        if (answer == AnswerCancel)
+        const MsgAnswer answer = m_door.saveDialog(tr("Save active project?"));
+        if (answer == MsgAnswer::Cancel)
             return false;
-        if (answer == AnswerYes) {
+        if (answer == MsgAnswer::Yes) {
             SavefilebuttonClick();
             // Closing the project after a save that did not happen would lose the changes.
             if (project.ProjectModified)
@@ -257,10 +257,10 @@ void MainWindow::SaveAsLargeButton1Click()
     name = WithProjectExtension(name);
 
     if (QFileInfo::exists(name)) {
-        const int answer = m_door.message(MsgIcon::Warning,
-                                          tr("%1 already exists!").arg(name) + u'\n' + tr("Do you want to replace it"),
-                                          MsgButtons::YesNo);
-        if (answer != AnswerYes)
+        const MsgAnswer answer = m_door.message(
+            MsgIcon::Warning, tr("%1 already exists!").arg(name) + u'\n' + tr("Do you want to replace it"),
+            MsgButtons::YesNo);
+        if (answer != MsgAnswer::Yes)
             return;
     }
 

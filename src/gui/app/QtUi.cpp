@@ -47,17 +47,17 @@ QMessageBox::StandardButtons boxButtons(MsgButtons buttons)
     return QMessageBox::Yes;
 }
 
-int answerOf(int standardButton)
+MsgAnswer answerOf(int standardButton)
 {
     switch (standardButton) {
     case QMessageBox::Ok:
-        return AnswerOk;
+        return MsgAnswer::Ok;
     case QMessageBox::Yes:
-        return AnswerYes;
+        return MsgAnswer::Yes;
     case QMessageBox::No:
-        return AnswerNo;
+        return MsgAnswer::No;
     default:
-        return AnswerCancel;
+        return MsgAnswer::Cancel;
     }
 }
 
@@ -104,11 +104,11 @@ QString QtUi::qtFilter(const QString &filter)
     return qtParts.join(QStringLiteral(";;"));
 }
 
-int QtUi::message(MsgIcon icon, const QString &text, MsgButtons buttons)
+MsgAnswer QtUi::message(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
     if (!haveWidgets()) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
-        return AnswerCancel;
+        return MsgAnswer::Cancel;
     }
     // A lone carriage return separates lines in the program's messages; a label breaks only on line feeds.
     QString shown = text;
@@ -136,7 +136,7 @@ void QtUi::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
     throw FatalError(text);
 }
 
-int QtUi::saveDialog(const QString &message)
+MsgAnswer QtUi::saveDialog(const QString &message)
 {
     SaveChangesDialog prompt(QApplication::activeWindow());
     return prompt.ShowSaveDialog(message);

@@ -13,11 +13,11 @@ class QtUi : public UiDoor
     Q_DECLARE_TR_FUNCTIONS(QtUi)
 
 public:
-    int message(MsgIcon icon, const QString &text, MsgButtons buttons) override;
+    MsgAnswer message(MsgIcon icon, const QString &text, MsgButtons buttons) override;
     void beep() override;
     [[noreturn]] void fatal(MsgIcon icon, const QString &text, MsgButtons buttons) override;
 
-    int saveDialog(const QString &message) override;
+    MsgAnswer saveDialog(const QString &message) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter,
                          const QString &startFolder) override;
     QStringList openFileNames(QWidget *parent, const QString &title, const QString &filter,

@@ -12,9 +12,9 @@ SaveChangesDialog::SaveChangesDialog(QWidget *parent)
     m_ui->setupUi(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     m_ui->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size, size));
-    connect(m_ui->BitBtn1, &QPushButton::clicked, this, [this] { done(AnswerYes); });
-    connect(m_ui->BitBtn2, &QPushButton::clicked, this, [this] { done(AnswerNo); });
-    connect(m_ui->BitBtn3, &QPushButton::clicked, this, [this] { done(AnswerCancel); });
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, [this] { done(int(MsgAnswer::Yes)); });
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, [this] { done(int(MsgAnswer::No)); });
+    connect(m_ui->BitBtn3, &QPushButton::clicked, this, [this] { done(int(MsgAnswer::Cancel)); });
 }
 
 SaveChangesDialog::~SaveChangesDialog() = default;
@@ -24,13 +24,14 @@ void SaveChangesDialog::setMessage(const QString &message)
     m_ui->Message1->setText(message);
 }
 
-int SaveChangesDialog::answer() const
+MsgAnswer SaveChangesDialog::answer() const
 {
+    // The dialog's result code is the answer's number; anything else is a close.
     const int r = result();
-    return r == AnswerYes || r == AnswerNo ? r : AnswerCancel;
+    return r == int(MsgAnswer::Yes) || r == int(MsgAnswer::No) ? MsgAnswer(r) : MsgAnswer::Cancel;
 }
 
-int SaveChangesDialog::ShowSaveDialog(const QString &message)
+MsgAnswer SaveChangesDialog::ShowSaveDialog(const QString &message)
 {
     setMessage(message);
     m_ui->BitBtn1->setFocus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Prompter.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -17,12 +19,12 @@ public:
     explicit SaveChangesDialog(QWidget *parent = nullptr);
     ~SaveChangesDialog() override;
 
-    // Shows message modally: 6 for Yes, 7 for No, 2 for Cancel and for closing any other way.
-    int ShowSaveDialog(const QString &message);
+    // Shows message modally: Yes, No, or Cancel also for closing any other way.
+    MsgAnswer ShowSaveDialog(const QString &message);
     // Sets the message only; for showing the prompt through another door.
     void setMessage(const QString &message);
-    // The answer of the last showing, in the same numbers.
-    int answer() const;
+    // The answer of the last showing.
+    MsgAnswer answer() const;
 
 private:
     std::unique_ptr<::Ui::SaveChangesDialog> m_ui;

@@ -26,8 +26,8 @@ struct ProgramRun
 class UiDoor : public Prompter
 {
 public:
-    // The three-button save prompt: AnswerYes (6), AnswerNo (7) or AnswerCancel (2), also when closed.
-    virtual int saveDialog(const QString &message) = 0;
+    // The three-button save prompt: Yes, No or Cancel (also when closed).
+    virtual MsgAnswer saveDialog(const QString &message) = 0;
 
     // File dialogs: the chosen path, or empty when the user cancelled. The filter is either Qt's form
     // ("Name (*.x);;Other (*.y)") or the classic pairs ("Name (*.x)|*.x|Other|*.y").

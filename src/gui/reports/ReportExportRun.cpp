@@ -36,11 +36,11 @@ QString ChooseTarget(UiDoor &door, QWidget *parent, ReportFormat format, QString
         const QString path = WithExtension(answer, format);
         if (!QFileInfo::exists(path))
             return path;
-        const int replace = door.message(
+        const MsgAnswer replace = door.message(
             MsgIcon::Warning,
             QCoreApplication::translate("ReportExportRun", "%1 already exists.\nDo you want to replace it?").arg(path),
             MsgButtons::YesNo);
-        if (replace == AnswerYes)
+        if (replace == MsgAnswer::Yes)
             return path;
         proposed = path;
     }

@@ -343,7 +343,7 @@ QString SiteWindow::chooseTarget(const QString &title, const QString &filter, co
             return path;
         const int replace = m_door.message(
             MsgIcon::Warning, tr("%1 already exists.\nDo you want to replace it?").arg(path), MsgButtons::YesNo);
-        if (replace == AnswerYes)
+        if (replace == MsgAnswer::Yes)
             return path;
         proposed = path;
     }
