@@ -41,7 +41,7 @@ void BuildAndPaint(benchmark::State &state)
 {
     const Fixture f;
     ChartView view;
-    view.kind = static_cast<int>(state.range(0));
+    view.kind = static_cast<ChartKind>(state.range(0));
     view.view3D = state.range(1) != 0;
     view.orthogonal = state.range(1) != 2;
     view.rotation = 330;
@@ -54,10 +54,13 @@ void BuildAndPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BuildAndPaint)
-    ->ArgsProduct({{AreaChart, LineChart, HorizontalBarChart, PointChart, BarChart, FastLineChart}, {0, 1}})
-    ->Args({BarChart, 2})
-    ->Args({BarChart, 3})
-    ->Args({HorizontalBarChart, 3})
+    ->ArgsProduct({{ChartKindCode(ChartKind::Area), ChartKindCode(ChartKind::Line),
+                    ChartKindCode(ChartKind::HorizontalBar), ChartKindCode(ChartKind::Point),
+                    ChartKindCode(ChartKind::Bar), ChartKindCode(ChartKind::FastLine)},
+                   {0, 1}})
+    ->Args({ChartKindCode(ChartKind::Bar), 2})
+    ->Args({ChartKindCode(ChartKind::Bar), 3})
+    ->Args({ChartKindCode(ChartKind::HorizontalBar), 3})
     ->Unit(benchmark::kMillisecond);
 
 void WriteSvg(benchmark::State &state)

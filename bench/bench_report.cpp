@@ -18,7 +18,7 @@ namespace {
 ChartView BarView()
 {
     ChartView view;
-    view.kind = BarChart;
+    view.kind = ChartKind::Bar;
     return view;
 }
 

@@ -64,8 +64,9 @@ std::optional<ChartRequest> Parse(const QStringList &args)
             if (!data || !(r.data = DataNamed(*data)))
                 return std::nullopt;
         } else if (name == u"--graph-type") {
-            const std::optional<int> kind = arg.number(1, 6);
-            if (!kind || !IsChartKind(*kind))
+            const std::optional<int> code = arg.number(1, 6);
+            const std::optional<ChartKind> kind = code ? ChartKindFromCode(*code) : std::nullopt;
+            if (!kind)
                 return std::nullopt;
             r.view.kind = *kind;
         } else if (name == u"--output") {

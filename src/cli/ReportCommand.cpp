@@ -59,7 +59,7 @@ struct ReportRequest
     ReportExportOptions options;
     QString output;
     QString outputDir;
-    int graphType = 5;
+    ChartKind graphType = ChartKind::Bar;
     bool strict = false;
     SetOptions sets;
 };
@@ -100,8 +100,9 @@ std::optional<ReportRequest> Parse(const QStringList &args)
                 return std::nullopt;
             (name == u"--output" ? r.output : r.outputDir) = *target;
         } else if (name == u"--graph-type") {
-            const std::optional<int> kind = arg.number(1, 6);
-            if (!kind || !IsChartKind(*kind))
+            const std::optional<int> code = arg.number(1, 6);
+            const std::optional<ChartKind> kind = code ? ChartKindFromCode(*code) : std::nullopt;
+            if (!kind)
                 return std::nullopt;
             r.graphType = *kind;
         } else if (name == u"--strict") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Preferences.h"
+#include "core/charts/ChartView.h"
 #include "core/engine/EfficiencyCurves.h"
 #include "core/engine/EnergyEstimate.h"
 #include "core/params/ParameterTable.h"
@@ -23,5 +24,5 @@ struct AppState
     Preferences prefs;
     WorkingCurves curves = WorkingCurves::AfterStartup();
     EnergyEstimate estimate;
-    int GraphType = 5;
+    ChartKind GraphType = ChartKind::Bar;
 };

@@ -120,8 +120,8 @@ private slots:
         const ChartModel m = Build(input, estimate);
         QCOMPARE(m.title, title);
         QCOMPARE(m.flowAxisTitle, QStringLiteral("Percentage Flow (%)"));
-        for (int kind = AreaChart; kind <= FastLineChart; ++kind)
-            QCOMPARE(m.valueAxisTitleOf(kind), kind == PointChart ? pointValueTitle : valueTitle);
+        for (const ChartKind kind : ChartKinds)
+            QCOMPARE(m.valueAxisTitleOf(kind), kind == ChartKind::Point ? pointValueTitle : valueTitle);
 
         // What each slot shows: the method's costs, or the hours or duty percentages in the blue slot.
         const EstimateFigures &f = estimate.of(input.app);

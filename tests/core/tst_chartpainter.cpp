@@ -43,7 +43,7 @@ ChartModel OneBar()
     return m;
 }
 
-ChartView View(int kind, bool view3D, bool pattern = false)
+ChartView View(ChartKind kind, bool view3D, bool pattern = false)
 {
     ChartView v;
     v.kind = kind;
@@ -117,13 +117,13 @@ private slots:
     void everySlotColourShows_data()
     {
         QTest::addColumn<ChartView>("view");
-        for (int kind = AreaChart; kind <= FastLineChart; ++kind) {
-            QTest::addRow("kind %d, 2D", kind) << View(kind, false);
-            QTest::addRow("kind %d, 3D", kind) << View(kind, true);
+        for (const ChartKind kind : ChartKinds) {
+            QTest::addRow("kind %d, 2D", ChartKindCode(kind)) << View(kind, false);
+            QTest::addRow("kind %d, 3D", ChartKindCode(kind)) << View(kind, true);
             ChartView turned = View(kind, true);
             turned.orthogonal = false;
             turned.rotation = 320;
-            QTest::addRow("kind %d, rotated", kind) << turned;
+            QTest::addRow("kind %d, rotated", ChartKindCode(kind)) << turned;
         }
     }
 
@@ -152,7 +152,7 @@ private slots:
                 s.points.append(QPointF(f, slot == 1 ? 0 : f == 50 ? 40 : f == 100 ? 100 : 0));
             m.series.append(s);
         }
-        const QImage image = Render(m, View(BarChart, true));
+        const QImage image = Render(m, View(ChartKind::Bar, true));
         auto blue = [&](int x, int y) {
             const QRgb c = image.pixel(x, y);
             return qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 30;
@@ -197,7 +197,7 @@ private slots:
     {
         ChartModel m = FiveSeries();
         m.series[1].shown = false;
-        for (int kind : {AreaChart, BarChart, FastLineChart}) {
+        for (const ChartKind kind : {ChartKind::Area, ChartKind::Bar, ChartKind::FastLine}) {
             const QImage image = Render(m, View(kind, true));
             QCOMPARE(CountNear(image, SlotColour(2), 2), 0);
             QVERIFY(CountNear(image, SlotColour(3)) > 20);
@@ -217,29 +217,29 @@ private slots:
         const QColor blue = SlotColour(3);
         // The one bar, at 100 % flow: upright on the right in the bar chart, lying at the top in the
         // horizontal bar chart.
-        const QRect upright = Extent(Render(OneBar(), View(BarChart, view3D)), blue);
+        const QRect upright = Extent(Render(OneBar(), View(ChartKind::Bar, view3D)), blue);
         QVERIFY(upright.height() > 3 * upright.width());
         QVERIFY(upright.center().x() > ChartScreenSize.width() * 0.7);
-        const QRect lying = Extent(Render(OneBar(), View(HorizontalBarChart, view3D)), blue);
+        const QRect lying = Extent(Render(OneBar(), View(ChartKind::HorizontalBar, view3D)), blue);
         QVERIFY(lying.width() > 3 * lying.height());
         QVERIFY(lying.center().y() < ChartScreenSize.height() * 0.35);
     }
 
     void patternHatchesBarsAndPointsOnly_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<ChartKind>("kind");
         QTest::addColumn<bool>("view3D");
         QTest::addColumn<bool>("changes");
-        for (int kind = AreaChart; kind <= FastLineChart; ++kind) {
-            const bool fills = kind == BarChart || kind == HorizontalBarChart || kind == PointChart;
-            QTest::addRow("kind %d, 2D", kind) << kind << false << fills;
-            QTest::addRow("kind %d, 3D", kind) << kind << true << fills;
+        for (const ChartKind kind : ChartKinds) {
+            const bool fills = kind == ChartKind::Bar || kind == ChartKind::HorizontalBar || kind == ChartKind::Point;
+            QTest::addRow("kind %d, 2D", ChartKindCode(kind)) << kind << false << fills;
+            QTest::addRow("kind %d, 3D", ChartKindCode(kind)) << kind << true << fills;
         }
     }
 
     void patternHatchesBarsAndPointsOnly()
     {
-        QFETCH(int, kind);
+        QFETCH(ChartKind, kind);
         QFETCH(bool, view3D);
         QFETCH(bool, changes);
         const ChartModel m = FiveSeries();
@@ -250,17 +250,17 @@ private slots:
 
     void hatchesAreVisible_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<ChartKind>("kind");
         QTest::addColumn<bool>("view3D");
-        QTest::newRow("bars, 2D") << int(BarChart) << false;
-        QTest::newRow("bars, 3D") << int(BarChart) << true;
-        QTest::newRow("horizontal bars, 2D") << int(HorizontalBarChart) << false;
-        QTest::newRow("horizontal bars, 3D") << int(HorizontalBarChart) << true;
+        QTest::newRow("bars, 2D") << ChartKind::Bar << false;
+        QTest::newRow("bars, 3D") << ChartKind::Bar << true;
+        QTest::newRow("horizontal bars, 2D") << ChartKind::HorizontalBar << false;
+        QTest::newRow("horizontal bars, 3D") << ChartKind::HorizontalBar << true;
     }
 
     void hatchesAreVisible()
     {
-        QFETCH(int, kind);
+        QFETCH(ChartKind, kind);
         QFETCH(bool, view3D);
         const QRect bar = Extent(Render(OneBar(), View(kind, view3D)), SlotColour(3));
         // Across the middle of the front face, away from the lighter top and the darker side.
@@ -276,7 +276,7 @@ private slots:
         QTest::addColumn<ChartView>("a");
         QTest::addColumn<ChartView>("b");
         QTest::addColumn<bool>("same");
-        ChartView orthogonal = View(BarChart, true);
+        ChartView orthogonal = View(ChartKind::Bar, true);
         ChartView otherRotation = orthogonal;
         otherRotation.rotation = 290;
         QTest::newRow("orthogonal ignores the rotation") << orthogonal << otherRotation << true;
@@ -286,7 +286,7 @@ private slots:
         ChartView deeper = orthogonal;
         deeper.depthPercent = 40;
         QTest::newRow("depth changes the picture") << orthogonal << deeper << false;
-        ChartView flat = View(BarChart, false);
+        ChartView flat = View(ChartKind::Bar, false);
         ChartView flatTurnedDeep = flat;
         flatTurnedDeep.orthogonal = false;
         flatTurnedDeep.rotation = 300;
@@ -316,7 +316,7 @@ private slots:
     {
         QFETCH(bool, byScaling);
         const ChartModel m = FiveSeries();
-        const ChartView v = View(BarChart, true);
+        const ChartView v = View(ChartKind::Bar, true);
         const QImage plain = Render(m, v);
         QImage sharp;
         if (byScaling) {

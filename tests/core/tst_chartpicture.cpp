@@ -36,7 +36,7 @@ ChartModel Sample()
 ChartView Hatched()
 {
     ChartView v;
-    v.kind = BarChart;
+    v.kind = ChartKind::Bar;
     v.pattern = true;
     return v;
 }

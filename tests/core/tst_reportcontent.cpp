@@ -406,10 +406,10 @@ private slots:
         QTest::newRow("chart missing") << none << "ENERGY_PICTURE1" << false << false;
         QTest::newRow("chart of no kind")
             << Setup([](ReportInputs &in) { in.charts[1] = Chart(0); }) << "ENERGY_PICTURE2" << false << false;
-        QTest::newRow("chart") << Setup([](ReportInputs &in) { in.charts[2] = Chart(HorizontalBarChart); })
+        QTest::newRow("chart") << Setup([](ReportInputs &in) { in.charts[2] = Chart(ChartKind::HorizontalBar); })
                                << "ENERGY_PICTURE3" << true << true;
         QTest::newRow("other chart missing")
-            << Setup([](ReportInputs &in) { in.charts[2] = Chart(BarChart); }) << "ENERGY_PICTURE1" << false << false;
+            << Setup([](ReportInputs &in) { in.charts[2] = Chart(ChartKind::Bar); }) << "ENERGY_PICTURE1" << false << false;
     }
 
     void pictures()
@@ -431,7 +431,7 @@ private slots:
         QVERIFY(dir.isValid());
         ReportInputs in = BaseInputs();
         in.useCustomLogo = true;
-        in.charts[1] = Chart(BarChart);
+        in.charts[1] = Chart(ChartKind::Bar);
         ReadReportLogo(in, dir.filePath(QStringLiteral("missing.png")));
         QVERIFY(in.logo.isNull());
         const ReportDocument doc = EnergyReportBeforePrint(EnergyReportTemplate(), in);

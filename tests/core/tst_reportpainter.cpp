@@ -94,18 +94,18 @@ private slots:
     // its box blank.
     void pageTwoCharts_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<ChartKind>("kind");
         QTest::addColumn<bool>("view3D");
-        QTest::newRow("bars 3D") << int(BarChart) << true;
-        QTest::newRow("bars flat") << int(BarChart) << false;
-        QTest::newRow("horizontal bars 3D") << int(HorizontalBarChart) << true;
-        QTest::newRow("lines turned") << int(LineChart) << true;
-        QTest::newRow("area flat") << int(AreaChart) << false;
+        QTest::newRow("bars 3D") << ChartKind::Bar << true;
+        QTest::newRow("bars flat") << ChartKind::Bar << false;
+        QTest::newRow("horizontal bars 3D") << ChartKind::HorizontalBar << true;
+        QTest::newRow("lines turned") << ChartKind::Line << true;
+        QTest::newRow("area flat") << ChartKind::Area << false;
     }
 
     void pageTwoCharts()
     {
-        QFETCH(int, kind);
+        QFETCH(ChartKind, kind);
         QFETCH(bool, view3D);
         ReportChart chart;
         chart.model.title = QStringLiteral("Costs");
@@ -117,7 +117,7 @@ private slots:
         chart.model.series.append(red);
         chart.view.kind = kind;
         chart.view.view3D = view3D;
-        chart.view.orthogonal = kind != LineChart;
+        chart.view.orthogonal = kind != ChartKind::Line;
         ReportInputs in;
         in.texts = ReportTexts::Translated();
         in.charts[2] = std::make_shared<const ReportChart>(chart);

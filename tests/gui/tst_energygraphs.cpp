@@ -200,12 +200,12 @@ private slots:
         QCOMPARE(list.itemText(2), QStringLiteral("%Flow versus %Time Graph"));
         QCOMPARE(list.currentIndex(), 0);
         // The vertical bar chart of the cost data, every chart in 3D at 15 %, without hints.
-        QCOMPARE(g.fx.state.GraphType, 5);
+        QCOMPARE(g.fx.state.GraphType, ChartKind::Bar);
         QCOMPARE(g.visibleCharts(), QList<int>{5});
         CheckOneModel(g, CostTitle);
         for (int kind = 1; kind <= 6; ++kind) {
             const ChartView v = g.chart(kind).view();
-            QCOMPARE(v.kind, kind);
+            QCOMPARE(ChartKindCode(v.kind), kind);
             QVERIFY(v.view3D);
             QCOMPARE(v.depthPercent, 15);
             QVERIFY(g.chart(kind).toolTip().isEmpty());
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(clickButton(g.form, QStringLiteral("BitBtn9")));
         QVERIFY2(g.fx.ui.scriptDone(), qPrintable(g.fx.ui.pendingScript()));
         QCOMPARE(framesSeen, (QList<QStringList>{{"Shape5"}, {"Shape4"}, {"Shape1"}}));
-        QCOMPARE(g.fx.state.GraphType, 1);
+        QCOMPARE(g.fx.state.GraphType, ChartKind::Area);
         QCOMPARE(g.visibleCharts(), QList<int>{1});
         QCOMPARE(g.chart(1).sharedModel(), model); // the charts were not rebuilt
         // The kind lasts over the next show.
@@ -384,14 +384,6 @@ private slots:
             QStringLiteral("TGRSEL"));
         QVERIFY(clickButton(g.form, QStringLiteral("BitBtn9")));
         QVERIFY(g.fx.ui.scriptDone());
-    }
-
-    void noChartForAGraphTypeOutOfRange()
-    {
-        Graphs g;
-        g.fx.state.GraphType = 7;
-        g.charts().ShowGraphType();
-        QCOMPARE(g.visibleCharts(), QList<int>{});
     }
 
     void dutyChart()
@@ -469,13 +461,6 @@ private slots:
         g.fx.ui.expectPrintDialog(false, look);
         QVERIFY(clickButton(g.form, QStringLiteral("BitBtn17")));
         QCOMPARE(afterwards, QPageLayout::Portrait);
-
-        // No chart for a graph type out of range: the dialog, but no print.
-        QFile::remove(pdf);
-        g.fx.state.GraphType = 0;
-        g.fx.ui.expectPrintDialog(true, toFile(pdf));
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn17")));
-        QVERIFY(!QFile::exists(pdf));
         QVERIFY(g.fx.ui.scriptDone());
     }
 
@@ -484,7 +469,7 @@ private slots:
         Graphs g;
         g.continueTo(3);
         QVERIFY(chooseItem(g.form, QStringLiteral("SelectionGraphType"), QStringLiteral("%Flow versus %Time Graph")));
-        g.fx.state.GraphType = 3;
+        g.fx.state.GraphType = ChartKind::HorizontalBar;
         QVERIFY(g.charts().RefreshChartPictures());
         const QDir temp(g.fx.state.project.TempFolder);
         const QStringList titles = {CostTitle, HoursTitle, TimeTitle};
@@ -495,15 +480,6 @@ private slots:
             QCOMPARE(svg.viewBox().size(), ChartScreenSize);
         }
         // The charts are left holding the cost data.
-        CheckOneModel(g, CostTitle);
-        QVERIFY(g.fx.ui.messages.isEmpty());
-
-        // No chart kind, no pictures and no message.
-        for (int i = 1; i <= 3; ++i)
-            QVERIFY(QFile::remove(temp.filePath(QStringLiteral("RUVAV_EE%1.WMF").arg(i))));
-        g.fx.state.GraphType = 9;
-        QVERIFY(g.charts().RefreshChartPictures());
-        QVERIFY(temp.entryList({QStringLiteral("RUVAV_EE*")}).isEmpty());
         CheckOneModel(g, CostTitle);
         QVERIFY(g.fx.ui.messages.isEmpty());
     }

@@ -387,7 +387,7 @@ private slots:
     void chartsAsTheGraphsPageShowsThem()
     {
         ReportPage r;
-        r.fx.state.GraphType = HorizontalBarChart;
+        r.fx.state.GraphType = ChartKind::HorizontalBar;
         r.form.charts().Bar3DChange(40);
         r.get<QCheckBox>(QStringLiteral("BW")).setChecked(true); // the pattern box of the Energy Graphs page
         ReportDocument shown;
@@ -406,7 +406,7 @@ private slots:
             const ReportElement *e = FindElement(shown, name);
             QVERIFY2(e && e->visible && e->picture.chart, qPrintable(name));
             QCOMPARE(e->picture.chart->model.title, titles[i]);
-            QCOMPARE(e->picture.chart->view.kind, int(HorizontalBarChart));
+            QCOMPARE(e->picture.chart->view.kind, ChartKind::HorizontalBar);
             QCOMPARE(e->picture.chart->view.depthPercent, 40);
             QVERIFY(e->picture.chart->view.pattern);
             QVERIFY(QFile::exists(

@@ -51,9 +51,9 @@ struct ChartModel
     bool decorated = true;
     Separators seps;
 
-    const QString &valueAxisTitleOf(int kind) const
+    const QString &valueAxisTitleOf(ChartKind kind) const
     {
-        return kind == PointChart ? pointValueAxisTitle : valueAxisTitle;
+        return kind == ChartKind::Point ? pointValueAxisTitle : valueAxisTitle;
     }
 };
 

@@ -143,9 +143,9 @@ void ChartDrawing::layout()
     if (m_model.flowRange) {
         m_flow = *m_model.flowRange;
     } else {
-        const double pad = m_view.kind == BarChart || m_view.kind == HorizontalBarChart ? m_category / 2
-                           : m_view.kind == PointChart                                  ? m_category / 4
-                                                                                        : 0;
+        const double pad = m_view.kind == ChartKind::Bar || m_view.kind == ChartKind::HorizontalBar ? m_category / 2
+                           : m_view.kind == ChartKind::Point                                        ? m_category / 4
+                                                                                                    : 0;
         m_flow = AxisRange{-pad, flowMax + pad};
     }
     m_flowLabels.clear();
@@ -468,12 +468,12 @@ void ChartDrawing::drawSwatch(const QRectF &box, const ChartSeries &s)
 {
     const QColor edge = s.colour.darker(140);
     switch (m_view.kind) {
-    case LineChart:
-    case FastLineChart:
-        m_p.setPen(QPen(s.colour, m_view.kind == LineChart ? 3 : 2, Qt::SolidLine, Qt::RoundCap));
+    case ChartKind::Line:
+    case ChartKind::FastLine:
+        m_p.setPen(QPen(s.colour, m_view.kind == ChartKind::Line ? 3 : 2, Qt::SolidLine, Qt::RoundCap));
         m_p.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
         return;
-    case PointChart: {
+    case ChartKind::Point: {
         const QRectF dot(box.center() - QPointF(4.5, 4.5), QSizeF(9, 9));
         fillFace(QPolygonF(dot), m_hatched ? QBrush(Mix(s.colour, Qt::white, 0.85)) : QBrush(s.colour), edge,
                  m_hatched ? &s : nullptr);

@@ -35,16 +35,16 @@ void ChartDrawing::drawSeries()
             const ChartSeries &s = *m_shown[r];
             const double z0 = r * row, z1 = (r + 1) * row;
             switch (m_view.kind) {
-            case AreaChart:
+            case ChartKind::Area:
                 drawArea(s, z0 + 0.4 * gap, z1 - 0.4 * gap);
                 break;
-            case LineChart:
+            case ChartKind::Line:
                 drawLine(s, z0 + gap, z1 - gap);
                 break;
-            case PointChart:
+            case ChartKind::Point:
                 drawPoints(s, z0 + gap, z1 - gap);
                 break;
-            case FastLineChart:
+            case ChartKind::FastLine:
                 drawFastLine(s, z0 + gap);
                 break;
             default:
@@ -55,13 +55,13 @@ void ChartDrawing::drawSeries()
         return;
     }
     switch (m_view.kind) {
-    case BarChart:
-    case HorizontalBarChart:
+    case ChartKind::Bar:
+    case ChartKind::HorizontalBar:
         // Flat bars stand side by side, so none hides another.
         for (int i = 0; i < n; ++i)
             drawBars(*m_shown[i], 0, 0, i, n);
         break;
-    case AreaChart: {
+    case ChartKind::Area: {
         // The largest area at the back, so every area keeps a visible band; of equal ones slot 1 in front.
         QList<const ChartSeries *> order(m_shown.rbegin(), m_shown.rend());
         std::stable_sort(order.begin(), order.end(),
@@ -72,9 +72,9 @@ void ChartDrawing::drawSeries()
     }
     default:
         for (int i = n - 1; i >= 0; --i) {
-            if (m_view.kind == LineChart)
+            if (m_view.kind == ChartKind::Line)
                 drawLine(*m_shown[i], 0, 0);
-            else if (m_view.kind == PointChart)
+            else if (m_view.kind == ChartKind::Point)
                 drawPoints(*m_shown[i], 0, 0);
             else
                 drawFastLine(*m_shown[i], 0);

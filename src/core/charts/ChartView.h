@@ -1,32 +1,37 @@
 #pragma once
 
 #include <QSize>
+#include <optional>
 
-// The six chart kinds, as GraphType numbers them.
-enum ChartKind : int {
-    AreaChart = 1,
-    LineChart = 2,
-    HorizontalBarChart = 3,
-    PointChart = 4,
-    BarChart = 5,
-    FastLineChart = 6,
-};
+// The six chart kinds. Their numbers are those of the command line's --graph-type and of the charts'
+// names on the Energy Graphs page (Chart1 … Chart6).
+enum class ChartKind { Area = 1, Line, HorizontalBar, Point, Bar, FastLine };
+inline constexpr ChartKind ChartKinds[] = {ChartKind::Area,  ChartKind::Line, ChartKind::HorizontalBar,
+                                           ChartKind::Point, ChartKind::Bar,  ChartKind::FastLine};
 
-inline bool IsChartKind(int kind)
+inline constexpr int ChartKindCode(ChartKind kind)
 {
-    return kind >= AreaChart && kind <= FastLineChart;
+    return static_cast<int>(kind);
+}
+
+// The kind a number stands for; nothing outside 1 … 6.
+inline std::optional<ChartKind> ChartKindFromCode(int code)
+{
+    if (code < ChartKindCode(ChartKind::Area) || code > ChartKindCode(ChartKind::FastLine))
+        return std::nullopt;
+    return static_cast<ChartKind>(code);
 }
 
 // Flow runs up the left axis and values along the bottom only in the horizontal bar chart.
-inline bool FlowOnVerticalAxis(int kind)
+inline bool FlowOnVerticalAxis(ChartKind kind)
 {
-    return kind == HorizontalBarChart;
+    return kind == ChartKind::HorizontalBar;
 }
 
 // How a chart model is looked at: the page's 3D controls and pattern box.
 struct ChartView
 {
-    int kind = BarChart;
+    ChartKind kind = ChartKind::Bar;
     bool view3D = true;
     int depthPercent = 15; // depth as a share of the plot width
     int rotation = 345;    // 270 … 360 degrees about the vertical axis, when not orthogonal
@@ -34,7 +39,10 @@ struct ChartView
     bool pattern = false; // hatches instead of colour fills, for black-and-white printers
 
     // Only the bar and point kinds have fills that the pattern replaces.
-    bool hatched() const { return pattern && (kind == BarChart || kind == HorizontalBarChart || kind == PointChart); }
+    bool hatched() const
+    {
+        return pattern && (kind == ChartKind::Bar || kind == ChartKind::HorizontalBar || kind == ChartKind::Point);
+    }
 };
 
 // The size of a chart on the Energy Graphs page: the chart pictures, printouts and the command line

@@ -60,11 +60,11 @@ QString CarbonSentence(const ReportInputs &in, bool *known)
     return s + u' ' + weight + in.texts.carbonPerKWh;
 }
 
-// A chart shows only when there is one of a kind the painter draws; anything else hides the element, silently.
+// A chart shows only when there is one; none hides the element, silently.
 void ShowChart(ReportElement &e, const ReportChartPtr &chart)
 {
     e.picture = {};
-    e.visible = chart && IsChartKind(chart->view.kind);
+    e.visible = chart != nullptr;
     if (e.visible)
         e.picture.chart = chart;
 }

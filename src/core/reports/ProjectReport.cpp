@@ -59,7 +59,7 @@ std::optional<RealisticReportPage> RealisticPageOf(const AppState &state)
     page.currencySymbol = p.CurrencySymbol;
     page.seps = p.Seps;
     ChartView view;
-    view.kind = LineChart;
+    view.kind = ChartKind::Line;
     view.view3D = false;
     page.chart = std::make_shared<const ReportChart>(
         ReportChart{BuildPowerComparisonGraph(*realistic, ChartSettings::FromProject(p), page.powerLabel), view});
@@ -126,8 +126,6 @@ ReportDocument ProduceReport(const ReportInputs &inputs)
 std::array<ReportChartPtr, 3> ReportCharts(const AppState &state, const ChartView &view)
 {
     std::array<ReportChartPtr, 3> charts;
-    if (!IsChartKind(view.kind))
-        return charts;
     const ChartSettings settings = ChartSettings::FromProject(state.project);
     const GraphData kinds[] = {GraphData::Cost, GraphData::Hours, GraphData::Time};
     for (int i = 0; i < 3; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/charts/ChartView.h"
 #include "core/reports/ReportElement.h"
 #include "core/reports/ReportInputs.h"
 
@@ -42,5 +43,5 @@ void TakeEconomics(ReportInputs &inputs, const AppState &state, const ResultsVie
 ReportDocument ProduceReport(const ReportInputs &inputs);
 
 // The three charts of page 2 as the Energy Graphs page builds them, seen with view (its kind, 3D settings and
-// pattern): operating cost, annual hours, percentage of time. A view of no chart kind gives none.
+// pattern): operating cost, annual hours, percentage of time.
 std::array<ReportChartPtr, 3> ReportCharts(const AppState &state, const ChartView &view);

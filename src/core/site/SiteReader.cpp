@@ -24,7 +24,7 @@ constexpr double KgPerPound = 0.45359237;
 class CollectingPrompter : public Prompter
 {
 public:
-    int message(MsgIcon icon, const QString &text, MsgButtons buttons) override
+    MsgAnswer message(MsgIcon icon, const QString &text, MsgButtons buttons) override
     {
         QString line = text.simplified();
         (icon == MsgIcon::Error ? m_errors : m_warnings) << line;

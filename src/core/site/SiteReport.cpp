@@ -242,13 +242,13 @@ void SummaryPage(Pages &pg, const SiteRead &read, const ReportLetterhead &letter
     const double first = (bottom - y) * 0.52;
     pg.picture(QRectF(0, y, w, first),
                ReportPicture{
-                   {}, ChartSvg(SiteSavingsChart(read.projects, all, seps), HorizontalBarChart, QSizeF(w, first)), {}});
+                   {}, ChartSvg(SiteSavingsChart(read.projects, all, seps), ChartKind::HorizontalBar, QSizeF(w, first)), {}});
     const double second = bottom - y - first - 3;
     const QSizeF half(w / 2 - 2, second);
     pg.picture(QRectF(QPointF(0, y + first + 3), half),
-               ReportPicture{{}, ChartSvg(SiteApplicationChart(read.projects, all, seps), BarChart, half), {}});
+               ReportPicture{{}, ChartSvg(SiteApplicationChart(read.projects, all, seps), ChartKind::Bar, half), {}});
     pg.picture(QRectF(QPointF(w / 2 + 2, y + first + 3), half),
-               ReportPicture{{}, ChartSvg(SiteCumulativeChart(read.projects, all, seps), LineChart, half), {}});
+               ReportPicture{{}, ChartSvg(SiteCumulativeChart(read.projects, all, seps), ChartKind::Line, half), {}});
 }
 
 double Weight(SiteColumn c)

@@ -184,7 +184,7 @@ void AnalysisWindow::FormCreate()
     m_ui->PageControl1->setCurrentIndex(0);
     FormActivate();
     m_windowReady = true;
-    m_state.GraphType = 5;
+    m_state.GraphType = ChartKind::Bar;
     m_charts->FormCreate();
     followPage();
 }

@@ -51,8 +51,9 @@ GraphTypeDialog::GraphTypeDialog(AppState &state, QWidget *parent)
     PaintBand(*m_ui->BottomBar, ProgramColours::lightBlue());
     for (QFrame *frame : {m_ui->Shape1, m_ui->Shape2, m_ui->Shape3, m_ui->Shape4, m_ui->Shape5, m_ui->Shape6})
         frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #2B63B0; border-radius: 4px; }"));
-    const std::pair<QToolButton *, int> pictures[] = {{m_ui->Image1, 1}, {m_ui->Image2, 2}, {m_ui->Image5, 3},
-                                                      {m_ui->Image4, 4}, {m_ui->Image3, 5}, {m_ui->Image7, 6}};
+    const std::pair<QToolButton *, ChartKind> pictures[] = {
+        {m_ui->Image1, ChartKind::Area},  {m_ui->Image2, ChartKind::Line}, {m_ui->Image5, ChartKind::HorizontalBar},
+        {m_ui->Image4, ChartKind::Point}, {m_ui->Image3, ChartKind::Bar},  {m_ui->Image7, ChartKind::FastLine}};
     for (const auto &[picture, graphType] : pictures) {
         picture->setAccessibleName(picture->toolTip());
         connect(picture, &QToolButton::clicked, this, [this, graphType] { select(graphType); });
@@ -68,8 +69,8 @@ void GraphTypeDialog::drawPictures()
     const ChartModel sample = SampleChart();
     QToolButton *pictures[] = {m_ui->Image1, m_ui->Image2, m_ui->Image5, m_ui->Image4, m_ui->Image3, m_ui->Image7};
     const double ratio = std::max(2.0, devicePixelRatioF()); // sharp on high-density screens too
-    for (int kind = AreaChart; kind <= FastLineChart; ++kind) {
-        QToolButton *picture = pictures[kind - 1];
+    for (const ChartKind kind : ChartKinds) {
+        QToolButton *picture = pictures[ChartKindCode(kind) - 1];
         const QSize size = picture->iconSize();
         QPixmap pixmap(size * ratio);
         pixmap.setDevicePixelRatio(ratio);
@@ -90,7 +91,7 @@ void GraphTypeDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void GraphTypeDialog::select(int graphType)
+void GraphTypeDialog::select(ChartKind graphType)
 {
     m_state.GraphType = graphType;
     ShowGraphFrame();
@@ -101,6 +102,5 @@ void GraphTypeDialog::ShowGraphFrame()
     QFrame *frames[] = {m_ui->Shape1, m_ui->Shape2, m_ui->Shape3, m_ui->Shape4, m_ui->Shape5, m_ui->Shape6};
     for (QFrame *frame : frames)
         frame->setVisible(false);
-    if (m_state.GraphType >= 1 && m_state.GraphType <= 6)
-        frames[m_state.GraphType - 1]->setVisible(true);
+    frames[ChartKindCode(m_state.GraphType) - 1]->setVisible(true);
 }

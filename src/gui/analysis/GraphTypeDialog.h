@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/charts/ChartView.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -20,14 +22,14 @@ public:
     explicit GraphTypeDialog(AppState &state, QWidget *parent = nullptr);
     ~GraphTypeDialog() override;
 
-    // Frames the picture of the current GraphType (none for a value outside 1 … 6).
+    // Frames the picture of the current GraphType.
     void ShowGraphFrame();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void select(int graphType);
+    void select(ChartKind graphType);
     void drawPictures();
 
     AppState &m_state;

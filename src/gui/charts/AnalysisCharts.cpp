@@ -113,9 +113,9 @@ void AnalysisCharts::buildPage(QWidget &area)
     auto *stack = new QGridLayout;
     stack->setContentsMargins(0, 0, 0, 0);
     auto model = std::make_shared<const ChartModel>();
-    for (int kind = AreaChart; kind <= FastLineChart; ++kind) {
+    for (const ChartKind kind : ChartKinds) {
         auto *chart = new ChartWidget(&area);
-        chart->setObjectName(QStringLiteral("Chart%1").arg(kind));
+        chart->setObjectName(QStringLiteral("Chart%1").arg(ChartKindCode(kind)));
         chart->setFixedSize(ChartScreenSize);
         ChartView view;
         view.kind = kind;
@@ -123,7 +123,7 @@ void AnalysisCharts::buildPage(QWidget &area)
         chart->setModel(model);
         chart->setVisible(false);
         stack->addWidget(chart, 0, 0, Qt::AlignCenter);
-        m_charts[kind - 1] = chart;
+        m_charts[ChartKindCode(kind) - 1] = chart;
     }
     column->addLayout(stack, 1);
 
@@ -173,16 +173,16 @@ void AnalysisCharts::buildDutyChart(QWidget &area)
     m_dutyChart = new ChartWidget(&area);
     m_dutyChart->setObjectName(QStringLiteral("DutyChart"));
     ChartView flat;
-    flat.kind = BarChart;
+    flat.kind = ChartKind::Bar;
     flat.view3D = false;
     m_dutyChart->setView(flat);
     layout->addWidget(m_dutyChart);
     RefreshDutyChart();
 }
 
-ChartWidget &AnalysisCharts::chart(int kind) const
+ChartWidget &AnalysisCharts::chart(ChartKind kind) const
 {
-    return *m_charts.at(kind - 1);
+    return *m_charts.at(ChartKindCode(kind) - 1);
 }
 
 void AnalysisCharts::changeViews(const std::function<void(ChartView &)> &change)
@@ -219,16 +219,16 @@ void AnalysisCharts::FormShow()
 {
     m_selection->setCurrentIndex(0);
     ShowGraphType();
-    m_bar3D->setValue(chart(AreaChart).view().depthPercent);
+    m_bar3D->setValue(chart(ChartKind::Area).view().depthPercent);
     showDepthCaption(m_bar3D->value());
     BuildCostGraph();
     // The charts have no zoom to reset; the projections are set back as the page first showed them.
-    for (int kind : {AreaChart, HorizontalBarChart, BarChart}) {
+    for (const ChartKind kind : {ChartKind::Area, ChartKind::HorizontalBar, ChartKind::Bar}) {
         ChartView view = chart(kind).view();
         view.orthogonal = true;
         chart(kind).setView(view);
     }
-    for (int kind : {LineChart, PointChart, FastLineChart}) {
+    for (const ChartKind kind : {ChartKind::Line, ChartKind::Point, ChartKind::FastLine}) {
         ChartView view = chart(kind).view();
         view.rotation = 345;
         chart(kind).setView(view);
@@ -267,8 +267,7 @@ void AnalysisCharts::ShowGraphType()
 {
     for (ChartWidget *chart : m_charts)
         chart->setVisible(false);
-    if (IsChartKind(m_state.GraphType))
-        chart(m_state.GraphType).setVisible(true);
+    chart(m_state.GraphType).setVisible(true);
 }
 
 void AnalysisCharts::SetDutyBarsValid(bool valid)
@@ -293,8 +292,6 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
     const QDir folder(m_state.project.TempFolder);
     for (int i = 0; i < 3; ++i) {
         fill(kinds[i]);
-        if (!IsChartKind(m_state.GraphType))
-            continue; // no chart to take a picture of; the report uses the pictures already there
         const ChartWidget &shown = chart(m_state.GraphType);
         // Into the run's private folder, through a file of our own: never through a link planted under the name.
         const QByteArray picture =
@@ -316,12 +313,8 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
 
 ChartView AnalysisCharts::reportView() const
 {
-    ChartView view;
-    view.kind = 0;
-    if (IsChartKind(m_state.GraphType)) {
-        view = chart(m_state.GraphType).view();
-        view.kind = m_state.GraphType;
-    }
+    ChartView view = chart(m_state.GraphType).view();
+    view.kind = m_state.GraphType;
     return view;
 }
 
@@ -329,7 +322,7 @@ void AnalysisCharts::CheckBox1Click()
 {
     const bool on = m_checkBox1->isChecked();
     changeViews([on](ChartView &v) { v.view3D = on; });
-    const bool in3D = chart(AreaChart).view().view3D;
+    const bool in3D = chart(ChartKind::Area).view().view3D;
     m_bar3D->setEnabled(in3D);
     m_scrollBar3->setEnabled(in3D);
 }
@@ -427,8 +420,6 @@ void AnalysisCharts::PrintGraphClick()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_door.printDialog(&m_window, *m_printer))
-        return;
-    if (!IsChartKind(m_state.GraphType))
         return;
     const ChartWidget &shown = chart(m_state.GraphType);
     PrintChart(*m_printer, shown.model(), shown.view(), shown.size());

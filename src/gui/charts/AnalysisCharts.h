@@ -44,7 +44,7 @@ public:
     void BuildTimeGraph();
     // The builder of the data kind chosen in SelectionGraphType.
     void BuildSelectedGraph();
-    // Shows the chart of GraphType and hides the other five (all six for a GraphType outside 1 … 6).
+    // Shows the chart of GraphType and hides the other five.
     void ShowGraphType();
 
     // The duty chart: bars blue while the duty fields total 100, red otherwise; refilled from the estimate.
@@ -60,11 +60,10 @@ public:
     enum class PicturesFor { Report, Mail };
     bool RefreshChartPictures(PicturesFor action = PicturesFor::Report);
 
-    // How the report draws its charts: as the chart of GraphType is seen (kind, 3D settings, pattern); a view of
-    // no chart kind for a GraphType outside 1 … 6.
+    // How the report draws its charts: as the chart of GraphType is seen (kind, 3D settings, pattern).
     ChartView reportView() const;
 
-    ChartWidget &chart(int kind) const; // Chart1 … Chart6
+    ChartWidget &chart(ChartKind kind) const; // Chart1 … Chart6
     ChartWidget &dutyChart() const { return *m_dutyChart; }
 
     // Page handlers.

@@ -219,7 +219,7 @@ void DutyLogDialog::buildWindow()
     ChartView flat;
     flat.view3D = false;
     m_histogram->setView(flat);
-    flat.kind = LineChart;
+    flat.kind = ChartKind::Line;
     m_trend->setView(flat);
     m_histogram->setMinimumSize(400, 150);
     m_trend->setMinimumSize(400, 150);

@@ -305,9 +305,9 @@ void SiteWindow::applyFilter()
     const QList<SiteProject> &projects = m_model->projects();
     const QList<int> &rows = m_model->shownRows();
     const Separators seps = WindowSeparators();
-    m_savingsChart->setChart(SiteSavingsChart(projects, rows, seps), SiteChartView(HorizontalBarChart));
-    m_applicationChart->setChart(SiteApplicationChart(projects, rows, seps), SiteChartView(BarChart));
-    m_cumulativeChart->setChart(SiteCumulativeChart(projects, rows, seps), SiteChartView(LineChart));
+    m_savingsChart->setChart(SiteSavingsChart(projects, rows, seps), SiteChartView(ChartKind::HorizontalBar));
+    m_applicationChart->setChart(SiteApplicationChart(projects, rows, seps), SiteChartView(ChartKind::Bar));
+    m_cumulativeChart->setChart(SiteCumulativeChart(projects, rows, seps), SiteChartView(ChartKind::Line));
     QString line = SiteProjectCount(static_cast<int>(m_site.projects.size()));
     if (!m_site.failures.isEmpty())
         line += QStringLiteral(" · ") + SiteFailureCount(static_cast<int>(m_site.failures.size()));
