@@ -238,24 +238,25 @@ void TstMailMessage::resultNames()
 {
     QFETCH(int, result);
     QFETCH(QString, name);
-    QCOMPARE(MailResultName(result), name);
-    QCOMPARE(MailErrorText(result), QStringLiteral("Error detected while sending mail [") + name + u']');
+    QCOMPARE(MailResultName(MailResult(result)), name);
+    QCOMPARE(MailErrorText(MailResult(result)), QStringLiteral("Error detected while sending mail [") + name + u']');
 }
 
 void TstMailMessage::resultsShownToTheUser()
 {
     ScriptedPrompter prompter;
     for (int result : {-1, 0, 1, 2, 3})
-        ReportMailResult(prompter, result);
+        ReportMailResult(prompter, MailResult(result));
     QVERIFY(prompter.messages.isEmpty());
     prompter.expect(MsgAnswer::Ok, QStringLiteral("[DISK FULL]"));
     prompter.expect(MsgAnswer::Ok, QStringLiteral("[UNKNOWN]"));
-    ReportMailResult(prompter, 4);
-    ReportMailResult(prompter, 99);
+    ReportMailResult(prompter, MailResult(4));
+    ReportMailResult(prompter, MailResult(99));
     QVERIFY(prompter.scriptDone());
     QCOMPARE(prompter.messages[0].icon, MsgIcon::Error);
     QCOMPARE(prompter.messages[0].buttons, MsgButtons::Ok);
-    QVERIFY(MailHandedOver(0) && MailHandedOver(1) && !MailHandedOver(2) && !MailHandedOver(-1));
+    QVERIFY(MailHandedOver(MailResult::Success) && MailHandedOver(MailResult::UserAbort) &&
+            !MailHandedOver(MailResult::Failure) && !MailHandedOver(MailResult::NotAvailable));
 }
 
 void TstMailMessage::desktopExec_data()

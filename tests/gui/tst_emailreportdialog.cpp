@@ -237,7 +237,7 @@ void TstEmailReportDialog::createMailHandsOverTheMessage()
         sent << m;
         buttonEnabledWhileSending = dialog.findChild<QPushButton *>("CreateMail")->isEnabled();
         statusWhileSending = Text(dialog, "MAILSTAT");
-        return int(MailSuccess);
+        return MailResult::Success;
     });
     QString statusAfter;
     ui.expectModal([&](QDialog &d) {
@@ -278,7 +278,7 @@ void TstEmailReportDialog::failedPdfLeavesTheButtonUsable()
     PdfRecorder pdf;
     pdf.fail = true;
     int sends = 0;
-    dialog.setMailSender([&](const MailMessage &) { return ++sends, int(MailSuccess); });
+    dialog.setMailSender([&](const MailMessage &) { return ++sends, MailResult::Success; });
     ui.expect(MsgAnswer::Ok, QStringLiteral("An error occurred during export of the report!"));
     ui.expectModal([](QDialog &d) { clickButton(d, QStringLiteral("CreateMail")); });
     QCOMPARE(dialog.ShowMailDialog("a@b.c", "Plant A", temp.path(), pdf.writer(&dialog)), int(QDialog::Rejected));
@@ -304,7 +304,7 @@ void TstEmailReportDialog::failedHandOffIsNotShownAsDone()
     ScriptedUi ui;
     EmailReportDialog dialog(ui);
     PdfRecorder pdf;
-    for (int result : {int(MailFailure), 11, int(MailNotAvailable)}) {
+    for (const MailResult result : {MailResult::Failure, MailResult(11), MailResult::NotAvailable}) {
         dialog.setMailSender([result](const MailMessage &) { return result; });
         QString statusAfter;
         ui.expectModal([&](QDialog &d) {
@@ -312,11 +312,11 @@ void TstEmailReportDialog::failedHandOffIsNotShownAsDone()
             statusAfter = Text(d, "MAILSTAT");
         });
         QCOMPARE(dialog.ShowMailDialog("a@b.c", "P", temp.path(), pdf.writer(nullptr)), int(QDialog::Rejected));
-        QVERIFY2(statusAfter != QStringLiteral("Ok"), qPrintable(QString::number(result)));
+        QVERIFY2(statusAfter != QStringLiteral("Ok"), qPrintable(QString::number(int(result))));
         QVERIFY(dialog.findChild<QPushButton *>("CreateMail")->isEnabled());
     }
     // The user cancelling in the mail program is no failure.
-    dialog.setMailSender([](const MailMessage &) { return int(MailUserAbort); });
+    dialog.setMailSender([](const MailMessage &) { return MailResult::UserAbort; });
     ui.expectModal([](QDialog &d) { clickButton(d, QStringLiteral("CreateMail")); });
     QCOMPARE(dialog.ShowMailDialog("a@b.c", "P", temp.path(), pdf.writer(nullptr)), int(QDialog::Accepted));
 }

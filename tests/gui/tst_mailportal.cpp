@@ -135,18 +135,18 @@ void TstMailPortal::init()
 void TstMailPortal::portalAnswers_data()
 {
     QTest::addColumn<uint>("response");
-    QTest::addColumn<int>("result");
-    QTest::newRow("sent to the mail program") << 0u << int(MailSuccess);
-    QTest::newRow("user cancelled") << 1u << int(MailUserAbort);
-    QTest::newRow("failed") << 2u << int(MailFailure);
+    QTest::addColumn<MailResult>("result");
+    QTest::newRow("sent to the mail program") << 0u << MailResult::Success;
+    QTest::newRow("user cancelled") << 1u << MailResult::UserAbort;
+    QTest::newRow("failed") << 2u << MailResult::Failure;
 }
 
 void TstMailPortal::portalAnswers()
 {
     QFETCH(uint, response);
-    QFETCH(int, result);
+    QFETCH(MailResult, result);
     m_portal.response = response;
-    const std::optional<int> answer = ComposeThroughPortal(message());
+    const std::optional<MailResult> answer = ComposeThroughPortal(message());
     QVERIFY(answer);
     QCOMPARE(*answer, result);
     QCOMPARE(m_portal.requests, 1);
@@ -170,11 +170,11 @@ void TstMailPortal::handOffThroughThePortal()
     ScriptedUi ui;
     ui.realPrograms = true;
     m_portal.response = 0;
-    QCOMPARE(HandOffMail(message(), ui, m_dir.path()), int(MailSuccess));
+    QCOMPARE(HandOffMail(message(), ui, m_dir.path()), MailResult::Success);
     QVERIFY(ui.messages.isEmpty());
     m_portal.response = 2;
     ui.expect(MsgAnswer::Ok, QStringLiteral("[EMAIL FAILURE]"));
-    QCOMPARE(HandOffMail(message(), ui, m_dir.path()), int(MailFailure));
+    QCOMPARE(HandOffMail(message(), ui, m_dir.path()), MailResult::Failure);
     QVERIFY(ui.scriptDone());
     qputenv("PATH", oldPath);
 }

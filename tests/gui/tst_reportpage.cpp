@@ -433,7 +433,7 @@ private slots:
                          QStringLiteral("buyer@plant-a.example"));
                 mail.setMailSender([&](const MailMessage &message) {
                     sent = message;
-                    return 0;
+                    return MailResult::Success;
                 });
                 QVERIFY(clickButton(d, QStringLiteral("CreateMail")));
             },

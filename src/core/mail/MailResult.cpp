@@ -46,20 +46,21 @@ const ResultName Names[] = {
 
 } // namespace
 
-QString MailResultName(int result)
+QString MailResultName(MailResult result)
 {
-    const ResultName name = result >= 0 && result < int(std::size(Names)) ? Names[result] : Names[7];
+    const int code = static_cast<int>(result);
+    const ResultName name = code >= 0 && code < int(std::size(Names)) ? Names[code] : Names[7];
     return QCoreApplication::translate("TTranslationForm", name.source, name.key);
 }
 
-QString MailErrorText(int result)
+QString MailErrorText(MailResult result)
 {
     return QCoreApplication::translate("TTranslationForm", "Error detected while sending mail [", "IDS_76") +
            MailResultName(result) + u']';
 }
 
-void ReportMailResult(Prompter &prompter, int result)
+void ReportMailResult(Prompter &prompter, MailResult result)
 {
-    if (result > MailLogonFailure)
+    if (static_cast<int>(result) > static_cast<int>(MailResult::LogonFailure))
         prompter.message(MsgIcon::Error, MailErrorText(result), MsgButtons::Ok);
 }

@@ -74,7 +74,7 @@ MapiRecipDescRecord Record(const MailRecipient &r, AnsiTexts &ansi)
 
 } // namespace
 
-int SendMapiMessage(const MailMessage &message, quintptr parentWindow, Prompter &prompter)
+MailResult SendMapiMessage(const MailMessage &message, quintptr parentWindow, Prompter &prompter)
 {
     AnsiTexts ansi;
     // The texts must not move while the records hold their addresses: reserve before filling.
@@ -111,9 +111,9 @@ int SendMapiMessage(const MailMessage &message, quintptr parentWindow, Prompter 
             MsgIcon::Information,
             QCoreApplication::translate("TTranslationForm", "E-Mail function [MAPI] is not available.", "IDS_75"),
             MsgButtons::Ok);
-        return MailNotAvailable;
+        return MailResult::NotAvailable;
     }
-    const int result = int(send(0, ULONG_PTR(parentWindow), &record, MapiLogonUi | MapiDialog, 0));
+    const MailResult result = MailResult(int(send(0, ULONG_PTR(parentWindow), &record, MapiLogonUi | MapiDialog, 0)));
     FreeLibrary(library);
     ReportMailResult(prompter, result);
     return result;

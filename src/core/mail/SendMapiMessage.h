@@ -10,5 +10,5 @@ class Prompter;
 // Hands message to the user's mail program through Simple MAPI (MAPI32.DLL), which opens its compose
 // window over parentWindow (a native window handle), and shows what went wrong. Returns the MAPI result,
 // or -1 when the library or its MAPISendMail is missing (the user is told).
-int SendMapiMessage(const MailMessage &message, quintptr parentWindow, Prompter &prompter);
+MailResult SendMapiMessage(const MailMessage &message, quintptr parentWindow, Prompter &prompter);
 #endif

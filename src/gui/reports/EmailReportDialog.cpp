@@ -70,7 +70,7 @@ void EmailReportDialog::CreateMailClick()
     setStatus(tr("Opening email program...", "IDS_4"));
     const MailMessage message = BuildMailMessage(
         {m_form->SUBJECT->text(), m_form->Memo1->toPlainText(), pdfPath, m_form->Addr->text(), {}, {}, {}});
-    const int result = m_sender(message);
+    const MailResult result = m_sender(message);
     // A hand-off that failed has been reported by the sender and is never shown as done.
     if (MailHandedOver(result))
         setStatus(tr("Ok", "IDS_5"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mail/MailMessage.h"
+#include "core/mail/MailResult.h"
 
 #include <QDialog>
 #include <functional>
@@ -22,7 +23,7 @@ public:
     // Writes the report as a PDF to pdfPath; false with the reason in *error.
     using PdfWriter = std::function<bool(const QString &pdfPath, QString *error)>;
     // Hands a message to the mail program and tells the user of a failure; returns a mail result.
-    using MailSender = std::function<int(const MailMessage &message)>;
+    using MailSender = std::function<MailResult(const MailMessage &message)>;
 
     explicit EmailReportDialog(UiDoor &ui, QWidget *parent = nullptr);
     ~EmailReportDialog() override;

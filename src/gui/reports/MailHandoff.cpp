@@ -65,7 +65,7 @@ QString MailMessageFile(const QString &tempFolder)
     return QDir(tempFolder).filePath(QStringLiteral("Kelvadra_Message.txt"));
 }
 
-int HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolder)
+MailResult HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolder)
 {
     bool tried = false; // a way was there but failed
 
@@ -76,10 +76,10 @@ int HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolde
         const bool textReady =
             !command->messageFileText || WritePrivateFile(messageFile, command->messageFileText->toUtf8(), &error);
         if (textReady && ui.startProgram(command->program, command->arguments))
-            return MailSuccess;
+            return MailResult::Success;
     }
 
-    if (const std::optional<int> portal = ComposeThroughPortal(message)) {
+    if (const std::optional<MailResult> portal = ComposeThroughPortal(message)) {
         if (MailHandedOver(*portal))
             return *portal;
         tried = true;
@@ -89,7 +89,7 @@ int HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolde
         ui.runProgram(QStringLiteral("xdg-email"), XdgEmailArguments(message), XdgEmailTimeoutMs);
     if (xdgEmail.started) {
         if (!xdgEmail.finished || xdgEmail.exitCode == 0)
-            return MailSuccess;
+            return MailResult::Success;
         // xdg-email is installed with us, so it is there even when the desktop has no mail program; then it
         // ends with "a required tool could not be found", which is no mail program's failure.
         if (xdgEmail.exitCode != XdgEmailNoTool)
@@ -98,8 +98,8 @@ int HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolde
 
     // No mail program shows an error of its own here, so the failure is ours to tell.
     if (tried) {
-        ui.message(MsgIcon::Error, MailErrorText(MailFailure), MsgButtons::Ok);
-        return MailFailure;
+        ui.message(MsgIcon::Error, MailErrorText(MailResult::Failure), MsgButtons::Ok);
+        return MailResult::Failure;
     }
     const QString attachment = message.files.isEmpty() ? QString() : message.files.first().pathName;
     const QString folder = QFileInfo(attachment).absolutePath();
@@ -111,5 +111,5 @@ int HandOffMail(const MailMessage &message, UiDoor &ui, const QString &tempFolde
                    .arg(QFileInfo(attachment).fileName(), QDir::toNativeSeparators(folder)),
                MsgButtons::Ok);
     ui.openUrl(QUrl::fromLocalFile(folder));
-    return MailNotAvailable;
+    return MailResult::NotAvailable;
 }

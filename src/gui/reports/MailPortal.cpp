@@ -48,7 +48,7 @@ signals:
     void answered();
 };
 
-std::optional<int> ComposeThroughPortal(const MailMessage &message)
+std::optional<MailResult> ComposeThroughPortal(const MailMessage &message)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -79,7 +79,7 @@ std::optional<int> ComposeThroughPortal(const MailMessage &message)
     for (const MailAttachment &attachment : message.files) {
         auto file = std::make_unique<QFile>(attachment.pathName);
         if (!file->open(QIODevice::ReadOnly))
-            return MailFailure;
+            return MailResult::Failure;
         descriptors.append(QDBusUnixFileDescriptor(file->handle()));
         files.push_back(std::move(file));
     }
@@ -114,8 +114,8 @@ std::optional<int> ComposeThroughPortal(const MailMessage &message)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     // A portal that took the request but never answered has the message: the mail program is on its way.
     if (!receiver.response || *receiver.response == 0)
-        return MailSuccess;
-    return *receiver.response == 1 ? MailUserAbort : MailFailure;
+        return MailResult::Success;
+    return *receiver.response == 1 ? MailResult::UserAbort : MailResult::Failure;
 }
 
 #include "MailPortal.moc"

@@ -10,7 +10,7 @@
 #include "gui/reports/MailHandoff.h"
 #endif
 
-int SendReportMail(const MailMessage &message, UiDoor &ui, QWidget *window, const QString &tempFolder)
+MailResult SendReportMail(const MailMessage &message, UiDoor &ui, QWidget *window, const QString &tempFolder)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(tempFolder);
