@@ -8,6 +8,7 @@
 #include "core/dutylog/DutyLogSource.h"
 #include "core/dutylog/DutyLogWarnings.h"
 #include "core/dutylog/LogNumber.h"
+#include "core/params/ParameterNumbers.h"
 #include "core/params/ProjectFile.h"
 
 #include <QCoreApplication>
@@ -108,7 +109,7 @@ bool ApplyToProject(const QString &path, const QString &logName, const DutyLogRe
     if (!openProject(state, path, {}, &customer))
         return false;
     for (int k = 0; k < FlowPointCount; ++k)
-        state.params.setValue(10 + k, result.percent[k]);
+        state.params.setValue(Param::FirstDutyPoint + k, result.percent[k]);
     RecordDutyLogSource(state.project.Extensions, logName, result);
     ProjectInfoTexts info;
     std::copy(customer.cbegin(), customer.cend(), info.begin());

@@ -1,5 +1,6 @@
 #include "core/engine/EstimateInputs.h"
 
+#include "core/params/ParameterNumbers.h"
 #include "core/params/ParameterTable.h"
 
 #include <cmath>
@@ -10,17 +11,16 @@ EstimateInputs EstimateInputs::FromParameters(const ParameterTable &table, const
         return FormatGrouped(table[k].decimals(), table[k].Value, seps);
     };
     EstimateInputs in;
-    in.hoursPerDay = text(1);
-    in.daysPerWeek = text(2);
-    in.weeksPerYear = text(3);
-    in.price = text(4);
-    in.motorPower = text(5);
-    in.motorEfficiency = text(6);
-    in.incentive = text(8);
-    in.vfdCost = text(9);
+    in.hoursPerDay = text(Param::HoursPerDay);
+    in.daysPerWeek = text(Param::DaysPerWeek);
+    in.weeksPerYear = text(Param::WeeksPerYear);
+    in.price = text(Param::PricePerKWh);
+    in.motorPower = text(Param::MotorPower);
+    in.motorEfficiency = text(Param::MotorEfficiency);
+    in.incentive = text(Param::Incentive);
+    in.vfdCost = text(Param::VfdCost);
     for (int k = 0; k < FlowPointCount; ++k)
-        in.duty[k] = text(10 + k);
-    // Parameter 73: 1 one-time, 0 yearly.
-    in.yearlyIncentive = !(std::lround(table.value(73)) > 0);
+        in.duty[k] = text(Param::FirstDutyPoint + k);
+    in.yearlyIncentive = !(std::lround(table.value(Param::OneTimeIncentive)) > 0);
     return in;
 }

@@ -1,10 +1,11 @@
 #include "core/params/ParameterControls.h"
 
 #include "core/params/DefaultCurves.h"
+#include "core/params/ParameterNumbers.h"
 
 bool IsAnalysisParameter(int tag)
 {
-    return (tag >= 1 && tag <= 19) || tag == 73 || tag == 75;
+    return (tag >= 1 && tag <= 19) || tag == Param::OneTimeIncentive || tag == Param::CarbonFootprintSelected;
 }
 
 QString ParameterControlName(int tag)
@@ -19,17 +20,17 @@ QString ParameterControlName(int tag)
         return CurvePointName(curves[(tag - 21) / 10], (tag - 21) % 10);
     }
     switch (tag) {
-    case 71:
+    case Param::Custom1Selected:
         return QStringLiteral("CST01");
-    case 72:
+    case Param::Custom2Selected:
         return QStringLiteral("CST02");
-    case 74:
+    case Param::CarbonUser:
         return QStringLiteral("CFPLBS");
-    case 76:
+    case Param::CarbonCoal:
         return QStringLiteral("CFPLBS1");
-    case 77:
+    case Param::CarbonNaturalGas:
         return QStringLiteral("CFPLBS2");
-    case 78:
+    case Param::CarbonOil:
         return QStringLiteral("CFPLBS3");
     default:
         return {};

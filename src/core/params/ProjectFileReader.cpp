@@ -1,6 +1,7 @@
 #include "core/params/ProjectFile.h"
 
 #include "core/Prompter.h"
+#include "core/params/ParameterNumbers.h"
 #include "core/params/ParameterTable.h"
 #include "core/params/ProjectState.h"
 
@@ -380,8 +381,8 @@ private:
         m_state.CustomTitle1 = CutText(result.InfoLines[10], 30);
         m_state.CustomTitle2 = CutText(result.InfoLines[11], 30);
         m_state.ApplyCurrencyMode(m_state.CurrencyMode);
-        if (!result.incentiveSeen && m_table.ParameterCount() >= 73)
-            m_table.setValue(73, 0);
+        if (!result.incentiveSeen && m_table.ParameterCount() >= Param::OneTimeIncentive)
+            m_table.setValue(Param::OneTimeIncentive, 0);
         // Carbon settings belong to the project: what a file leaves out is the default, never what the
         // previous project or the user's preferences held.
         if (!result.carbonModeSeen)

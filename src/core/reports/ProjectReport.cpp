@@ -8,6 +8,7 @@
 #include "core/economics/EconomicsText.h"
 #include "core/economics/ProjectEconomics.h"
 #include "core/engine/EstimateInputs.h"
+#include "core/params/ParameterNumbers.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportTemplate.h"
 #include "core/session/ProjectSession.h"
@@ -75,11 +76,11 @@ ReportInputs GatherReportInputs(const AppState &state, const ReportCustomer &cus
     ReportInputs in;
     in.texts = ReportTexts::Translated();
     in.application = app;
-    in.hoursPerDay = static_cast<int>(std::lround(state.params.value(1)));
-    in.daysPerWeek = static_cast<int>(std::lround(state.params.value(2)));
-    in.weeksPerYear = static_cast<int>(std::lround(state.params.value(3)));
+    in.hoursPerDay = static_cast<int>(std::lround(state.params.value(Param::HoursPerDay)));
+    in.daysPerWeek = static_cast<int>(std::lround(state.params.value(Param::DaysPerWeek)));
+    in.weeksPerYear = static_cast<int>(std::lround(state.params.value(Param::WeeksPerYear)));
     for (int k = 0; k < FlowPointCount; ++k)
-        in.duty[k] = static_cast<int>(std::lround(state.params.value(10 + k)));
+        in.duty[k] = static_cast<int>(std::lround(state.params.value(Param::FirstDutyPoint + k)));
     in.currencySymbol = p.CurrencySymbol;
     in.seps = p.Seps;
     in.customer = customer;

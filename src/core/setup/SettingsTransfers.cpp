@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/params/CurveParameters.h"
 #include "core/setup/LocaleUnits.h"
+#include "core/params/ParameterNumbers.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SettingsStore.h"
 #include "core/setup/SetupFieldTransfer.h"
@@ -31,13 +32,6 @@ constexpr int ClosingLineLength = 80;
 constexpr int CustomCurrencyLength = 5;
 constexpr int CurrencyTextLength = 10;
 
-constexpr int Custom1Parameter = 71;
-constexpr int Custom2Parameter = 72;
-constexpr int CarbonUserParameter = 74;
-constexpr int CarbonCoalParameter = 76;
-constexpr int CarbonNaturalGasParameter = 77;
-constexpr int CarbonOilParameter = 78;
-
 // A stored number that a parameter takes: outside the parameter's limits it is repaired like an invalid text.
 double readForParameter(SettingsStore &reg, const PreferenceEntry &e, const ParameterRecord &r)
 {
@@ -56,11 +50,11 @@ void readCurvesAndCarbon(AppState &state, SettingsStore &reg)
         }
     }
     CarbonFactors &carbon = state.project.Carbon;
-    carbon.user = readForParameter(reg, PreferenceDefault(Pref::CarbonUser), params[CarbonUserParameter]);
-    carbon.coal = readForParameter(reg, PreferenceDefault(Pref::CarbonCoal), params[CarbonCoalParameter]);
+    carbon.user = readForParameter(reg, PreferenceDefault(Pref::CarbonUser), params[Param::CarbonUser]);
+    carbon.coal = readForParameter(reg, PreferenceDefault(Pref::CarbonCoal), params[Param::CarbonCoal]);
     carbon.naturalGas =
-        readForParameter(reg, PreferenceDefault(Pref::CarbonNaturalGas), params[CarbonNaturalGasParameter]);
-    carbon.oil = readForParameter(reg, PreferenceDefault(Pref::CarbonOil), params[CarbonOilParameter]);
+        readForParameter(reg, PreferenceDefault(Pref::CarbonNaturalGas), params[Param::CarbonNaturalGas]);
+    carbon.oil = readForParameter(reg, PreferenceDefault(Pref::CarbonOil), params[Param::CarbonOil]);
 }
 
 void readSelection(AppState &state, const SettingsStore &reg, SetupFields &fields)
@@ -209,10 +203,10 @@ void StoreProjectSettings(const AppState &state, SettingsStore &reg)
     WriteIntegerPref(reg, Pref::CarbonMode, UnitCode(project.CarbonFootprintMode));
     WriteIntegerPref(reg, Pref::CarbonWeightUnit, UnitCode(project.CarbonWeightUnit));
     WriteStringPref(reg, Pref::CarbonTitle, project.CarbonFootprintTitle);
-    const std::pair<Pref, int> factors[] = {{Pref::CarbonUser, CarbonUserParameter},
-                                            {Pref::CarbonCoal, CarbonCoalParameter},
-                                            {Pref::CarbonNaturalGas, CarbonNaturalGasParameter},
-                                            {Pref::CarbonOil, CarbonOilParameter}};
+    const std::pair<Pref, int> factors[] = {{Pref::CarbonUser, Param::CarbonUser},
+                                            {Pref::CarbonCoal, Param::CarbonCoal},
+                                            {Pref::CarbonNaturalGas, Param::CarbonNaturalGas},
+                                            {Pref::CarbonOil, Param::CarbonOil}};
     for (const auto &[pref, parameter] : factors) {
         const ParameterRecord &r = state.params[parameter];
         WriteStringPref(reg, pref, PlainDecimalText(r.Value, r.decimals()));
@@ -293,8 +287,8 @@ void Save_Opt(AppState &state, SettingsStore &reg, SetupFields &fields)
 
     fields.CST01 = project.Selection.custom1 ? 1 : 0;
     fields.CST02 = project.Selection.custom2 ? 1 : 0;
-    state.params.setValue(Custom1Parameter, fields.CST01);
-    state.params.setValue(Custom2Parameter, fields.CST02);
+    state.params.setValue(Param::Custom1Selected, fields.CST01);
+    state.params.setValue(Param::Custom2Selected, fields.CST02);
 
     CarbonFactors &carbon = project.Carbon;
     carbon.coal = ParseNumber(fields.CFPLBS1, seps);
@@ -334,8 +328,8 @@ void TakeSettingsFromParameters(AppState &s)
         for (int k = 0; k < FlowPointCount; ++k)
             s.curves[id][k] = t.value(number++);
     }
-    s.project.Selection.custom1 = std::lround(t.value(Custom1Parameter)) > 0;
-    s.project.Selection.custom2 = std::lround(t.value(Custom2Parameter)) > 0;
-    s.project.Carbon = CarbonFactors{t.value(CarbonUserParameter), t.value(CarbonCoalParameter),
-                                     t.value(CarbonNaturalGasParameter), t.value(CarbonOilParameter)};
+    s.project.Selection.custom1 = std::lround(t.value(Param::Custom1Selected)) > 0;
+    s.project.Selection.custom2 = std::lround(t.value(Param::Custom2Selected)) > 0;
+    s.project.Carbon = CarbonFactors{t.value(Param::CarbonUser), t.value(Param::CarbonCoal),
+                                     t.value(Param::CarbonNaturalGas), t.value(Param::CarbonOil)};
 }

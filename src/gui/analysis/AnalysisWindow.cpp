@@ -1,6 +1,7 @@
 #include "gui/analysis/AnalysisWindow.h"
 
 #include "core/AppState.h"
+#include "core/params/ParameterNumbers.h"
 #include "core/session/ProjectSession.h"
 #include "gui/analysis/AnalysisPictures.h"
 #include "gui/analysis/CalculationOverview.h"
@@ -209,11 +210,11 @@ void AnalysisWindow::FormShow()
         kind->setChecked(false);
         kind->setAutoExclusive(true);
     }
-    if (std::lround(m_state.params.value(73)) > 0)
+    if (std::lround(m_state.params.value(Param::OneTimeIncentive)) > 0)
         m_ui->Incentive01->setChecked(true);
     else
         m_ui->Incentive02->setChecked(true);
-    m_ui->CBFP_SELECT->setChecked(std::lround(m_state.params.value(75)) > 0);
+    m_ui->CBFP_SELECT->setChecked(std::lround(m_state.params.value(Param::CarbonFootprintSelected)) > 0);
     ShowDutyCycleTotal();
     if (CheckDutyCycle()) {
         const Application app = application();
