@@ -4,7 +4,7 @@
 #include "gui/analysis/AnalysisWindow.h"
 #include "gui/analysis/CalculationOverview.h"
 #include "gui/analysis/SetupDialogLink.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 
 #include "OffscreenBenchmarkMain.h"
 #include <QApplication>

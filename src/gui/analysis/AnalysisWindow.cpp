@@ -8,7 +8,7 @@
 #include "gui/analysis/SetupDialogLink.h"
 #include "gui/analysis/ShrinkingPages.h"
 #include "gui/app/Translations.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/look/ProgramLook.h"
 #include "gui/params/BoundFieldGuard.h"

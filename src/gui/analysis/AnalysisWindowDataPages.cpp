@@ -4,7 +4,7 @@
 #include "core/AppState.h"
 #include "core/dutylog/DutyLogSource.h"
 #include "gui/analysis/SetupDialogLink.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/dutylog/DutyLogDialog.h"
 #include "gui/look/ProgramLook.h"

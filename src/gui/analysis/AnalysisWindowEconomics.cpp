@@ -7,7 +7,7 @@
 #include "core/economics/EconomicsSettings.h"
 #include "core/economics/ProjectEconomics.h"
 #include "gui/analysis/EconomicsDialog.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "ui_AnalysisWindow.h"
 

@@ -10,7 +10,7 @@
 #include "core/session/ProjectSession.h"
 #include "core/site/SiteReader.h"
 #include "core/site/SiteXlsx.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "gui/look/ProgramLook.h"
 #include "gui/reports/EmailReportDialog.h"

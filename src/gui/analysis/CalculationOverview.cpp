@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/engine/ControlMethod.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/look/ProgramLook.h"
 #include "ui_CalculationOverview.h"
 

@@ -4,7 +4,7 @@
 #include "gui/app/KelvadraApplication.h"
 #include "gui/app/MakerSite.h"
 #include "gui/app/ProductArt.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/look/ProgramLook.h"
 #include "ui_AboutDialog.h"
 

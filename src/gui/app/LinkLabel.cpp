@@ -1,6 +1,6 @@
 #include "gui/app/LinkLabel.h"
 
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/look/ProgramLook.h"
 
 #include <QKeyEvent>

@@ -12,7 +12,7 @@
 #include "gui/app/MainPicture.h"
 #include "gui/app/MakerSite.h"
 #include "gui/app/ProgramWindows.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/app/WelcomeScreen.h"
 #include "gui/formulas/FormulaWindow.h"
 #include "gui/setup/ProgramSetupDialog.h"

@@ -13,7 +13,7 @@
 #include "gui/app/GuideWindow.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/app/RecentProjects.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/setup/ProgramSetupDialog.h"
 #include "ui_MainWindow.h"
 

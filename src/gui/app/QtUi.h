@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 
 #include <QCoreApplication>
 #include <QString>

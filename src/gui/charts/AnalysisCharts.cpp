@@ -5,7 +5,7 @@
 #include "core/files/TempFolder.h"
 #include "core/session/ProjectSession.h"
 #include "gui/analysis/GraphTypeDialog.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/charts/ChartPrint.h"
 #include "gui/charts/ChartWidget.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/formulas/FormulaMath.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/FieldRules.h"
 #include "gui/setup/LimitedEdit.h"
@@ -30,24 +30,24 @@ template<class T> T *Child(QWidget &window, const QString &name)
 FormulaWindow::FormulaWindow(AppState &state, UiDoor &ui, const FormulaUnits &units, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
-    , m_ui(ui)
+    , m_door(ui)
     , m_units(units)
-    , m_form(std::make_unique<::Ui::FormulaWindow>())
+    , m_ui(std::make_unique<::Ui::FormulaWindow>())
     , m_sheet(StartingSheet(units))
 {
-    m_form->setupUi(this);
+    m_ui->setupUi(this);
     setObjectName(QLatin1String(units.name));
     setWindowTitle(Translated(units, units.title));
-    m_form->FMBOOK->setTabText(0, Translated(units, units.powerPage));
+    m_ui->FMBOOK->setTabText(0, Translated(units, units.powerPage));
     for (const FieldUnit &unit : units.fieldUnits)
         Child<QLabel>(*this, QLatin1String(FieldName(unit.field)) + QStringLiteral("Unit"))
             ->setText(Translated(units, unit.text));
     for (const PressureUnit &unit : units.fanPressure)
-        m_form->PRESSURE1->addItem(Translated(units, unit.name));
+        m_ui->PRESSURE1->addItem(Translated(units, unit.name));
     for (const PressureUnit &unit : units.pumpPressure)
-        m_form->PRESSURE2->addItem(Translated(units, unit.name));
+        m_ui->PRESSURE2->addItem(Translated(units, unit.name));
     // A list is never narrower than its longest entry.
-    for (QComboBox *list : {m_form->PRESSURE1, m_form->PRESSURE2, m_form->SELAC}) {
+    for (QComboBox *list : {m_ui->PRESSURE1, m_ui->PRESSURE2, m_ui->SELAC}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         list->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
@@ -71,20 +71,20 @@ FormulaWindow::FormulaWindow(AppState &state, UiDoor &ui, const FormulaUnits &un
                 [this, section] { Calculate(section); });
     }
 
-    connect(m_form->PRESSURE1, &QComboBox::currentIndexChanged, this, [this] { Calculate(FormulaSection::Fan); });
-    connect(m_form->PRESSURE2, &QComboBox::currentIndexChanged, this, [this] { Calculate(FormulaSection::Pump); });
-    connect(m_form->SELAC, &QComboBox::currentIndexChanged, this, &FormulaWindow::SELACChange);
-    connect(m_form->FMBOOK, &QTabWidget::currentChanged, this, &FormulaWindow::FMBOOKChange);
-    connect(m_form->GoBack_button, &QPushButton::clicked, this,
-            [this] { selectPage(m_form->FMBOOK->currentIndex() - 1); });
-    connect(m_form->NextButton, &QPushButton::clicked, this,
-            [this] { selectPage(m_form->FMBOOK->currentIndex() + 1); });
-    connect(m_form->BitBtn1, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("FORMULAS")); });
-    connect(m_form->close_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->PRESSURE1, &QComboBox::currentIndexChanged, this, [this] { Calculate(FormulaSection::Fan); });
+    connect(m_ui->PRESSURE2, &QComboBox::currentIndexChanged, this, [this] { Calculate(FormulaSection::Pump); });
+    connect(m_ui->SELAC, &QComboBox::currentIndexChanged, this, &FormulaWindow::SELACChange);
+    connect(m_ui->FMBOOK, &QTabWidget::currentChanged, this, &FormulaWindow::FMBOOKChange);
+    connect(m_ui->GoBack_button, &QPushButton::clicked, this,
+            [this] { selectPage(m_ui->FMBOOK->currentIndex() - 1); });
+    connect(m_ui->NextButton, &QPushButton::clicked, this,
+            [this] { selectPage(m_ui->FMBOOK->currentIndex() + 1); });
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("FORMULAS")); });
+    connect(m_ui->close_button, &QPushButton::clicked, this, &QDialog::reject);
 
     // The page buttons keep their places when one of them is hidden.
     for (QWidget *button :
-         {static_cast<QWidget *>(m_form->GoBack_button), static_cast<QWidget *>(m_form->NextButton)}) {
+         {static_cast<QWidget *>(m_ui->GoBack_button), static_cast<QWidget *>(m_ui->NextButton)}) {
         QSizePolicy policy = button->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         button->setSizePolicy(policy);
@@ -106,15 +106,15 @@ FormulaWindow::~FormulaWindow()
 
 void FormulaWindow::selectPage(int index)
 {
-    if (index >= 0 && index < m_form->FMBOOK->count())
-        m_form->FMBOOK->setCurrentIndex(index);
+    if (index >= 0 && index < m_ui->FMBOOK->count())
+        m_ui->FMBOOK->setCurrentIndex(index);
 }
 
 void FormulaWindow::FMBOOKChange()
 {
-    const int page = m_form->FMBOOK->currentIndex();
-    m_form->GoBack_button->setVisible(page > 0);
-    m_form->NextButton->setVisible(page < m_form->FMBOOK->count() - 1);
+    const int page = m_ui->FMBOOK->currentIndex();
+    m_ui->GoBack_button->setVisible(page > 0);
+    m_ui->NextButton->setVisible(page < m_ui->FMBOOK->count() - 1);
 }
 
 void FormulaWindow::showEvent(QShowEvent *event)
@@ -128,10 +128,10 @@ void FormulaWindow::showEvent(QShowEvent *event)
 void FormulaWindow::FormShow()
 {
     {
-        const QSignalBlocker fan(m_form->PRESSURE1);
-        const QSignalBlocker pump(m_form->PRESSURE2);
-        m_form->PRESSURE1->setCurrentIndex(m_sheet.fanPressure);
-        m_form->PRESSURE2->setCurrentIndex(m_sheet.pumpPressure);
+        const QSignalBlocker fan(m_ui->PRESSURE1);
+        const QSignalBlocker pump(m_ui->PRESSURE2);
+        m_ui->PRESSURE1->setCurrentIndex(m_sheet.fanPressure);
+        m_ui->PRESSURE2->setCurrentIndex(m_sheet.pumpPressure);
     }
     WriteFields();
     for (FormulaSection section : ShowOrder)
@@ -139,7 +139,7 @@ void FormulaWindow::FormShow()
     SELACChange();
     // The first field of the page shown takes the keys.
     for (LimitedEdit *field : m_fields) {
-        if (m_form->FMBOOK->currentWidget()->isAncestorOf(field) && field->isEnabled()) {
+        if (m_ui->FMBOOK->currentWidget()->isAncestorOf(field) && field->isEnabled()) {
             field->setFocus(Qt::OtherFocusReason);
             field->selectAll();
             break;
@@ -152,9 +152,9 @@ FormulaScreen FormulaWindow::screen() const
     FormulaScreen shown;
     for (int i = 0; i < FormulaFieldCount; ++i)
         shown.text[i] = m_fields[i]->text();
-    shown.fanPressure = m_form->PRESSURE1->currentIndex();
-    shown.pumpPressure = m_form->PRESSURE2->currentIndex();
-    shown.threePhase = m_form->SELAC->currentIndex();
+    shown.fanPressure = m_ui->PRESSURE1->currentIndex();
+    shown.pumpPressure = m_ui->PRESSURE2->currentIndex();
+    shown.threePhase = m_ui->SELAC->currentIndex();
     return shown;
 }
 
@@ -165,7 +165,7 @@ void FormulaWindow::Calculate(FormulaSection section)
     m_results[Index(section)]->setText(outcome.result);
     WriteFields();
     if (outcome.slipWarning)
-        m_ui.message(MsgIcon::Warning, messages.slipWarning, MsgButtons::Ok);
+        m_door.message(MsgIcon::Warning, messages.slipWarning, MsgButtons::Ok);
 }
 
 void FormulaWindow::WriteFields()
@@ -180,7 +180,7 @@ void FormulaWindow::WriteFields()
 
 void FormulaWindow::SELACChange()
 {
-    const int choice = m_form->SELAC->currentIndex();
+    const int choice = m_ui->SELAC->currentIndex();
     for (FormulaField field : SectionFields(FormulaSection::ThreePhase))
         m_fields[Index(field)]->setEnabled(ThreePhaseFieldEnabled(choice, field));
 }
@@ -190,7 +190,7 @@ void FormulaWindow::FieldExit(FormulaField field)
     LimitedEdit &edit = *m_fields[Index(field)];
     if (const std::optional<GuardedText> guarded = GuardField(field, edit.text(), m_state.project.Seps)) {
         if (guarded->outOfRange)
-            m_ui.beep();
+            m_door.beep();
         edit.setText(guarded->text);
     }
     Calculate(SectionOf(field));

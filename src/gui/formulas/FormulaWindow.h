@@ -51,9 +51,9 @@ private:
     int fieldIndex(const QObject *watched) const;
 
     AppState &m_state;
-    UiDoor &m_ui;
+    UiDoor &m_door;
     const FormulaUnits &m_units;
-    std::unique_ptr<::Ui::FormulaWindow> m_form;
+    std::unique_ptr<::Ui::FormulaWindow> m_ui;
     std::array<LimitedEdit *, FormulaFieldCount> m_fields{};
     std::array<QLabel *, FormulaSectionCount> m_results{};
     FormulaSheet m_sheet;

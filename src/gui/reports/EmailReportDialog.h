@@ -42,8 +42,8 @@ private:
     void CreateMailClick();
     void setStatus(const QString &text);
 
-    UiDoor &m_ui;
-    std::unique_ptr<::Ui::EmailReportDialog> m_form;
+    UiDoor &m_door;
+    std::unique_ptr<::Ui::EmailReportDialog> m_ui;
     MailSender m_sender;
     PdfWriter m_writePdf;
     QString m_baseName;

@@ -5,7 +5,7 @@
 #include "core/mail/DesktopExec.h"
 #include "core/mail/MailCommandLine.h"
 #include "core/mail/MailResult.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/reports/MailPortal.h"
 
 #include <QCoreApplication>

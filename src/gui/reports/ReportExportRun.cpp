@@ -1,6 +1,6 @@
 #include "gui/reports/ReportExportRun.h"
 
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/reports/ReportFormatDialog.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "gui/reports/ReportPreview.h"
 
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/reports/ReportPrinting.h"
 
 #include <QAbstractScrollArea>

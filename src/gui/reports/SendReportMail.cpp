@@ -1,6 +1,6 @@
 #include "gui/reports/SendReportMail.h"
 
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 
 #include <QWidget>
 

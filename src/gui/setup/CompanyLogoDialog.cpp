@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/files/LogoPicture.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/look/ProgramLook.h"
 #include "ui_CompanyLogoDialog.h"
 
@@ -14,19 +14,19 @@
 CompanyLogoDialog::CompanyLogoDialog(AppState &state, UiDoor &ui, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
-    , m_ui(ui)
-    , m_form(std::make_unique<::Ui::CompanyLogoDialog>())
+    , m_door(ui)
+    , m_ui(std::make_unique<::Ui::CompanyLogoDialog>())
 {
-    m_form->setupUi(this);
+    m_ui->setupUi(this);
     // The frame is fixed, so is the window; set before it exists on screen, with the texts of the language
     // in use.
     // Wide enough for the title, which carries the logo's best size.
     const QSize hint = sizeHint();
     setFixedSize(std::max(hint.width(), ProgramLook::WidthForTitle(tr("Company Logo, Size 250 x 100 pixels"))),
                  hint.height());
-    connect(m_form->SpeedButton1, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton1Click);
-    connect(m_form->SpeedButton2, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton2Click);
-    connect(m_form->SpeedButton3, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton3Click);
+    connect(m_ui->SpeedButton1, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton1Click);
+    connect(m_ui->SpeedButton2, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton2Click);
+    connect(m_ui->SpeedButton3, &QPushButton::clicked, this, &CompanyLogoDialog::SpeedButton3Click);
 }
 
 CompanyLogoDialog::~CompanyLogoDialog() = default;
@@ -65,7 +65,7 @@ void CompanyLogoDialog::FormShow()
     m_logoLoaded = false;
     setWindowTitle(tr("Company Logo, Size 250 x 100 pixels"));
     // A missing file shows an empty picture, not the one of an earlier showing.
-    m_form->LG1->clear();
+    m_ui->LG1->clear();
     if (QFileInfo::exists(m_state.prefs.LogoFileName))
         loadLogo();
     m_previousLogoFileName = m_state.prefs.LogoFileName;
@@ -75,14 +75,14 @@ void CompanyLogoDialog::FormShow()
 void CompanyLogoDialog::loadLogo()
 {
     // LG1's one-pixel frame surrounds a picture area of 250 x 100.
-    const QImage picture = ReadLogoPicture(m_state.prefs.LogoFileName, m_form->LG1->contentsRect().size());
+    const QImage picture = ReadLogoPicture(m_state.prefs.LogoFileName, m_ui->LG1->contentsRect().size());
     if (picture.isNull()) {
-        m_form->LG1->clear();
+        m_ui->LG1->clear();
         m_logoLoaded = false;
-        m_ui.message(MsgIcon::Warning, tr("Invalid graphic format, company logo not loaded!"), MsgButtons::Ok);
+        m_door.message(MsgIcon::Warning, tr("Invalid graphic format, company logo not loaded!"), MsgButtons::Ok);
         return;
     }
-    m_form->LG1->setPixmap(QPixmap::fromImage(picture));
+    m_ui->LG1->setPixmap(QPixmap::fromImage(picture));
     m_logoLoaded = true;
 }
 
@@ -93,7 +93,7 @@ void CompanyLogoDialog::SpeedButton3Click()
     QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString chosen = m_ui.openFileName(this, tr("Select graphics file"), pictureFilter(), folder);
+    const QString chosen = m_door.openFileName(this, tr("Select graphics file"), pictureFilter(), folder);
     if (chosen.isEmpty())
         return;
     m_state.prefs.LogoFileName = chosen;

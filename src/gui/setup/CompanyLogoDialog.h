@@ -43,8 +43,8 @@ private:
     void loadLogo();
 
     AppState &m_state;
-    UiDoor &m_ui;
-    std::unique_ptr<::Ui::CompanyLogoDialog> m_form;
+    UiDoor &m_door;
+    std::unique_ptr<::Ui::CompanyLogoDialog> m_ui;
     QString m_previousLogoFileName;
     bool m_logoLoaded = false;
     bool m_logoAccepted = false;

@@ -7,7 +7,7 @@
 #include "core/setup/SetupFieldTransfer.h"
 #include "core/setup/SetupShow.h"
 #include "gui/app/Translations.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/params/BoundFieldGuard.h"
 #include "gui/params/ParameterFields.h"
 #include "gui/setup/CompanyLogoDialog.h"
@@ -55,12 +55,12 @@ ProgramSetupDialog::ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStor
                                        QWidget *parent)
     : QDialog(parent)
     , m_state(state)
-    , m_ui(ui)
+    , m_door(ui)
     , m_reg(reg)
     , m_logo(logo)
-    , m_form(std::make_unique<::Ui::ProgramSetupDialog>())
+    , m_ui(std::make_unique<::Ui::ProgramSetupDialog>())
 {
-    m_form->setupUi(this);
+    m_ui->setupUi(this);
     ShowPercentLabelsInLanguage(*this);
     for (const char *name : HiddenControls) {
         if (auto *w = findChild<QWidget *>(QLatin1String(name)))
@@ -72,17 +72,16 @@ ProgramSetupDialog::ProgramSetupDialog(AppState &state, UiDoor &ui, SettingsStor
     m_guard = new BoundFieldGuard(state, EmptyField::Keep, this);
     m_guard->guardWindow(*this);
 
-    connect(m_form->PageControl1, &QTabWidget::currentChanged, this, &ProgramSetupDialog::PageControl1Click);
-    connect(m_form->GoBack_button, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn2Click);
-    connect(m_form->NextButton, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn3Click);
-    connect(m_form->SelectBtn, &QPushButton::clicked, this, &ProgramSetupDialog::SelectBClick);
-    connect(m_form->cancel_button, &QPushButton::clicked, this, &ProgramSetupDialog::cancel_buttonClick);
-    connect(m_form->BitBtn20, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn20Click);
-    connect(m_form->VIEWLOGO, &QPushButton::clicked, this, &ProgramSetupDialog::VIEVLogo);
+    connect(m_ui->PageControl1, &QTabWidget::currentChanged, this, &ProgramSetupDialog::PageControl1Click);
+    connect(m_ui->GoBack_button, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn2Click);
+    connect(m_ui->NextButton, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn3Click);
+    connect(m_ui->SelectBtn, &QPushButton::clicked, this, &ProgramSetupDialog::SelectBClick);
+    connect(m_ui->cancel_button, &QPushButton::clicked, this, &ProgramSetupDialog::cancel_buttonClick);
+    connect(m_ui->BitBtn20, &QPushButton::clicked, this, &ProgramSetupDialog::BitBtn20Click);
+    connect(m_ui->VIEWLOGO, &QPushButton::clicked, this, &ProgramSetupDialog::VIEVLogo);
 
     // The page buttons keep their places when one of them is hidden.
-    for (QWidget *button :
-         {static_cast<QWidget *>(m_form->GoBack_button), static_cast<QWidget *>(m_form->NextButton)}) {
+    for (QWidget *button : {static_cast<QWidget *>(m_ui->GoBack_button), static_cast<QWidget *>(m_ui->NextButton)}) {
         QSizePolicy policy = button->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         button->setSizePolicy(policy);
@@ -105,8 +104,8 @@ void ProgramSetupDialog::tagParameterFields()
             continue;
         QWidget *control = findChild<QWidget *>(ParameterControlName(record.Tag));
         if (!control)
-            m_ui.fatal(MsgIcon::Error, QCoreApplication::translate("ParameterFields", "TAG NUMBER A1 NOT FOUND!"),
-                       MsgButtons::Ok);
+            m_door.fatal(MsgIcon::Error, QCoreApplication::translate("ParameterFields", "TAG NUMBER A1 NOT FOUND!"),
+                         MsgButtons::Ok);
         control->setProperty(ParameterTagProperty, p);
     }
 }
@@ -143,8 +142,8 @@ void ProgramSetupDialog::FormCreate()
 
 void ProgramSetupDialog::selectPage(int index)
 {
-    if (index >= 0 && index < m_form->PageControl1->count())
-        m_form->PageControl1->setCurrentIndex(index);
+    if (index >= 0 && index < m_ui->PageControl1->count())
+        m_ui->PageControl1->setCurrentIndex(index);
 }
 
 std::optional<CarbonFuel> ProgramSetupDialog::checkedFuel() const
@@ -154,7 +153,7 @@ std::optional<CarbonFuel> ProgramSetupDialog::checkedFuel() const
 
 QString ProgramSetupDialog::fuelDescription() const
 {
-    return m_form->CFPDES->text();
+    return m_ui->CFPDES->text();
 }
 
 QString ProgramSetupDialog::companyInfo() const
@@ -169,7 +168,7 @@ QString ProgramSetupDialog::preparedBy() const
 
 QString ProgramSetupDialog::co2LabelCaption() const
 {
-    return m_form->CO2LABEL->text();
+    return m_ui->CO2LABEL->text();
 }
 
 void ProgramSetupDialog::showProjectUnits(bool powerInKW, Currency currencyMode, const QString &customCurrency)
@@ -201,7 +200,7 @@ void ProgramSetupDialog::FormShow()
     SetupFields f = fields();
     FillSetupFields(m_state, m_reg, f);
     showFields(f);
-    m_form->LOGOFILEN->setToolTip(m_state.prefs.LogoFileName);
+    m_ui->LOGOFILEN->setToolTip(m_state.prefs.LogoFileName);
     m_shownLogoFileName = m_state.prefs.LogoFileName;
 
     PageControl1Click();
@@ -234,19 +233,19 @@ void ProgramSetupDialog::done(int result)
 
 void ProgramSetupDialog::PageControl1Click()
 {
-    const int index = m_form->PageControl1->currentIndex();
-    m_form->GoBack_button->setVisible(index > 0);
-    m_form->NextButton->setVisible(index < m_form->PageControl1->count() - 1);
+    const int index = m_ui->PageControl1->currentIndex();
+    m_ui->GoBack_button->setVisible(index > 0);
+    m_ui->NextButton->setVisible(index < m_ui->PageControl1->count() - 1);
 }
 
 void ProgramSetupDialog::BitBtn2Click()
 {
-    selectPage(m_form->PageControl1->currentIndex() - 1);
+    selectPage(m_ui->PageControl1->currentIndex() - 1);
 }
 
 void ProgramSetupDialog::BitBtn3Click()
 {
-    selectPage(m_form->PageControl1->currentIndex() + 1);
+    selectPage(m_ui->PageControl1->currentIndex() + 1);
 }
 
 void ProgramSetupDialog::SelectBClick()
@@ -273,12 +272,12 @@ void ProgramSetupDialog::BitBtn20Click()
 
 void ProgramSetupDialog::VIEVLogo()
 {
-    m_state.prefs.LogoFileName = m_form->LOGOFILEN->text();
-    m_ui.showModal(m_logo);
+    m_state.prefs.LogoFileName = m_ui->LOGOFILEN->text();
+    m_door.showModal(m_logo);
     if (m_logo.LogoAccepted())
-        m_form->LOGOFILEN->setText(m_state.prefs.LogoFileName);
+        m_ui->LOGOFILEN->setText(m_state.prefs.LogoFileName);
     else
         // A file the logo window could not read, or left with "&Cancel", is not taken.
-        m_state.prefs.LogoFileName = m_form->LOGOFILEN->text();
-    m_form->LOGOFILEN->setToolTip(m_state.prefs.LogoFileName);
+        m_state.prefs.LogoFileName = m_ui->LOGOFILEN->text();
+    m_ui->LOGOFILEN->setToolTip(m_state.prefs.LogoFileName);
 }

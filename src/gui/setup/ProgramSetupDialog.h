@@ -74,10 +74,10 @@ private:
     void showFields(const SetupFields &fields);
 
     AppState &m_state;
-    UiDoor &m_ui;
+    UiDoor &m_door;
     SettingsStore &m_reg;
     CompanyLogoDialog &m_logo;
-    std::unique_ptr<::Ui::ProgramSetupDialog> m_form;
+    std::unique_ptr<::Ui::ProgramSetupDialog> m_ui;
     std::unique_ptr<SetupFieldWidgets> m_widgets;
     BoundFieldGuard *m_guard = nullptr;
     // The logo file when the dialog was shown; closing without "&Ok" keeps it.

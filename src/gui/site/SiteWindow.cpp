@@ -11,7 +11,7 @@
 #include "core/site/SiteTable.h"
 #include "core/site/SiteTotals.h"
 #include "core/site/SiteXlsx.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/site/SiteChartWidget.h"
 #include "gui/site/SiteTableModel.h"
 
