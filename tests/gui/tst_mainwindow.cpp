@@ -160,7 +160,7 @@ void TstMainWindow::statusFollowsProjectName()
             CloseWindow(d);
         },
         QStringLiteral("TFANFORM"));
-    fx.main().ActiveLargeButton1Click();
+    fx.main().showActiveProject();
     QVERIFY2(fx.ui.scriptDone(), qPrintable(fx.ui.pendingScript()));
     QCOMPARE(fx.main().findChild<QLabel *>(QStringLiteral("StatusPanel1"))->text(),
              QStringLiteral("Project Name: Cooling loop"));
@@ -273,7 +273,7 @@ void TstMainWindow::helpOverModalWindow()
             CloseWindow(d);
         },
         QStringLiteral("TFANFORM"));
-    fx.main().ActiveLargeButton1Click();
+    fx.main().showActiveProject();
     QVERIFY2(fx.ui.scriptDone(), qPrintable(fx.ui.pendingScript()));
     QVERIFY(modalOverAnalysis);
 }
@@ -335,7 +335,7 @@ void TstMainWindow::homePage()
     // A desktop that cannot open the address says so.
     fx.ui.urlsOpen = false;
     fx.ui.expect(MsgAnswer::Ok, QLatin1String(MakerWebSite));
-    fx.main().btnHomePageClick();
+    fx.main().openHomePage();
     QVERIFY2(fx.ui.scriptDone(), qPrintable(fx.ui.pendingScript()));
 }
 

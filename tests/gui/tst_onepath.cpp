@@ -130,7 +130,7 @@ void TstOnePath::openThenSaveKeepsTheProject()
     fx.main().OpenProjectFile(file);
     // Saved without a visit to Program Setup.
     fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
-    fx.main().SavefilebuttonClick();
+    fx.main().saveEstimation();
     QVERIFY(fx.ui.scriptDone());
 
     // What the saved file holds equals what the program writes for the original.

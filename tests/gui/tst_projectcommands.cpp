@@ -94,7 +94,7 @@ void TstProjectCommands::newProjectCancelKeepsProject()
     fx.main().setWindowTitle(QStringLiteral("Hall.KVD"));
     fx.ui.expectSavePrompt(MsgAnswer::Cancel, SavePrompt);
 
-    fx.main().NewProjectClick();
+    fx.main().newProject();
 
     verifyScriptDone(fx.ui);
     QVERIFY(fx.state.project.ProjectActive);
@@ -119,7 +119,7 @@ void TstProjectCommands::newProjectNoStartsChosenApplication()
         QStringLiteral("TGuideIt"));
     fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
 
-    fx.main().NewProjectClick();
+    fx.main().newProject();
 
     verifyScriptDone(fx.ui);
     QVERIFY(choiceClosedFirst);
@@ -138,7 +138,7 @@ void TstProjectCommands::newProjectYesWithoutSaveKeepsProject()
     fx.ui.expectSavePrompt(MsgAnswer::Yes, SavePrompt);
     fx.ui.expectSaveFile(QString());
 
-    fx.main().NewProjectClick();
+    fx.main().newProject();
 
     verifyScriptDone(fx.ui);
     QVERIFY(fx.state.project.ProjectActive);
@@ -151,7 +151,7 @@ void TstProjectCommands::applicationChoiceCancelStartsNothing()
     ProgramFixture fx;
     fx.ui.expectModal([](QDialog &d) { clickButton(d, QStringLiteral("BitBtn1")); }, QStringLiteral("TAPPSEL2"));
 
-    fx.main().NewProjectClick();
+    fx.main().newProject();
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.windows->applicationChoice->choice(), ApplicationChoiceDialog::NoChoice);
@@ -167,7 +167,7 @@ void TstProjectCommands::fanWhileActiveChangesNothing()
     fx.state.project.ApplicationName = QStringLiteral("PUMP");
     fx.ui.expect(MsgAnswer::Ok, AlreadyActive);
 
-    fx.main().FAN_ANALYSISClick();
+    fx.main().newFanAnalysis();
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.ui.messages.last().icon, MsgIcon::Information);
@@ -183,7 +183,7 @@ void TstProjectCommands::guideGoBackStartsNoProject()
     fx.state.params.setValue(5, 300);
     fx.ui.expectModal([](QDialog &d) { clickButton(d, QStringLiteral("GoBack_button")); }, QStringLiteral("TGuideIt"));
 
-    fx.main().PUMP_ANALYSISClick();
+    fx.main().newPumpAnalysis();
 
     verifyScriptDone(fx.ui);
     QVERIFY(!fx.windows->guide->GuideAccepted());
@@ -210,7 +210,7 @@ void TstProjectCommands::fanStartsWithDefaults()
         },
         QStringLiteral("TFANFORM"));
 
-    fx.main().FAN_ANALYSISClick();
+    fx.main().newFanAnalysis();
 
     verifyScriptDone(fx.ui);
     QVERIFY(shownAsActive);
@@ -271,7 +271,7 @@ void TstProjectCommands::saveToUnwritablePlaceKeepsChanges()
     makeActiveProject(fx, path, true);
     fx.ui.expect(MsgAnswer::Ok);
 
-    fx.main().SavefilebuttonClick();
+    fx.main().saveEstimation();
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.ui.messages.last().icon, MsgIcon::Warning);
@@ -280,7 +280,7 @@ void TstProjectCommands::saveToUnwritablePlaceKeepsChanges()
     // Save As into the same place: neither the name nor the recent list takes the file.
     fx.ui.expectSaveFile(fx.dir.filePath(QStringLiteral("no such folder/Other.KVD")));
     fx.ui.expect(MsgAnswer::Ok);
-    fx.main().SaveAsLargeButton1Click();
+    fx.main().saveEstimationAs();
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.state.project.ProjectFileName, path);
     QVERIFY(fx.state.project.ProjectModified);
@@ -315,7 +315,7 @@ void TstProjectCommands::saveAsExtension()
                                     "correct extension."));
     fx.ui.expect(MsgAnswer::Ok, Saved);
 
-    fx.main().SaveAsLargeButton1Click();
+    fx.main().saveEstimationAs();
 
     verifyScriptDone(fx.ui);
     if (warned)
@@ -351,7 +351,7 @@ void TstProjectCommands::saveAsDialog()
     makeActiveProject(fx, projectFile.isEmpty() ? QString() : fx.dir.filePath(projectFile), true);
     fx.ui.expectSaveFile(QString());
 
-    fx.main().SaveAsLargeButton1Click();
+    fx.main().saveEstimationAs();
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.ui.fileDialogs.size(), 1);
@@ -379,7 +379,7 @@ void TstProjectCommands::saveAsOverwriteNoWritesNothing()
     fx.ui.expectSaveFile(existing);
     fx.ui.expect(MsgAnswer::No, existing + QStringLiteral(" already exists!\nDo you want to replace it"));
 
-    fx.main().SaveAsLargeButton1Click();
+    fx.main().saveEstimationAs();
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.ui.messages[0].icon, MsgIcon::Warning);
@@ -406,7 +406,7 @@ void TstProjectCommands::saveAsOverwriteYesReplaces()
     fx.ui.expect(MsgAnswer::Yes, QStringLiteral("already exists!"));
     fx.ui.expect(MsgAnswer::Ok, Saved);
 
-    fx.main().SaveAsLargeButton1Click();
+    fx.main().saveEstimationAs();
 
     verifyScriptDone(fx.ui);
     QCOMPARE(firstLine(existing), QStringLiteral("[FILE INFO]"));
@@ -422,7 +422,7 @@ void TstProjectCommands::openRejectedByCheckPass()
     fx.ui.expectOpenFile(file);
     fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Power Mode Information is Missing! Unable to load this file."));
 
-    fx.main().OpenfilebuttonClick();
+    fx.main().chooseAndOpenProject();
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.ui.messages.size(), 1);
@@ -451,7 +451,7 @@ void TstProjectCommands::openLoadsProject()
         },
         QStringLiteral("TFANFORM"));
 
-    fx.main().OpenfilebuttonClick();
+    fx.main().chooseAndOpenProject();
 
     verifyScriptDone(fx.ui);
     QVERIFY(fx.ui.messages.isEmpty());
@@ -484,7 +484,7 @@ void TstProjectCommands::openTakesProjectUnits()
     fx.ui.expectOpenFile(file);
     fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
 
-    fx.main().OpenfilebuttonClick();
+    fx.main().chooseAndOpenProject();
 
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.stored(QStringLiteral("PROGRAM"), QStringLiteral("PS")), QStringLiteral("1"));
@@ -503,7 +503,7 @@ void TstProjectCommands::openCancelledDialog()
     ProgramFixture fx;
     fx.ui.expectOpenFile(QString());
 
-    fx.main().OpenfilebuttonClick();
+    fx.main().chooseAndOpenProject();
 
     verifyScriptDone(fx.ui);
     QVERIFY(!fx.state.project.ProjectActive);
@@ -519,7 +519,7 @@ void TstProjectCommands::openSameProjectTwice()
     for (const QString &file : {a, b, a}) {
         fx.ui.expectOpenFile(file);
         fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
-        fx.main().OpenfilebuttonClick();
+        fx.main().chooseAndOpenProject();
         verifyScriptDone(fx.ui);
     }
 
@@ -563,7 +563,7 @@ void TstProjectCommands::recentItemUsesLoadPassOnly()
     fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Error in line : "));
     fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Error in line : "));
     fx.ui.expectModal(CloseWindow, QStringLiteral("TFANFORM"));
-    fx.main().OpenfilebuttonClick();
+    fx.main().chooseAndOpenProject();
     verifyScriptDone(fx.ui);
     QCOMPARE(fx.state.project.RecentProjects[0], b);
 }
@@ -604,12 +604,12 @@ void TstProjectCommands::closeProject()
     makeActiveProject(fx, fx.dir.filePath(QStringLiteral("Hall.KVD")), true);
     fx.main().setWindowTitle(QStringLiteral("Hall.KVD"));
     fx.ui.expectSavePrompt(MsgAnswer::Cancel, SavePrompt);
-    fx.main().CloseProjectClick();
+    fx.main().closeProject();
     verifyScriptDone(fx.ui);
     QVERIFY(fx.state.project.ProjectActive);
 
     fx.ui.expectSavePrompt(MsgAnswer::No, SavePrompt);
-    fx.main().CloseProjectClick();
+    fx.main().closeProject();
     verifyScriptDone(fx.ui);
     QVERIFY(!fx.state.project.ProjectActive);
     QVERIFY(fx.state.project.ProjectFileName.isEmpty());

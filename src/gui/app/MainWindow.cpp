@@ -71,26 +71,26 @@ void MainWindow::connectActions()
     m_ui->Quit->setShortcut(QKeySequence::Quit);
     m_ui->HelpLargeButton1->setShortcut(QKeySequence::HelpContents);
 
-    connect(m_ui->NewProject, &QAction::triggered, this, &MainWindow::NewProjectClick);
-    connect(m_ui->Openfilebutton, &QAction::triggered, this, &MainWindow::OpenfilebuttonClick);
-    connect(m_ui->Savefilebutton, &QAction::triggered, this, &MainWindow::SavefilebuttonClick);
-    connect(m_ui->SaveAsLargeButton1, &QAction::triggered, this, &MainWindow::SaveAsLargeButton1Click);
-    connect(m_ui->CloseProject, &QAction::triggered, this, &MainWindow::CloseProjectClick);
-    connect(m_ui->Properties, &QAction::triggered, this, &MainWindow::PropertiesClick);
-    connect(m_ui->HIS1, &QAction::triggered, this, &MainWindow::HIS1Click);
-    connect(m_ui->HIS2, &QAction::triggered, this, &MainWindow::HIS2Click);
-    connect(m_ui->HIS3, &QAction::triggered, this, &MainWindow::HIS3Click);
-    connect(m_ui->HIS4, &QAction::triggered, this, &MainWindow::HIS4Click);
-    connect(m_ui->Quit, &QAction::triggered, this, &MainWindow::QuitClick);
-    connect(m_ui->FAN_ANALYSIS, &QAction::triggered, this, &MainWindow::FAN_ANALYSISClick);
-    connect(m_ui->PUMP_ANALYSIS, &QAction::triggered, this, &MainWindow::PUMP_ANALYSISClick);
-    connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::BtnCalcClick);
-    connect(m_ui->Formular, &QAction::triggered, this, &MainWindow::FormularClick);
-    connect(m_ui->formulas2, &QAction::triggered, this, &MainWindow::formulas2Click);
-    connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &MainWindow::HelpLargeButton1Click);
-    connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::btnHomePageClick);
-    connect(m_ui->About1, &QAction::triggered, this, &MainWindow::About1Click);
-    connect(m_ui->ActiveLargeButton1, &QAction::triggered, this, &MainWindow::ActiveLargeButton1Click);
+    connect(m_ui->NewProject, &QAction::triggered, this, &MainWindow::newProject);
+    connect(m_ui->Openfilebutton, &QAction::triggered, this, &MainWindow::chooseAndOpenProject);
+    connect(m_ui->Savefilebutton, &QAction::triggered, this, &MainWindow::saveEstimation);
+    connect(m_ui->SaveAsLargeButton1, &QAction::triggered, this, &MainWindow::saveEstimationAs);
+    connect(m_ui->CloseProject, &QAction::triggered, this, &MainWindow::closeProject);
+    connect(m_ui->Properties, &QAction::triggered, this, &MainWindow::showProgramSetup);
+    connect(m_ui->HIS1, &QAction::triggered, this, [this] { openRecentProject(0); });
+    connect(m_ui->HIS2, &QAction::triggered, this, [this] { openRecentProject(1); });
+    connect(m_ui->HIS3, &QAction::triggered, this, [this] { openRecentProject(2); });
+    connect(m_ui->HIS4, &QAction::triggered, this, [this] { openRecentProject(3); });
+    connect(m_ui->Quit, &QAction::triggered, this, &MainWindow::quit);
+    connect(m_ui->FAN_ANALYSIS, &QAction::triggered, this, &MainWindow::newFanAnalysis);
+    connect(m_ui->PUMP_ANALYSIS, &QAction::triggered, this, &MainWindow::newPumpAnalysis);
+    connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::startCalculator);
+    connect(m_ui->Formular, &QAction::triggered, this, &MainWindow::showEnglishFormulas);
+    connect(m_ui->formulas2, &QAction::triggered, this, &MainWindow::showMetricFormulas);
+    connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &MainWindow::showHelpContents);
+    connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::openHomePage);
+    connect(m_ui->About1, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_ui->ActiveLargeButton1, &QAction::triggered, this, &MainWindow::showActiveProject);
 
     // The site window's entry, after Program Setup in the File menu and last on the toolbar.
     auto *site = new QAction(QIcon(QStringLiteral(":/app/icons/site.svg")), tr("Site &Summary..."), this);
@@ -100,14 +100,14 @@ void MainWindow::connectActions()
     m_ui->FileMenu->insertAction(m_ui->HIS1, site);
     m_ui->FileMenu->insertSeparator(m_ui->HIS1);
     m_ui->BarManagerBar1->addAction(site);
-    connect(site, &QAction::triggered, this, &MainWindow::SiteSummaryClick);
+    connect(site, &QAction::triggered, this, &MainWindow::showSiteSummary);
 
-    connect(m_picture, &MainPicture::newProjectClicked, this, &MainWindow::NewProjectClick);
-    connect(m_picture, &MainPicture::openProjectClicked, this, &MainWindow::OpenfilebuttonClick);
-    connect(m_picture, &MainPicture::programSetupClicked, this, &MainWindow::PropertiesClick);
+    connect(m_picture, &MainPicture::newProjectClicked, this, &MainWindow::newProject);
+    connect(m_picture, &MainPicture::openProjectClicked, this, &MainWindow::chooseAndOpenProject);
+    connect(m_picture, &MainPicture::programSetupClicked, this, &MainWindow::showProgramSetup);
 }
 
-void MainWindow::SiteSummaryClick()
+void MainWindow::showSiteSummary()
 {
     if (!m_site) {
         m_site = new SiteWindow(m_door, m_reg, this);
@@ -124,7 +124,7 @@ void MainWindow::SiteSummaryClick()
 
 void MainWindow::connectWindows()
 {
-    connect(m_windows.analysis, &AnalysisWindow::saveProjectRequested, this, &MainWindow::SavefilebuttonClick);
+    connect(m_windows.analysis, &AnalysisWindow::saveProjectRequested, this, &MainWindow::saveEstimation);
     connect(m_windows.analysis, &AnalysisWindow::customerTextChanged, this, &MainWindow::UpdateStatus);
     connect(m_windows.analysis, &AnalysisWindow::helpRequested, this, &MainWindow::GetHelp);
     connect(m_windows.formulas, &FormulaWindow::helpRequested, this, &MainWindow::GetHelp);
@@ -179,13 +179,13 @@ void MainWindow::Timer1Timer()
     m_door.showModal(*m_windows.welcome);
     switch (m_windows.welcome->choice()) {
     case 1:
-        NewProjectClick();
+        newProject();
         break;
     case 2:
-        OpenfilebuttonClick();
+        chooseAndOpenProject();
         break;
     case 3:
-        PropertiesClick();
+        showProgramSetup();
         break;
     default:
         break;
@@ -209,7 +209,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             return;
         }
         if (answer == MsgAnswer::Yes) {
-            SavefilebuttonClick();
+            saveEstimation();
             // A save that did not happen (cancelled or failed) must not lose the changes.
             if (project.ProjectModified) {
                 event->ignore();
@@ -223,12 +223,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::QuitClick()
+void MainWindow::quit()
 {
     close();
 }
 
-void MainWindow::BtnCalcClick()
+void MainWindow::startCalculator()
 {
     const QString calculator = FindCalculator();
     if (calculator.isEmpty()) {
@@ -240,30 +240,30 @@ void MainWindow::BtnCalcClick()
                        MsgButtons::Ok);
 }
 
-void MainWindow::btnHomePageClick()
+void MainWindow::openHomePage()
 {
     m_picture->link().setUrl(QLatin1String(MakerWebSite));
     m_picture->link().activate();
 }
 
-void MainWindow::About1Click()
+void MainWindow::showAbout()
 {
     m_door.showModal(*m_windows.about);
 }
 
-void MainWindow::FormularClick()
+void MainWindow::showEnglishFormulas()
 {
     m_windows.formulas->selectPage(0);
     m_door.showModal(*m_windows.formulas);
 }
 
-void MainWindow::formulas2Click()
+void MainWindow::showMetricFormulas()
 {
     m_windows.formulas2->selectPage(0);
     m_door.showModal(*m_windows.formulas2);
 }
 
-void MainWindow::HelpLargeButton1Click()
+void MainWindow::showHelpContents()
 {
     GetHelp(QStringLiteral("HLP_CONTENTS"));
 }

@@ -42,36 +42,34 @@ public:
     QTimer &Timer1() { return m_timer; }
 
     // Project commands.
-    void NewProjectClick();
-    void FAN_ANALYSISClick();
-    void PUMP_ANALYSISClick();
-    void OpenfilebuttonClick();
-    void SavefilebuttonClick();
-    void SaveAsLargeButton1Click();
-    void CloseProjectClick();
-    void ActiveLargeButton1Click();
-    void PropertiesClick();
-    void HIS1Click();
-    void HIS2Click();
-    void HIS3Click();
-    void HIS4Click();
+    void newProject();           // NewProjectClick
+    void newFanAnalysis();       // FAN_ANALYSISClick
+    void newPumpAnalysis();      // PUMP_ANALYSISClick
+    void chooseAndOpenProject(); // OpenfilebuttonClick
+    void saveEstimation();       // SavefilebuttonClick
+    void saveEstimationAs();     // SaveAsLargeButton1Click
+    void closeProject();         // CloseProjectClick
+    void showActiveProject();    // ActiveLargeButton1Click
+    void showProgramSetup();     // PropertiesClick
+    // The recent-project entries HIS1 … HIS4 (index 0 … 3).
+    void openRecentProject(int index);
     // Opens a project by the load pass alone (the start file, the recent list).
     void OpenProjectFile(const QString &path);
     void AddRecentProject(const QString &path);
     void UpdateRecentMenu();
 
     // The other commands.
-    void QuitClick();
-    void BtnCalcClick();
-    void btnHomePageClick();
-    void About1Click();
-    void FormularClick();
-    void formulas2Click();
-    void HelpLargeButton1Click();
+    void quit();                // QuitClick
+    void startCalculator();     // BtnCalcClick
+    void openHomePage();        // btnHomePageClick
+    void showAbout();           // About1Click
+    void showEnglishFormulas(); // FormularClick
+    void showMetricFormulas();  // formulas2Click
+    void showHelpContents();    // HelpLargeButton1Click
     void GetHelp(const QString &topic);
     void UpdateStatus();
     // File → Site Summary: the site window, made on first use and kept while the program runs.
-    void SiteSummaryClick();
+    void showSiteSummary();
     SiteWindow *siteWindow() const { return m_site; }
 
     // The help window, once a page has been shown.
@@ -91,7 +89,6 @@ private:
     void applyLoadedProject(const QString &path, const ProjectReadResult &loaded);
     bool writeProject(const QString &path);
     void showNoActiveProject();
-    void openRecent(int index);
     QString projectFileFilter() const;
     // Where the open and save dialogs start: the folder of the project in use or used last.
     QString dialogFolder() const;
@@ -105,8 +102,8 @@ private:
     QLabel *m_statusPanel1;
     QLabel *m_statusPanel3;
     QTimer m_timer;
-    QPointer<HelpWindow> m_help;
-    SiteWindow *m_site = nullptr; // may be deleted with a temporary modal window that owned it
+    QPointer<HelpWindow> m_help; // may be deleted with a temporary modal window that owned it
+    SiteWindow *m_site = nullptr;
     bool m_formShowQueued = false;
     bool m_formShown = false;
 };

@@ -75,7 +75,7 @@ bool MainWindow::leaveProject()
         if (answer == MsgAnswer::Cancel)
             return false;
         if (answer == MsgAnswer::Yes) {
-            SavefilebuttonClick();
+            saveEstimation();
             // Closing the project after a save that did not happen would lose the changes.
             if (project.ProjectModified)
                 return false;
@@ -85,7 +85,7 @@ bool MainWindow::leaveProject()
     return true;
 }
 
-void MainWindow::NewProjectClick()
+void MainWindow::newProject()
 {
     if (!leaveProject())
         return;
@@ -95,18 +95,18 @@ void MainWindow::NewProjectClick()
     ApplicationChoiceDialog &choice = *m_windows.applicationChoice;
     m_door.showModal(choice);
     if (choice.choice() == ApplicationChoiceDialog::FanApplication)
-        FAN_ANALYSISClick();
+        newFanAnalysis();
     else if (choice.choice() == ApplicationChoiceDialog::PumpApplication)
-        PUMP_ANALYSISClick();
+        newPumpAnalysis();
     UpdateStatus();
 }
 
-void MainWindow::FAN_ANALYSISClick()
+void MainWindow::newFanAnalysis()
 {
     startApplication(Application::Fan);
 }
 
-void MainWindow::PUMP_ANALYSISClick()
+void MainWindow::newPumpAnalysis()
 {
     startApplication(Application::Pump);
 }
@@ -140,7 +140,7 @@ void MainWindow::startApplication(Application applicationType)
     UpdateStatus();
 }
 
-void MainWindow::OpenfilebuttonClick()
+void MainWindow::chooseAndOpenProject()
 {
     if (!leaveProject())
         return;
@@ -219,7 +219,7 @@ bool MainWindow::writeProject(const QString &path)
     return WriteProjectFile(path, m_state.params, m_state.project, info, m_door);
 }
 
-void MainWindow::SavefilebuttonClick()
+void MainWindow::saveEstimation()
 {
     ProjectState &project = m_state.project;
     if (!project.ProjectActive) {
@@ -227,14 +227,14 @@ void MainWindow::SavefilebuttonClick()
         return;
     }
     if (project.ProjectFileName.isEmpty()) {
-        SaveAsLargeButton1Click();
+        saveEstimationAs();
         return;
     }
     if (writeProject(project.ProjectFileName))
         project.ProjectModified = false;
 }
 
-void MainWindow::SaveAsLargeButton1Click()
+void MainWindow::saveEstimationAs()
 {
     ProjectState &project = m_state.project;
     if (!project.ProjectActive) {
@@ -273,7 +273,7 @@ void MainWindow::SaveAsLargeButton1Click()
     UpdateStatus();
 }
 
-void MainWindow::CloseProjectClick()
+void MainWindow::closeProject()
 {
     if (!m_state.project.ProjectActive) {
         showNoActiveProject();
@@ -286,7 +286,7 @@ void MainWindow::CloseProjectClick()
     UpdateStatus();
 }
 
-void MainWindow::ActiveLargeButton1Click()
+void MainWindow::showActiveProject()
 {
     if (!m_state.project.ProjectActive) {
         showNoActiveProject();
@@ -296,35 +296,16 @@ void MainWindow::ActiveLargeButton1Click()
     UpdateStatus();
 }
 
-void MainWindow::PropertiesClick()
+void MainWindow::showProgramSetup()
 {
     m_windows.setup->Load_OPT();
     m_door.showModal(*m_windows.setup);
     UpdateStatus();
 }
 
-void MainWindow::HIS1Click()
+void MainWindow::openRecentProject(int index)
 {
-    openRecent(0);
-}
-
-void MainWindow::HIS2Click()
-{
-    openRecent(1);
-}
-
-void MainWindow::HIS3Click()
-{
-    openRecent(2);
-}
-
-void MainWindow::HIS4Click()
-{
-    openRecent(3);
-}
-
-void MainWindow::openRecent(int index)
-{
+    Q_ASSERT(index >= 0 && index < int(m_state.project.RecentProjects.size()));
     // The entry may change while the project is left (a save adds to the list): open the one clicked.
     const QString path = m_state.project.RecentProjects[index];
     OpenProjectFile(path);
