@@ -25,12 +25,7 @@ int run(KelvadraApplication &app);
 int main(int argc, char **argv)
 {
     KelvadraApplication app(argc, argv);
-    try {
-        return run(app);
-    } catch (const FatalError &) {
-        // The message was shown; the windows are gone by now.
-        return 1;
-    }
+    return run(app);
 }
 
 namespace {

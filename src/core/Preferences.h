@@ -22,6 +22,7 @@ struct Preferences
     // The option behind check box and setting L1 … L7 (index 0 … 6).
     bool &option(int index)
     {
+        Q_ASSERT(index >= 0 && index < OptionCount);
         const std::array<bool *, OptionCount> options = {&ShowCustomerInfo, &ShowReportTitle, &UseCustomLogo,
                                                          &RoundPrices,      &QuoteFollowUp,   &ShowWelcome,
                                                          &LetterheadPaper};

@@ -1,5 +1,6 @@
 #include "core/setup/PreferenceDefaults.h"
 
+#include "core/Preferences.h"
 #include "core/params/NumberText.h"
 #include "core/setup/SettingsStore.h"
 
@@ -103,11 +104,13 @@ PreferenceEntry CurveSetting(CurveId id, int k)
 
 Pref ProgramOption(int index)
 {
+    Q_ASSERT(index >= 0 && index < Preferences::OptionCount);
     return static_cast<Pref>(static_cast<int>(Pref::ShowCustomerInfo) + index);
 }
 
 Pref RecentProject(int index)
 {
+    Q_ASSERT(index >= 0 && index <= static_cast<int>(Pref::Recent4) - static_cast<int>(Pref::Recent1));
     return static_cast<Pref>(static_cast<int>(Pref::Recent1) + index);
 }
 

@@ -16,8 +16,8 @@ void KelvadraApplication::setExceptionHandler(ExceptionHandler handler)
 
 bool KelvadraApplication::notify(QObject *receiver, QEvent *event)
 {
-    // A fatal end unwinds to here and leaves every event loop, so the windows close in order in main
-    // instead of the process ending under them.
+    // The program's own door ends the process on a fatal message; a test door throws FatalError, which
+    // ends the event loops here.
     try {
         try {
             return QApplication::notify(receiver, event);

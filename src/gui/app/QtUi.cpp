@@ -132,8 +132,10 @@ void QtUi::fatal(MsgIcon icon, const QString &text, MsgButtons buttons)
         message(icon, text, buttons);
     else
         std::fprintf(stderr, "%s\n", qPrintable(text));
-    // Unwound to the event loop (or to main before it runs), which then ends the program with 1.
-    throw FatalError(text);
+    // Ends here rather than unwinding an exception through Qt's event handling and slots. The settings
+    // store writes each value at once, so nothing is left unsaved.
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 MsgAnswer QtUi::saveDialog(const QString &message)
