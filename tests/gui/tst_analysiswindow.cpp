@@ -1,3 +1,4 @@
+#include "ControlNames.h"
 #include "ProgramFixture.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
@@ -122,7 +123,7 @@ struct Analysis
     // Continue from page 0 to the page asked for.
     void continueTo(int page)
     {
-        static const char *const buttons[] = {"ContinueStep1", "BitBtn2", "BitBtn8", "BitBtn13"};
+        const auto &buttons = AnalysisButtons::Continue;
         for (int p = this->page(); p < page; ++p)
             clickButton(form, QLatin1String(buttons[p]));
     }
@@ -202,7 +203,7 @@ void TstAnalysisWindow::continueOnSystemPageWithBadTotalShowsMessage()
     QCOMPARE(a.page(), 1);
     QVERIFY(typeInto(a.form, QStringLiteral("A110"), QStringLiteral("51")));
     a.ui.expect(MsgAnswer::Ok, DutyMessage);
-    QVERIFY(clickButton(a.form, QStringLiteral("BitBtn2")));
+    QVERIFY(clickButton(a.form, AnalysisButtons::Continue[1]));
     QCOMPARE(a.page(), 1);
     QCOMPARE(a.ui.messages.size(), 1);
     QCOMPARE(a.ui.messages[0].icon, MsgIcon::Error);
@@ -257,7 +258,7 @@ void TstAnalysisWindow::goBack()
     QFETCH(int, page);
     QFETCH(bool, escape);
     QFETCH(int, after);
-    static const char *const buttons[] = {"GoBackStep1", "ESCCANCEL", "BitBtn6", "BitBtn11", "BitBtn3"};
+    const auto &buttons = AnalysisButtons::GoBack;
     Analysis a;
     a.show();
     a.continueTo(page);
@@ -301,7 +302,7 @@ void TstAnalysisWindow::messageOverWindowStoresFields()
     QVERIFY(typeInto(a.form, QStringLiteral("A110"), QStringLiteral("50")));
     QCOMPARE(a.state.params.value(1), 24.0f); // a field reaches its parameter only when stored
     a.ui.expect(MsgAnswer::Ok, DutyMessage);
-    QVERIFY(clickButton(a.form, QStringLiteral("BitBtn2")));
+    QVERIFY(clickButton(a.form, AnalysisButtons::Continue[1]));
     QCOMPARE(a.state.params.value(1), 12.0f);
     QCOMPARE(a.state.params.value(10), 50.0f);
 }
@@ -317,7 +318,7 @@ void TstAnalysisWindow::saveEstimationStoresFieldsFirst()
     QObject::connect(&a.form, &AnalysisWindow::saveProjectRequested, &a.form,
                      [&] { daysWhenSaved = a.state.params.value(2); });
     QSignalSpy saves(&a.form, &AnalysisWindow::saveProjectRequested);
-    QVERIFY(clickButton(a.form, QStringLiteral("BitBtn14")));
+    QVERIFY(clickButton(a.form, AnalysisButtons::SaveEstimation));
     QCOMPARE(saves.size(), 1);
     QCOMPARE(daysWhenSaved, 5.0f);
     QVERIFY(a.form.isVisible());
@@ -332,12 +333,9 @@ void TstAnalysisWindow::helpTopics_data()
                               << "STEP1";
     QTest::newRow("system data") << 1 << "Help"
                                  << "STEP2";
-    QTest::newRow("results") << 2 << "BitBtn7"
-                             << "STEP4";
-    QTest::newRow("graphs") << 3 << "BitBtn12"
-                            << "STEP5";
-    QTest::newRow("report") << 4 << "BitBtn10"
-                            << "STEP6";
+    QTest::newRow("results") << 2 << QString(AnalysisButtons::ResultsHelp) << "STEP4";
+    QTest::newRow("graphs") << 3 << QString(AnalysisButtons::GraphsHelp) << "STEP5";
+    QTest::newRow("report") << 4 << QString(AnalysisButtons::ReportHelp) << "STEP6";
 }
 
 void TstAnalysisWindow::helpTopics()
@@ -427,7 +425,7 @@ void TstAnalysisWindow::dutyReset()
     QVERIFY(typeInto(a.form, QStringLiteral("A110"), QStringLiteral("40")));
     QVERIFY(typeInto(a.form, QStringLiteral("A119"), QStringLiteral("7")));
     a.state.project.ProjectModified = false;
-    QVERIFY(clickButton(a.form, QStringLiteral("BitBtn19")));
+    QVERIFY(clickButton(a.form, AnalysisButtons::ResetDutyCycle));
     const QStringList expected = {"1", "2", "9", "17", "24", "17", "13", "11", "6", "0"};
     const DutyTexts texts = a.form.dutyTexts();
     QCOMPARE(QStringList(texts.begin(), texts.end()), expected);
@@ -574,7 +572,7 @@ void TstAnalysisWindow::dutyResetStaysPut()
     Analysis a;
     a.show();
     a.continueTo(1);
-    const auto &reset = a.get<QPushButton>(QStringLiteral("BitBtn19"));
+    const auto &reset = a.get<QPushButton>(AnalysisButtons::ResetDutyCycle);
     const QPoint before = reset.mapTo(&a.form, QPoint(0, 0));
     QVERIFY(typeInto(a.form, QStringLiteral("A110"), QStringLiteral("5")));
     QVERIFY(a.get<QLabel>(QStringLiteral("LabelMustEqual100")).isVisible());
@@ -1012,7 +1010,7 @@ void TstAnalysisWindow::overTheProgramSetupDialog()
     QCOMPARE(sentence(), QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced from "
                                         "Coal at 0.705 Lbs of CO2/kWh"));
     QVERIFY(clickButton(form, QStringLiteral("ContinueStep1")));
-    QVERIFY(clickButton(form, QStringLiteral("BitBtn2")));
+    QVERIFY(clickButton(form, AnalysisButtons::Continue[1]));
     // The setup opens on its carbon footprint page; a fuel clicked there counts even after Cancel.
     int setupPage = -1;
     fx.ui.expectModal(

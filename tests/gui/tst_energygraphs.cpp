@@ -1,4 +1,5 @@
 // The Energy Graphs page, the duty chart, the graph type window, printing a chart and the chart pictures.
+#include "ControlNames.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 #include "core/charts/ChartPicture.h"
@@ -75,7 +76,7 @@ struct Graphs
     QScrollBar &bar(const char *name) { return get<QScrollBar>(QLatin1String(name)); }
     void continueTo(int page)
     {
-        static const char *const buttons[] = {"ContinueStep1", "BitBtn2", "BitBtn8", "BitBtn13"};
+        const auto &buttons = AnalysisButtons::Continue;
         auto &tabs = get<QTabWidget>(QStringLiteral("PageControl1"));
         for (int p = tabs.currentIndex(); p < page; ++p)
             clickButton(form, QLatin1String(buttons[p]));
@@ -143,14 +144,11 @@ private slots:
         QTest::newRow("ScrollBar3") << "ScrollBar3"
                                     << ""
                                     << "Rotate Graph";
-        QTest::newRow("BitBtn9") << "BitBtn9"
-                                 << "Graph &Type"
+        QTest::newRow("BitBtn9") << QString(AnalysisButtons::GraphType) << "Graph &Type"
                                  << "Select graph (Area, Bar, etc..)";
-        QTest::newRow("BitBtn16") << "BitBtn16"
-                                  << "&Reset"
+        QTest::newRow("BitBtn16") << QString(AnalysisButtons::ResetGraph) << "&Reset"
                                   << "Reset graph position";
-        QTest::newRow("BitBtn17") << "BitBtn17"
-                                  << "&Print Graph"
+        QTest::newRow("BitBtn17") << QString(AnalysisButtons::PrintGraph) << "&Print Graph"
                                   << "Print Graph";
         QTest::newRow("Label71") << "Label71"
                                  << "Select Energy Graph:"
@@ -222,7 +220,7 @@ private slots:
         for (const ChartView &v : g.views())
             QCOMPARE(v.depthPercent, 40);
         g.bar("ScrollBar3").setValue(300);
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn16")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::ResetGraph));
         for (const ChartView &v : g.views()) {
             QCOMPARE(v.depthPercent, 15);
             QVERIFY(v.orthogonal);
@@ -306,9 +304,9 @@ private slots:
         QVERIFY(chooseItem(g.form, list, QStringLiteral("%Flow versus Annual Hours Graph")));
         CheckOneModel(g, HoursTitle);
         // Recalculating (here by Go Back and Continue) rebuilds the chosen kind.
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn11")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::GoBack[3]));
         CheckOneModel(g, HoursTitle);
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn8")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::Continue[2]));
         QVERIFY(chooseItem(g.form, list, QStringLiteral("%Flow versus %Time Graph")));
         CheckOneModel(g, TimeTitle);
         QCOMPARE(g.chart(1).model().series[2].points[6], QPointF(60, 24));
@@ -325,7 +323,7 @@ private slots:
         const double before = g.chart(5).model().series[1].points[6].y(); // damper at 60 % flow
         // Half the motor power halves every cost.
         QVERIFY(typeInto(g.form, QStringLiteral("A105"), QStringLiteral("75")));
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn2")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::Continue[1]));
         QCOMPARE(g.chart(5).model().series[1].points[6].y(), before / 2);
     }
 
@@ -361,7 +359,7 @@ private slots:
                 QVERIFY(clickButton(d, QStringLiteral("close_button")));
             },
             QStringLiteral("TGRSEL"));
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn9")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::GraphType));
         QVERIFY2(g.fx.ui.scriptDone(), qPrintable(g.fx.ui.pendingScript()));
         QCOMPARE(framesSeen, (QList<QStringList>{{"Shape5"}, {"Shape4"}, {"Shape1"}}));
         QCOMPARE(g.fx.state.GraphType, ChartKind::Area);
@@ -382,7 +380,7 @@ private slots:
                 QVERIFY(!d.isVisible());
             },
             QStringLiteral("TGRSEL"));
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn9")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::GraphType));
         QVERIFY(g.fx.ui.scriptDone());
     }
 
@@ -408,7 +406,7 @@ private slots:
         QCOMPARE(duty.model().series.first().colour, DutyBarColour(false));
         QCOMPARE(bars(), defaults);
         g.fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Total Duty Cycle Percentages should equal 100%"));
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn2")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::Continue[1]));
         QCOMPARE(bars(), defaults);
 
         // Back to 100 with a new distribution: blue bars of the new figures.
@@ -438,28 +436,28 @@ private slots:
 
         // Cancelled: nothing printed.
         g.fx.ui.expectPrintDialog(false, toFile(pdf));
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn17")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::PrintGraph));
         QVERIFY(!QFile::exists(pdf));
 
         // Printed in landscape on a printer set to portrait, which stays portrait.
         g.fx.ui.expectPrintDialog(true, toFile(pdf));
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn17")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::PrintGraph));
         const QSizeF page = PdfPageSize(pdf);
         QVERIFY2(page.width() > page.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
         g.fx.ui.expectPrintDialog(false, look);
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn17")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::PrintGraph));
         QCOMPARE(afterwards, QPageLayout::Portrait);
 
         // A print that fails restores the orientation too.
         const QString nowhere = g.fx.dir.filePath(QStringLiteral("missing/graph.pdf"));
         g.fx.ui.expectPrintDialog(true, toFile(nowhere));
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn17")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::PrintGraph));
         QVERIFY(!QFile::exists(nowhere));
         afterwards = QPageLayout::Landscape;
         g.fx.ui.expectPrintDialog(false, look);
-        QVERIFY(clickButton(g.form, QStringLiteral("BitBtn17")));
+        QVERIFY(clickButton(g.form, AnalysisButtons::PrintGraph));
         QCOMPARE(afterwards, QPageLayout::Portrait);
         QVERIFY(g.fx.ui.scriptDone());
     }
@@ -522,7 +520,7 @@ private slots:
         QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
         Graphs g;
         QCOMPARE(g.label6A(), QStringLiteral("3D-Ansicht  15 %"));
-        QCOMPARE(g.get<QPushButton>(QStringLiteral("BitBtn17")).text(), QStringLiteral("Diagramm dr&ucken"));
+        QCOMPARE(g.get<QPushButton>(AnalysisButtons::PrintGraph).text(), QStringLiteral("Diagramm dr&ucken"));
         const ChartModel &m = g.chart(5).model();
         QCOMPARE(m.title, QStringLiteral("Jährliche Betriebskosten / Ventilatoranwendung"));
         QCOMPARE(m.valueAxisTitle, QStringLiteral("Betriebskosten in $"));

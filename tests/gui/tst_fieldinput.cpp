@@ -1,5 +1,6 @@
 // What a user can type, paste or leave in the entry fields of the analysis window and the setup dialog,
 // and what the program sets into them: nothing cut, nothing but numbers, nothing out of range stored.
+#include "ControlNames.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 #include "core/params/ParameterControls.h"
@@ -245,7 +246,7 @@ void TstFieldInput::browsingChangesNothing()
     fx.ui.expectModal(
         [&](QDialog &d) {
             // Through every page with Continue, then back to the first with Esc.
-            for (const char *button : {"ContinueStep1", "BitBtn2", "BitBtn8", "BitBtn13"})
+            for (const QLatin1String button : AnalysisButtons::Continue)
                 QVERIFY(clickButton(d, QLatin1String(button)));
             for (int i = 0; i < 4; ++i)
                 QTest::keyClick(&d, Qt::Key_Escape);

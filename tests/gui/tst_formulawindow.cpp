@@ -1,3 +1,4 @@
+#include "ControlNames.h"
 #include "GermanTable.h"
 #include "LayoutFaults.h"
 #include "ProgramFixture.h"
@@ -149,7 +150,7 @@ private slots:
                     QCOMPARE(book->tabText(0), firstPage);
                     QCOMPARE(d.windowTitle(), title);
                     QVERIFY(d.isModal());
-                    clickButton(d, QStringLiteral("BitBtn1"));
+                    clickButton(d, FormulaButtons::Help);
                     QVERIFY(fx.main().helpWindow() && fx.main().helpWindow()->isVisible());
                     QCOMPARE(fx.main().helpWindow()->page(), QUrl(QStringLiteral("qrc:/help/FORMULAS.htm")));
                     fx.main().helpWindow()->close();
@@ -247,7 +248,7 @@ private slots:
             control<QLineEdit>(w, QStringLiteral("FREQ"))->setText(QStringLiteral("60"));
             QVERIFY(focusField(w, QStringLiteral("POLES")));
             control<QLineEdit>(w, QStringLiteral("POLES"))->setText(QStringLiteral("3"));
-            clickButton(w, QStringLiteral("BitBtn6"));
+            clickButton(w, FormulaButtons::CalculateSpeed);
             QCOMPARE(result(w, QStringLiteral("SPD")), QStringLiteral("1,800.00  RPM"));
             QCOMPARE(text(w, QStringLiteral("POLES")), QStringLiteral("4"));
 
@@ -280,7 +281,7 @@ private slots:
             enter(w, QStringLiteral("RES1"), QStringLiteral("5"));
             QCOMPARE(result(w, QStringLiteral("O2")), QStringLiteral("2.00  Amp(s)"));
             QCOMPARE(text(w, QStringLiteral("RES2")), QStringLiteral("3.00"));
-            clickButton(w, QStringLiteral("BitBtn10"));
+            clickButton(w, FormulaButtons::CalculateVoltage);
             QCOMPARE(result(w, QStringLiteral("O3")), QStringLiteral("6.00  Volt(s)"));
             QCOMPARE(text(w, QStringLiteral("RES1")), QStringLiteral("5.00"));
         });
@@ -322,7 +323,7 @@ private slots:
             for (const QString &name : QStringList{"VOLT5", "CURR5", "HP5", "PF5", "EFF5"})
                 QVERIFY2(control(w, name)->isEnabled() == enabled.contains(name), qPrintable(name));
             QCOMPARE(result(w, QStringLiteral("ACC")), before);
-            clickButton(w, QStringLiteral("BitBtn12"));
+            clickButton(w, FormulaButtons::CalculateThreePhase);
             QCOMPARE(result(w, QStringLiteral("ACC")), shown);
         });
     }

@@ -1,5 +1,6 @@
 // The main window: menus and toolbar, the status line, help, the tools, the about box, the link label,
 // closing with the save prompt, and the recent-list rules.
+#include "ControlNames.h"
 #include "LayoutFaults.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
@@ -349,7 +350,7 @@ void TstMainWindow::aboutBox()
             version = d.findChild<QLabel *>(QStringLiteral("Version"))->text();
             caption = d.windowTitle();
             QTest::mouseClick(d.findChild<LinkLabel *>(QStringLiteral("URL")), Qt::LeftButton);
-            clickButton(d, QStringLiteral("BitBtn15"));
+            clickButton(d, AnalysisButtons::Close);
         },
         QStringLiteral("TAboutBox"));
 

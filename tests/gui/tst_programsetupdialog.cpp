@@ -1,3 +1,4 @@
+#include "ControlNames.h"
 #include "GermanTable.h"
 #include "LayoutFaults.h"
 #include "ScriptedUi.h"
@@ -250,7 +251,7 @@ private slots:
 
         p.open([&](QDialog &) {
             p.dialog->selectPage(1);
-            clickButton(*p.dialog, QStringLiteral("BitBtn20"));
+            clickButton(*p.dialog, SetupButtons::ResetCurves);
             for (int k = 0; k < DamperPoints.size(); ++k)
                 QCOMPARE(p.text(DamperPoints[k]), DamperShown[k]);
             QCOMPARE(p.text(QStringLiteral("C1E50")), QStringLiteral("1.000"));
@@ -827,9 +828,7 @@ private slots:
         QTest::newRow("gas") << "TMULTIP"
                              << "CFP02"
                              << "Erdgas";
-        QTest::newRow("reset") << "TMULTIP"
-                               << "BitBtn20"
-                               << "Zurück&setzen";
+        QTest::newRow("reset") << "TMULTIP" << QString(SetupButtons::ResetCurves) << "Zurück&setzen";
         QTest::newRow("coal") << "TMULTIP"
                               << "CFP01"
                               << "Kohle";

@@ -1,5 +1,6 @@
 // The main window's project commands: new, fan / pump, open, save, save as, close, active project,
 // program setup and the recent-project list, each with its messages.
+#include "ControlNames.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
@@ -149,7 +150,7 @@ void TstProjectCommands::newProjectYesWithoutSaveKeepsProject()
 void TstProjectCommands::applicationChoiceCancelStartsNothing()
 {
     ProgramFixture fx;
-    fx.ui.expectModal([](QDialog &d) { clickButton(d, QStringLiteral("BitBtn1")); }, QStringLiteral("TAPPSEL2"));
+    fx.ui.expectModal([](QDialog &d) { clickButton(d, ApplicationChoiceButtons::Cancel); }, QStringLiteral("TAPPSEL2"));
 
     fx.main().newProject();
 

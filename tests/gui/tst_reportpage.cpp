@@ -1,4 +1,5 @@
 // The Report page: preview, print and PDF export of the energy estimation report.
+#include "ControlNames.h"
 #include "PdfText.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
@@ -43,9 +44,9 @@ struct ReportPage
         fx.windows->setup->Load_OPT2();
         form.show();
         QApplication::setActiveWindow(&form);
-        static const char *const buttons[] = {"ContinueStep1", "BitBtn2", "BitBtn8", "BitBtn13"};
-        for (const char *b : buttons)
-            clickButton(form, QLatin1String(b));
+        const auto &buttons = AnalysisButtons::Continue;
+        for (const QLatin1String b : buttons)
+            clickButton(form, b);
     }
     template<class T = QWidget> T &get(const QString &name)
     {

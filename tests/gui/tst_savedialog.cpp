@@ -1,3 +1,4 @@
+#include "ControlNames.h"
 #include "gui/app/QtUi.h"
 #include "gui/app/SaveChangesDialog.h"
 
@@ -20,12 +21,12 @@ private slots:
         QTest::addColumn<std::function<void(QDialog &)>>("act");
         QTest::addColumn<MsgAnswer>("answer");
         using Act = std::function<void(QDialog &)>;
-        auto click = [](const char *name) {
+        auto click = [](QLatin1String name) {
             return Act([name](QDialog &d) { d.findChild<QPushButton *>(QLatin1String(name))->click(); });
         };
-        QTest::newRow("Yes") << click("BitBtn1") << MsgAnswer::Yes;
-        QTest::newRow("No") << click("BitBtn2") << MsgAnswer::No;
-        QTest::newRow("Cancel") << click("BitBtn3") << MsgAnswer::Cancel;
+        QTest::newRow("Yes") << click(SaveChangesButtons::Yes) << MsgAnswer::Yes;
+        QTest::newRow("No") << click(SaveChangesButtons::No) << MsgAnswer::No;
+        QTest::newRow("Cancel") << click(SaveChangesButtons::Cancel) << MsgAnswer::Cancel;
         QTest::newRow("Escape") << Act([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }) << MsgAnswer::Cancel;
         QTest::newRow("closed") << Act([](QDialog &d) { d.close(); }) << MsgAnswer::Cancel;
         QTest::newRow("Enter takes Yes") << Act([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); })
@@ -50,9 +51,9 @@ private slots:
     {
         SaveChangesDialog prompt;
         QCOMPARE(prompt.windowTitle(), QStringLiteral("Information"));
-        QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("&Yes"));
-        QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("&No"));
-        QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(prompt.findChild<QPushButton *>(SaveChangesButtons::Yes)->text(), QStringLiteral("&Yes"));
+        QCOMPARE(prompt.findChild<QPushButton *>(SaveChangesButtons::No)->text(), QStringLiteral("&No"));
+        QCOMPARE(prompt.findChild<QPushButton *>(SaveChangesButtons::Cancel)->text(), QStringLiteral("&Cancel"));
         QVERIFY(!prompt.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
         // A path in the message is shown as it is, never as markup.
         prompt.setMessage(QStringLiteral("<b>C:\\a&b.KVD</b>"));
@@ -65,7 +66,7 @@ private slots:
         QString title;
         WhenModal([&](QDialog &d) {
             title = d.windowTitle();
-            d.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+            d.findChild<QPushButton *>(SaveChangesButtons::No)->click();
         });
         QCOMPARE(ui.saveDialog(QStringLiteral("Save active project?")), MsgAnswer::No);
         QCOMPARE(title, QStringLiteral("Information"));

@@ -1,5 +1,6 @@
 // The analysis window on a laptop screen at 150 % scaling: it opens within the screen, its pages shrink with it,
 // and every page's Continue and Close stay in sight.
+#include "ControlNames.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 #include "gui/analysis/ShrinkingPages.h"
@@ -38,7 +39,7 @@ private slots:
                      available.contains(analysis.geometry().adjusted(0, 0, -1, -1)),
                  "the window lies within the screen");
         auto *pages = analysis.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-        const char *continues[] = {"ContinueStep1", "BitBtn2", "BitBtn8", "BitBtn13"};
+        const auto &continues = AnalysisButtons::Continue;
         for (int page = 0; page < 4; ++page) {
             QCOMPARE(pages->currentIndex(), page);
             auto *next = analysis.findChild<QPushButton *>(QLatin1String(continues[page]));
@@ -47,7 +48,7 @@ private slots:
             QTest::mouseClick(next, Qt::LeftButton);
         }
         QCOMPARE(pages->currentIndex(), 4);
-        auto *close = analysis.findChild<QPushButton *>(QStringLiteral("BitBtn15"));
+        auto *close = analysis.findChild<QPushButton *>(AnalysisButtons::Close);
         QCOMPARE(close->text(), QStringLiteral("&Close"));
         QVERIFY(close->visibleRegion().boundingRect().size() == close->size());
         QTest::mouseClick(close, Qt::LeftButton);

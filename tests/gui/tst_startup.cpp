@@ -1,5 +1,6 @@
 // Start-up: the start file from the command line, the settings written at every start, the welcome
 // screen's rules and choices, and the report of errors that no code handles.
+#include "ControlNames.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
@@ -226,11 +227,11 @@ void TstStartup::welcomeRules()
             shownPanel = d.findChild<QStackedWidget *>(QStringLiteral("Panels"))->currentWidget()->objectName();
             checked = d.findChild<QCheckBox *>(QStringLiteral("WelcBox"))->isChecked();
             if (shownPanel == QLatin1String("Panel4")) {
-                clickButton(d, QStringLiteral("BitBtn5"));
+                clickButton(d, WelcomeButtons::Continue);
                 QCOMPARE(d.findChild<QStackedWidget *>(QStringLiteral("Panels"))->currentWidget()->objectName(),
                          QStringLiteral("Panel5"));
             }
-            clickButton(d, QStringLiteral("BitBtn1"));
+            clickButton(d, WelcomeButtons::Close);
         },
         QStringLiteral("TWelc"));
     QTRY_VERIFY(!fx.main().Timer1().isActive());
@@ -272,7 +273,7 @@ void TstStartup::welcomeChoice_data()
     QTest::newRow("new project") << "NewQuote_Navigation" << 1 << "TAPPSEL2";
     QTest::newRow("open project") << "Open_Quote_Navigation" << 2 << "open dialog";
     QTest::newRow("program setup") << "Program_Setup_Navigation" << 3 << "TMULTIP";
-    QTest::newRow("close") << "BitBtn1" << 0 << QString();
+    QTest::newRow("close") << QString(WelcomeButtons::Close) << 0 << QString();
 }
 
 void TstStartup::welcomeChoice()

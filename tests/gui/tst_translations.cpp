@@ -1,3 +1,4 @@
+#include "ControlNames.h"
 #include "ScriptedPrompter.h"
 #include "core/engine/ComputeEstimate.h"
 #include "core/engine/DutyCycle.h"
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(QtUi::caption(MsgIcon::Error), QStringLiteral("Fehler"));
         QCOMPARE(QtUi::caption(MsgIcon::Confirmation), QStringLiteral("Bestätigen"));
         SaveChangesDialog prompt;
-        QCOMPARE(prompt.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->text(), QStringLiteral("&Abbrechen"));
+        QCOMPARE(prompt.findChild<QPushButton *>(SaveChangesButtons::Cancel)->text(), QStringLiteral("&Abbrechen"));
         // Qt's own table: the standard buttons of message boxes.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }

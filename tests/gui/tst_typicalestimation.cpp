@@ -1,5 +1,6 @@
 // A typical estimation from the first start to reopening the saved project, as a user goes through it.
 
+#include "ControlNames.h"
 #include "ProgramFixture.h"
 #include "WidgetActions.h"
 
@@ -69,7 +70,7 @@ private slots:
         // First start: the welcome screen offers its introduction, then New Project.
         fx.ui.expectModal(
             [](QDialog &d) {
-                QVERIFY(clickButton(d, QStringLiteral("BitBtn5")));
+                QVERIFY(clickButton(d, WelcomeButtons::Continue));
                 QVERIFY(clickButton(d, QStringLiteral("NewQuote_Navigation")));
             },
             QStringLiteral("TWelc"));
@@ -87,7 +88,7 @@ private slots:
                 QVERIFY(clickButton(w, QStringLiteral("ContinueStep1")));
                 QCOMPARE(page(w), 1);
                 QCOMPARE(label(w, "Label50"), QStringLiteral("100%"));
-                QVERIFY(clickButton(w, QStringLiteral("BitBtn2")));
+                QVERIFY(clickButton(w, AnalysisButtons::Continue[1]));
                 QCOMPARE(page(w), 2);
                 checkWorkedExample(w);
 
@@ -109,8 +110,8 @@ private slots:
                 QCOMPARE(page(w), 4);
                 fx.ui.expectSaveFile(saved);
                 fx.ui.expect(MsgAnswer::Ok, QStringLiteral("Estimation Saved!"));
-                QVERIFY(clickButton(w, QStringLiteral("BitBtn14")));
-                QVERIFY(clickButton(w, QStringLiteral("BitBtn15")));
+                QVERIFY(clickButton(w, AnalysisButtons::SaveEstimation));
+                QVERIFY(clickButton(w, AnalysisButtons::Close));
             },
             QStringLiteral("TFANFORM"));
 
@@ -139,7 +140,7 @@ private slots:
                 QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("Companyfor"))->text(),
                          QStringLiteral("Acme Cooling"));
                 QVERIFY(clickButton(w, QStringLiteral("ContinueStep1")));
-                QVERIFY(clickButton(w, QStringLiteral("BitBtn2")));
+                QVERIFY(clickButton(w, AnalysisButtons::Continue[1]));
                 checkWorkedExample(w);
                 CloseWindow(w);
             },
