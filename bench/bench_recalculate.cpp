@@ -52,7 +52,7 @@ struct SetupFieldsOnly : QDialog, SetupDialogLink
     }
     QDialog &dialog() override { return *this; }
     void selectPage(int) override {}
-    int checkedFuel() const override { return 0; }
+    std::optional<CarbonFuel> checkedFuel() const override { return CarbonFuel::Coal; }
     QString fuelDescription() const override { return QStringLiteral("Hydro"); }
     QString co2LabelCaption() const override
     {

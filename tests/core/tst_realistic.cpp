@@ -223,7 +223,7 @@ private slots:
         p.state->params.setValue(5, 100);
         p.state->params.setValue(6, 95);
         p.state->params.setValue(4, 10);
-        p.state->project.ApplicationType = 2;
+        p.state->project.ApplicationType = Application::Pump;
         p.estimate();
         p.set("model", "realistic");
         p.set("system.static_fraction", "0.4");
@@ -313,7 +313,7 @@ private slots:
     void reportPage()
     {
         Project p(QStringLiteral("kw_euro.KVD"));
-        p.state->project.ApplicationType = 2;
+        p.state->project.ApplicationType = Application::Pump;
         p.estimate();
         const ReportDocument classic = ProduceReport(GatherReportInputs(*p.state, {}, {}));
         QCOMPARE(ReportPagesOf(classic), 2);

@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(ReportCustomer)
 namespace {
 
 // A chart of one series, seen as a chart of that kind.
-ReportChartPtr Chart(int kind)
+ReportChartPtr Chart(ChartKind kind)
 {
     ReportChart chart;
     chart.model.series.append(ChartSeries{QStringLiteral("Inverter"), 1, Qt::green, true, true, {{10, 5}, {20, 7}}});
@@ -404,12 +404,10 @@ private slots:
         QTest::newRow("logo read but not wanted")
             << Setup([logo](ReportInputs &in) { in.logo = logo; }) << "COMPANY_LOGO_FIELD" << true << false;
         QTest::newRow("chart missing") << none << "ENERGY_PICTURE1" << false << false;
-        QTest::newRow("chart of no kind")
-            << Setup([](ReportInputs &in) { in.charts[1] = Chart(0); }) << "ENERGY_PICTURE2" << false << false;
         QTest::newRow("chart") << Setup([](ReportInputs &in) { in.charts[2] = Chart(ChartKind::HorizontalBar); })
                                << "ENERGY_PICTURE3" << true << true;
-        QTest::newRow("other chart missing")
-            << Setup([](ReportInputs &in) { in.charts[2] = Chart(ChartKind::Bar); }) << "ENERGY_PICTURE1" << false << false;
+        QTest::newRow("other chart missing") << Setup([](ReportInputs &in) { in.charts[2] = Chart(ChartKind::Bar); })
+                                             << "ENERGY_PICTURE1" << false << false;
     }
 
     void pictures()

@@ -189,7 +189,7 @@ void TstAnalysisWindow::continueOnFirstPageWithBadTotalDoesNothing()
     Analysis a;
     a.state.params.setValue(10, 51); // total 150
     a.show();
-    QVERIFY(clickButton(a.form, QStringLiteral("ContinueStep1")));
+    QVERIFY(clickButton(a.form, AnalysisButtons::Continue[0]));
     QCOMPARE(a.page(), 0);
     QVERIFY(a.ui.messages.isEmpty());
     QCOMPARE(a.text(QStringLiteral("Label50")), QStringLiteral("150%"));
@@ -1009,7 +1009,7 @@ void TstAnalysisWindow::overTheProgramSetupDialog()
     };
     QCOMPARE(sentence(), QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced from "
                                         "Coal at 0.705 Lbs of CO2/kWh"));
-    QVERIFY(clickButton(form, QStringLiteral("ContinueStep1")));
+    QVERIFY(clickButton(form, AnalysisButtons::Continue[0]));
     QVERIFY(clickButton(form, AnalysisButtons::Continue[1]));
     // The setup opens on its carbon footprint page; a fuel clicked there counts even after Cancel.
     int setupPage = -1;

@@ -1,3 +1,4 @@
+#include "ControlNames.h"
 #include "ScriptedUi.h"
 #include "WidgetActions.h"
 #include "core/AppState.h"
@@ -247,7 +248,7 @@ void TstCalculationOverview::closing_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("helpRequests");
     QTest::newRow("Help") << "Help" << 1;
-    QTest::newRow("Close") << "ESCCANCEL" << 0;
+    QTest::newRow("Close") << QString(OverviewButtons::Close) << 0;
     QTest::newRow("Esc") << QString() << 0;
 }
 

@@ -445,8 +445,6 @@ private slots:
                                    << "-";
         QTest::newRow("kW, own") << true << 3 << "CUR004"
                                  << "CHF";
-        QTest::newRow("unknown mode") << false << 9 << ""
-                                      << "-";
     }
 
     void projectUnitsShown()
@@ -457,7 +455,8 @@ private slots:
         QFETCH(QString, custom);
         Program p(freshStore());
         p.dialog->Load_OPT2();
-        p.dialog->showProjectUnits(kw, mode, custom == u"-" ? QStringLiteral("CHF") : custom);
+        p.dialog->showProjectUnits(kw, UnitFromCode<Currency>(mode).value(),
+                                   custom == u"-" ? QStringLiteral("CHF") : custom);
         QCOMPARE(p.checked(QStringLiteral("KW")), kw);
         QCOMPARE(p.checked(QStringLiteral("HP")), !kw);
         for (const char *name : {"CUR001", "CUR002", "CUR003", "CUR004"})

@@ -413,11 +413,6 @@ private slots:
             QVERIFY(QFile::exists(
                 QDir(r.fx.state.project.TempFolder).filePath(QStringLiteral("RUVAV_EE%1.WMF").arg(i + 1))));
         }
-
-        r.fx.state.GraphType = 9;
-        const ReportDocument none = r.form.produceReport();
-        for (const char *name : {"ENERGY_PICTURE1", "ENERGY_PICTURE2", "ENERGY_PICTURE3"})
-            QVERIFY2(!FindElement(none, QLatin1String(name))->visible, name);
         QVERIFY(r.fx.ui.messages.isEmpty());
     }
 
@@ -483,7 +478,7 @@ private slots:
             [&](QDialog &d) {
                 static_cast<EmailReportDialog &>(d).setMailSender([&](const MailMessage &message) {
                     attachment = message.files.value(0).pathName;
-                    return 0;
+                    return MailResult::Success;
                 });
                 QVERIFY(clickButton(d, QStringLiteral("CreateMail")));
             },

@@ -77,7 +77,9 @@ private slots:
         analysis.resize(size);
         QCOMPARE(analysis.size(), size);
         auto *pages = analysis.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-        const char *buttons[] = {"ContinueStep1", "BitBtn2", "BitBtn8", "BitBtn13", "BitBtn15"};
+        const QLatin1String buttons[] = {AnalysisButtons::Continue[0], AnalysisButtons::Continue[1],
+                                         AnalysisButtons::Continue[2], AnalysisButtons::Continue[3],
+                                         AnalysisButtons::Close};
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
             QCoreApplication::processEvents();
@@ -104,8 +106,8 @@ private slots:
                                         .arg(page)
                                         .arg(body->minimumSizeHint().height())
                                         .arg(scroll->viewport()->height())));
-            auto *button = analysis.findChild<QPushButton *>(QLatin1String(buttons[page]));
-            QVERIFY2(button->visibleRegion().boundingRect().size() == button->size(), buttons[page]);
+            auto *button = analysis.findChild<QPushButton *>(buttons[page]);
+            QVERIFY2(button->visibleRegion().boundingRect().size() == button->size(), buttons[page].data());
         }
     }
 };

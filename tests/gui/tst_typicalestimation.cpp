@@ -85,7 +85,7 @@ private slots:
                 QVERIFY(typeInto(w, QStringLiteral("PROJECTNAME"), QStringLiteral("Cooling tower fan 3")));
                 QVERIFY(typeInto(w, QStringLiteral("PREPFOR"), QStringLiteral("Jürgen Weiß")));
                 QVERIFY(typeInto(w, QStringLiteral("Companyfor"), QStringLiteral("Acme Cooling")));
-                QVERIFY(clickButton(w, QStringLiteral("ContinueStep1")));
+                QVERIFY(clickButton(w, AnalysisButtons::Continue[0]));
                 QCOMPARE(page(w), 1);
                 QCOMPARE(label(w, "Label50"), QStringLiteral("100%"));
                 QVERIFY(clickButton(w, AnalysisButtons::Continue[1]));
@@ -100,7 +100,7 @@ private slots:
                         QCOMPARE(label(o, "SHP10"), QStringLiteral("150.00"));
                         QCOMPARE(label(o, "TOTHOUR"), QStringLiteral("8,760.00"));
                         QCOMPARE(label(o, "TOTALCOST"), QStringLiteral("$  22,736"));
-                        QVERIFY(clickButton(o, QStringLiteral("ESCCANCEL")));
+                        QVERIFY(clickButton(o, OverviewButtons::Close));
                     },
                     QStringLiteral("TCALCREP"));
                 QVERIFY(clickButton(w, QStringLiteral("LINE1")));
@@ -139,7 +139,7 @@ private slots:
                 QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("PREPFOR"))->text(), QStringLiteral("Jürgen Weiß"));
                 QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("Companyfor"))->text(),
                          QStringLiteral("Acme Cooling"));
-                QVERIFY(clickButton(w, QStringLiteral("ContinueStep1")));
+                QVERIFY(clickButton(w, AnalysisButtons::Continue[0]));
                 QVERIFY(clickButton(w, AnalysisButtons::Continue[1]));
                 checkWorkedExample(w);
                 CloseWindow(w);

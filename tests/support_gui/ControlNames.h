@@ -22,6 +22,10 @@ inline constexpr QLatin1String ResetGraph("BitBtn16");
 inline constexpr QLatin1String PrintGraph("BitBtn17");
 } // namespace AnalysisButtons
 
+namespace OverviewButtons {
+inline constexpr QLatin1String Close("ESCCANCEL");
+} // namespace OverviewButtons
+
 namespace SaveChangesButtons {
 inline constexpr QLatin1String Yes("BitBtn1");
 inline constexpr QLatin1String No("BitBtn2");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/params/Application.h"
 #include "core/extensions/ExtensionSettings.h"
+#include "core/params/Application.h"
 #include "core/params/NumberText.h"
 #include "core/params/ProjectUnits.h"
 

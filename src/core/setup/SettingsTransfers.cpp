@@ -2,8 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/params/CurveParameters.h"
-#include "core/setup/LocaleUnits.h"
 #include "core/params/ParameterNumbers.h"
+#include "core/setup/LocaleUnits.h"
 #include "core/setup/PreferenceDefaults.h"
 #include "core/setup/SettingsStore.h"
 #include "core/setup/SetupFieldTransfer.h"

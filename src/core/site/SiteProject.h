@@ -3,6 +3,7 @@
 #include "core/engine/ControlMethod.h"
 #include "core/engine/EnergyEstimate.h"
 #include "core/engine/Payback.h"
+#include "core/params/ProjectUnits.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +28,7 @@ struct SiteAssumptions
     bool yearlyIncentive = false;
     double vfdCost = 0;
     bool powerInKW = false;
-    int carbonSource = 0; // 0 coal, 1 natural gas, 2 oil, 3 user defined, -1 none
+    std::optional<CarbonFuel> carbonSource; // none: the project gives no fuel
     QString carbonSourceName;
     double carbonFactorKg = 0; // kg of CO2 per kWh
 };

@@ -130,9 +130,11 @@ SiteProject SiteProjectFromState(const AppState &s, const std::array<QString, 10
     a.vfdCost = e.VfdCost;
     a.powerInKW = p.PowerInKW;
     a.carbonSource = p.CarbonFootprintMode;
-    if (a.carbonSource >= 0 && a.carbonSource <= 3) {
-        a.carbonSourceName = a.carbonSource == 3 ? p.CarbonFootprintTitle : texts.fuels[a.carbonSource];
-        a.carbonFactorKg = p.Carbon.forMode(a.carbonSource) * (p.CarbonWeightUnit == 1 ? 1.0 : KgPerPound);
+    if (a.carbonSource) {
+        a.carbonSourceName =
+            a.carbonSource == CarbonFuel::UserDefined ? p.CarbonFootprintTitle : texts.fuels[UnitCode(*a.carbonSource)];
+        a.carbonFactorKg =
+            p.Carbon.forFuel(*a.carbonSource) * (p.CarbonWeightUnit == WeightUnit::Kilograms ? 1.0 : KgPerPound);
         r.co2SavedKg = r.energySavedKWh * a.carbonFactorKg;
     }
 

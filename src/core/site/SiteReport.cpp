@@ -240,9 +240,10 @@ void SummaryPage(Pages &pg, const SiteRead &read, const ReportLetterhead &letter
     std::iota(all.begin(), all.end(), 0);
     const double bottom = pg.height() - FooterMm - 1;
     const double first = (bottom - y) * 0.52;
-    pg.picture(QRectF(0, y, w, first),
-               ReportPicture{
-                   {}, ChartSvg(SiteSavingsChart(read.projects, all, seps), ChartKind::HorizontalBar, QSizeF(w, first)), {}});
+    pg.picture(
+        QRectF(0, y, w, first),
+        ReportPicture{
+            {}, ChartSvg(SiteSavingsChart(read.projects, all, seps), ChartKind::HorizontalBar, QSizeF(w, first)), {}});
     const double second = bottom - y - first - 3;
     const QSizeF half(w / 2 - 2, second);
     pg.picture(QRectF(QPointF(0, y + first + 3), half),

@@ -288,7 +288,7 @@ void AssumptionsSheet(Book &b, const SiteRead &read)
         Number(ws, row, 7, a.incentive, b.decimals(2));
         Text(ws, row, 8, a.yearlyIncentive ? tr("Yearly") : tr("One-time"));
         Number(ws, row, 9, a.vfdCost, b.money(p.currencySymbol));
-        if (a.carbonSource >= 0 && a.carbonSource <= 3) {
+        if (a.carbonSource) {
             Text(ws, row, 10, a.carbonSourceName);
             Number(ws, row, 11, a.carbonFactorKg, b.decimals(3));
         } else {

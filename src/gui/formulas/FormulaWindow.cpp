@@ -75,16 +75,13 @@ FormulaWindow::FormulaWindow(AppState &state, UiDoor &ui, const FormulaUnits &un
     connect(m_ui->PRESSURE2, &QComboBox::currentIndexChanged, this, [this] { Calculate(FormulaSection::Pump); });
     connect(m_ui->SELAC, &QComboBox::currentIndexChanged, this, &FormulaWindow::SELACChange);
     connect(m_ui->FMBOOK, &QTabWidget::currentChanged, this, &FormulaWindow::FMBOOKChange);
-    connect(m_ui->GoBack_button, &QPushButton::clicked, this,
-            [this] { selectPage(m_ui->FMBOOK->currentIndex() - 1); });
-    connect(m_ui->NextButton, &QPushButton::clicked, this,
-            [this] { selectPage(m_ui->FMBOOK->currentIndex() + 1); });
+    connect(m_ui->GoBack_button, &QPushButton::clicked, this, [this] { selectPage(m_ui->FMBOOK->currentIndex() - 1); });
+    connect(m_ui->NextButton, &QPushButton::clicked, this, [this] { selectPage(m_ui->FMBOOK->currentIndex() + 1); });
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("FORMULAS")); });
     connect(m_ui->close_button, &QPushButton::clicked, this, &QDialog::reject);
 
     // The page buttons keep their places when one of them is hidden.
-    for (QWidget *button :
-         {static_cast<QWidget *>(m_ui->GoBack_button), static_cast<QWidget *>(m_ui->NextButton)}) {
+    for (QWidget *button : {static_cast<QWidget *>(m_ui->GoBack_button), static_cast<QWidget *>(m_ui->NextButton)}) {
         QSizePolicy policy = button->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         button->setSizePolicy(policy);

@@ -68,8 +68,8 @@ void EmailReportDialog::CreateMailClick()
     }
 
     setStatus(tr("Opening email program...", "IDS_4"));
-    const MailMessage message = BuildMailMessage(
-        {m_ui->SUBJECT->text(), m_ui->Memo1->toPlainText(), pdfPath, m_ui->Addr->text(), {}, {}, {}});
+    const MailMessage message =
+        BuildMailMessage({m_ui->SUBJECT->text(), m_ui->Memo1->toPlainText(), pdfPath, m_ui->Addr->text(), {}, {}, {}});
     const MailResult result = m_sender(message);
     // A hand-off that failed has been reported by the sender and is never shown as done.
     if (MailHandedOver(result))

@@ -341,7 +341,7 @@ QString SiteWindow::chooseTarget(const QString &title, const QString &filter, co
             path += u'.' + extension;
         if (!QFileInfo::exists(path))
             return path;
-        const int replace = m_door.message(
+        const MsgAnswer replace = m_door.message(
             MsgIcon::Warning, tr("%1 already exists.\nDo you want to replace it?").arg(path), MsgButtons::YesNo);
         if (replace == MsgAnswer::Yes)
             return path;
