@@ -3,6 +3,7 @@
 // comments, not by the code under test.
 #include "ScriptedPrompter.h"
 #include "core/AppState.h"
+#include "core/economics/ProjectEconomics.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
 #include "core/realistic/DriveLossTable.h"
@@ -245,6 +246,46 @@ private slots:
         // No speed control runs at full load, as in the estimate.
         QCOMPARE(r.figures.annualCost(ControlMethod::NoSpeedControl),
                  p.classic().annualCost(ControlMethod::NoSpeedControl));
+    }
+
+    // With both models on, the economics count the realistic savings. The pump of pumpChain: at 50 % flow its
+    // drive draws 33.267077 kW (worked out above); without speed control the motor draws 100 / 0.95 kW at any
+    // flow. One year, no discount: the flow of year 1 is the saving itself.
+    void economicsTakeTheRealisticSavings()
+    {
+        Project p(QStringLiteral("kw_euro.KVD"));
+        p.state->params.setValue(5, 100);
+        p.state->params.setValue(6, 95);
+        p.state->params.setValue(4, 10);
+        p.state->project.ApplicationType = Application::Pump;
+        p.estimate();
+        for (const auto &[key, value] : {std::pair{"economics", "on"},
+                                         {"economics.life_years", "1"},
+                                         {"economics.discount_rate", "0"},
+                                         {"economics.energy_escalation", "0"},
+                                         {"economics.demand_rate", "10"},
+                                         {"economics.peak_flow", "50"}})
+            p.set(key, value);
+        ResultsView view;
+        view.savingsRows.append(SavingsLine{});
+        const std::optional<EconomicsResult> classic = ProjectEconomics(*p.state, view, false);
+        QVERIFY(classic);
+
+        p.set("model", "realistic");
+        p.set("system.static_fraction", "0.4");
+        const std::optional<EconomicsResult> realistic = ProjectEconomics(*p.state, view, false);
+        QVERIFY(realistic);
+        const MethodEconomics &m = realistic->methods.value(0);
+        QCOMPARE(m.method, ControlMethod::NoSpeedControl);
+        QVERIFY(qAbs(m.demandSaving - 12 * 10 * (100 / 0.95 - 33.267077)) < 1e-3);
+        const EstimateFigures &r = p.realistic().figures;
+        const double saving =
+            r.annualCost(ControlMethod::NoSpeedControl) - r.annualCost(ControlMethod::VariableSpeedDrive);
+        QCOMPARE(m.energySaving, saving);
+        QCOMPARE(m.cashFlows.value(1), saving + m.demandSaving);
+        // The static head makes the drive draw more, so the realistic saving is the smaller one.
+        QVERIFY(m.energySaving < classic->methods.value(0).energySaving - 1000);
+        QVERIFY(m.demandSaving < classic->methods.value(0).demandSaving);
     }
 
     void lowSpeedFlag()

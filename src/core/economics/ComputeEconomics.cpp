@@ -66,6 +66,17 @@ EconomicsResult ComputeEconomics(const EconomicsInputs &in, const EstimateFigure
     return r;
 }
 
+EconomicsResult ComputeEconomics(const EconomicsInputs &in, const RealisticEstimate &realistic,
+                                 const MethodList &methods, bool yearlyIncentive)
+{
+    const EstimateFigures &e = realistic.figures;
+    const double peak = PeakFlowPercent(e, in.peakFlow);
+    EconomicsResult r = ComputeEconomics(in, EnergyBasisFromRealistic(realistic, peak), methods, e.VfdCost,
+                                         IncentiveTerms{e.MotorPower * e.Incentive, yearlyIncentive});
+    r.peakFlow = peak;
+    return r;
+}
+
 QList<double> CumulativeFlows(const QList<double> &flows, double rate)
 {
     QList<double> sums;

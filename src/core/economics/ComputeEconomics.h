@@ -43,6 +43,10 @@ EconomicsResult ComputeEconomics(const EconomicsInputs &in, const EnergyBasis &b
 EconomicsResult ComputeEconomics(const EconomicsInputs &in, const EstimateFigures &e, const MethodList &methods,
                                  bool yearlyIncentive);
 
+// The same from the realistic model: its costs and the kW it finds at the peak flow, the estimate's investment.
+EconomicsResult ComputeEconomics(const EconomicsInputs &in, const RealisticEstimate &r, const MethodList &methods,
+                                 bool yearlyIncentive);
+
 // Running sums of each year's flow at its present value, year 0 first: the cumulative cash flow a chart draws.
 // It crosses 0 where the discounted payback says.
 QList<double> CumulativeFlows(const QList<double> &flows, double rate);

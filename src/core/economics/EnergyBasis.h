@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/EnergyEstimate.h"
+#include "core/realistic/RealisticEstimate.h"
 
 // The yearly energy cost and the electrical power of each method that the economics start from.
 //
@@ -32,3 +33,6 @@ double PeakFlowPercent(const EstimateFigures &e, double requested);
 double ElectricalKW(const EstimateFigures &e, ControlMethod m, double flowPercent);
 
 EnergyBasis EnergyBasisFromEstimate(const EstimateFigures &e, double peakFlowPercent);
+
+// The same from the realistic model: its yearly costs, and the kW it finds at each flow point.
+EnergyBasis EnergyBasisFromRealistic(const RealisticEstimate &r, double peakFlowPercent);

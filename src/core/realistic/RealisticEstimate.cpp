@@ -62,6 +62,7 @@ RealisticEstimate ComputeRealisticEstimate(const EstimateFigures &classic, Appli
                 }
                 p.cubeLawInput = classic.power(m)[k] / (motorEff * driveEff);
                 e.PowerAtPoint[mi][k] = shaft;
+                r.inputKW[mi][k] = p.inputPower * powerFactor;
                 finishPoint(m, k, rawRate);
             } else {
                 // Throttled: the curve sets the shaft power, the motor's part-load efficiency its input.
@@ -69,6 +70,8 @@ RealisticEstimate ComputeRealisticEstimate(const EstimateFigures &classic, Appli
                 const double base = shaft * powerFactor * classic.PricePerKWh;
                 const double rawRate =
                     in.motorPartLoad ? motor.inputAt(P > 0 ? shaft / P : 0) * P * perKWh : base / motorEff;
+                r.inputKW[mi][k] =
+                    (in.motorPartLoad ? motor.inputAt(P > 0 ? shaft / P : 0) * P : shaft / motorEff) * powerFactor;
                 finishPoint(m, k, rawRate);
             }
         }

@@ -27,6 +27,8 @@ struct RealisticEstimate
     RealisticInputs inputs;
     std::array<RealisticPoint, FlowPointCount> points{};
     EstimateFigures figures;
+    // Electrical input in kW at each flow point, for every method the figures have points for.
+    std::array<std::array<double, FlowPointCount>, ControlMethodCount> inputKW{};
 };
 
 // The realistic figures of an application whose estimate has just been computed: the same hours, price and

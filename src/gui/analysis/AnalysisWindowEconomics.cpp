@@ -6,6 +6,7 @@
 #include "core/charts/CashFlowGraph.h"
 #include "core/economics/EconomicsSettings.h"
 #include "core/economics/ProjectEconomics.h"
+#include "core/session/RealisticSession.h"
 #include "gui/analysis/EconomicsDialog.h"
 #include "gui/app/UiDoor.h"
 #include "gui/charts/AnalysisCharts.h"
@@ -30,6 +31,7 @@ EconomicsView AnalysisWindow::economicsView() const
     const Application app = application();
     EconomicsView v;
     v.figures = m_state.estimate.of(app);
+    v.realistic = ProjectRealistic(m_state);
     v.results = BuildResults(v.figures, app, resultsSettings());
     v.yearlyIncentive = m_ui->Incentive02->isChecked();
     v.currencySymbol = m_state.project.CurrencySymbol;

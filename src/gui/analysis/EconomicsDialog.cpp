@@ -149,7 +149,9 @@ void EconomicsDialog::recompute()
     MethodList methods;
     for (const SavingsLine &line : m_view.results.savingsRows)
         methods.append(line.method);
-    const EconomicsResult r = ComputeEconomics(in, m_view.figures, methods, m_view.yearlyIncentive);
+    const EconomicsResult r = m_view.realistic
+                                  ? ComputeEconomics(in, *m_view.realistic, methods, m_view.yearlyIncentive)
+                                  : ComputeEconomics(in, m_view.figures, methods, m_view.yearlyIncentive);
     const EconomicsTexts texts = EconomicsTexts::Translated();
     m_assumptions->setText(AssumptionsLine(in, m_view.currencySymbol, m_view.seps, texts));
 

@@ -15,7 +15,8 @@ class QTableWidget;
 struct EconomicsView
 {
     EstimateFigures figures;
-    ResultsView results; // the compared methods, their names and order
+    std::optional<RealisticEstimate> realistic; // when the project has the realistic model on
+    ResultsView results;                        // the compared methods, their names and order
     bool yearlyIncentive = false;
     QString currencySymbol = QStringLiteral("$");
     Separators seps;
