@@ -481,8 +481,12 @@
         <translation>Anlage</translation>
     </message>
     <message>
-        <source>Machine at %1 % speed</source>
-        <translation>Maschine bei %1 % Drehzahl</translation>
+        <source>Full speed</source>
+        <translation>Volle Drehzahl</translation>
+    </message>
+    <message>
+        <source>Part speed</source>
+        <translation>Teildrehzahl</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // comments, not by the code under test.
 #include "ScriptedPrompter.h"
 #include "core/AppState.h"
+#include "core/charts/RealisticCharts.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
 #include "core/realistic/DriveLossTable.h"
@@ -245,6 +246,23 @@ private slots:
         // No speed control runs at full load, as in the estimate.
         QCOMPARE(r.figures.annualCost(ControlMethod::NoSpeedControl),
                  p.classic().annualCost(ControlMethod::NoSpeedControl));
+    }
+
+    // The power chart rings the flagged points on the realistic series: with the pump's static head the three
+    // lowest flows run left of half the best flow; the cube-law series has no rings.
+    void powerGraphRingsTheFlaggedPoints()
+    {
+        Project p(QStringLiteral("kw_euro.KVD"));
+        p.state->project.ApplicationType = 2;
+        p.estimate();
+        p.set("model", "realistic");
+        p.set("system.static_fraction", "0.4");
+        const ChartModel m = BuildPowerComparisonGraph(p.realistic(), ChartSettings::FromProject(p.state->project),
+                                                       QStringLiteral("kW"));
+        QCOMPARE(m.series.size(), 2);
+        QVERIFY(m.series[0].flaggedPoints.isEmpty());
+        // Points run from 10 % flow upwards: 10, 20 and 30 %.
+        QCOMPARE(m.series[1].flaggedPoints, (QList<int>{0, 1, 2}));
     }
 
     void lowSpeedFlag()
