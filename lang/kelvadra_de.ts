@@ -481,8 +481,12 @@
         <translation>Anlage</translation>
     </message>
     <message>
-        <source>Machine at %1 % speed</source>
-        <translation>Maschine bei %1 % Drehzahl</translation>
+        <source>Full speed</source>
+        <translation>Volle Drehzahl</translation>
+    </message>
+    <message>
+        <source>Part speed</source>
+        <translation>Teildrehzahl</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2105,42 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Logged data (*.csv *.txt *.tsv);;All files (*)</source>
         <translation>Messdaten (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>System and l&amp;osses…</source>
+        <translation>Anlage und &amp;Verluste…</translation>
+    </message>
+    <message>
+        <source>Realistic savings: the system curve and the part-load losses of motor and drive</source>
+        <translation>Realistische Einsparung: die Anlagenkennlinie und die Teillastverluste von Motor und Umrichter</translation>
+    </message>
+    <message>
+        <source>C&amp;ube law vs your system…</source>
+        <translation>K&amp;ubisch oder Ihre Anlage…</translation>
+    </message>
+    <message>
+        <source>Cost, energy and payback by the cube law and on your system, side by side</source>
+        <translation>Kosten, Energie und Amortisation nach dem kubischen Gesetz und in Ihrer Anlage, nebeneinander</translation>
+    </message>
+    <message>
+        <source>Realistic savings: system curve (static %1 %) and part-load losses of motor and drive</source>
+        <translation>Realistische Einsparung: Anlagenkennlinie (statisch %1 %) und Teillastverluste von Motor und Umrichter</translation>
+    </message>
+    <message>
+        <source>Realistic savings: system curve (static %1 %) and the motor&apos;s part-load losses</source>
+        <translation>Realistische Einsparung: Anlagenkennlinie (statisch %1 %) und Teillastverluste des Motors</translation>
+    </message>
+    <message>
+        <source>Realistic savings: system curve (static %1 %) and the drive&apos;s part-load losses</source>
+        <translation>Realistische Einsparung: Anlagenkennlinie (statisch %1 %) und Teillastverluste des Umrichters</translation>
+    </message>
+    <message>
+        <source>Realistic savings: system curve (static %1 %), constant efficiencies</source>
+        <translation>Realistische Einsparung: Anlagenkennlinie (statisch %1 %), konstante Wirkungsgrade</translation>
+    </message>
+    <message>
+        <source>Red rings: the machine runs left of half its best flow (recirculation) or below 20 % speed (motor cooling); check these points with its maker.</source>
+        <translation>Rote Ringe: Die Maschine läuft links des halben Bestpunktstroms (Rezirkulation) oder unter 20 % Drehzahl (Motorkühlung); diese Punkte mit dem Hersteller prüfen.</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4131,156 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Take over the annual hours (a log without times implies none)</source>
         <translation>Jahresstunden übernehmen (ein Protokoll ohne Zeiten ergibt keine)</translation>
+    </message>
+</context>
+<context>
+    <name>RealisticComparisonDialog</name>
+    <message>
+        <source>Cube Law vs Your System</source>
+        <translation>Kubisches Gesetz oder Ihre Anlage</translation>
+    </message>
+    <message>
+        <source>Cube law: the drive&apos;s power falls with the cube of the flow, at constant efficiencies. Your system: its static head and the part-load losses of motor and drive, as set under System and losses.</source>
+        <translation>Kubisches Gesetz: Die Leistung des Umrichters fällt mit der dritten Potenz des Volumenstroms, bei konstanten Wirkungsgraden. Ihre Anlage: ihre statische Förderhöhe und die Teillastverluste von Motor und Umrichter, wie unter „Anlage und Verluste“ eingestellt.</translation>
+    </message>
+    <message>
+        <source>Control Method</source>
+        <translation>Regelungsart</translation>
+    </message>
+    <message>
+        <source>Annual cost
+cube law</source>
+        <translation>Jahreskosten
+kubisch</translation>
+    </message>
+    <message>
+        <source>Annual cost
+your system</source>
+        <translation>Jahreskosten
+Ihre Anlage</translation>
+    </message>
+    <message>
+        <source>Savings
+cube law</source>
+        <translation>Einsparung
+kubisch</translation>
+    </message>
+    <message>
+        <source>Savings
+your system</source>
+        <translation>Einsparung
+Ihre Anlage</translation>
+    </message>
+    <message>
+        <source>kWh saved
+cube law</source>
+        <translation>kWh gespart
+kubisch</translation>
+    </message>
+    <message>
+        <source>kWh saved
+your system</source>
+        <translation>kWh gespart
+Ihre Anlage</translation>
+    </message>
+    <message>
+        <source>Payback
+cube law</source>
+        <translation>Amortisation
+kubisch</translation>
+    </message>
+    <message>
+        <source>Payback
+your system</source>
+        <translation>Amortisation
+Ihre Anlage</translation>
+    </message>
+</context>
+<context>
+    <name>SystemLossesDialog</name>
+    <message>
+        <source>System and Losses</source>
+        <translation>Anlage und Verluste</translation>
+    </message>
+    <message>
+        <source>&amp;Realistic savings: system curve and part-load losses</source>
+        <translation>&amp;Realistische Einsparung: Anlagenkennlinie und Teillastverluste</translation>
+    </message>
+    <message>
+        <source>Off, the savings follow the cube law with constant efficiencies, as the estimate always has. On, the results, the graphs and the report take the drive&apos;s power from your system&apos;s curve and the losses of motor and drive at part load.</source>
+        <translation>Aus: Die Einsparungen folgen dem kubischen Gesetz bei konstanten Wirkungsgraden, wie die Berechnung es immer getan hat. Ein: Ergebnisse, Diagramme und Bericht nehmen die Leistung des Umrichters aus der Kennlinie Ihrer Anlage und den Verlusten von Motor und Umrichter bei Teillast.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>&amp;Static share of the design head:</source>
+        <translation>&amp;Statischer Anteil der Auslegungsförderhöhe:</translation>
+    </message>
+    <message>
+        <source>The part of the head that stays when the flow falls. Pump: static lift ÷ total design head. Fan on a duct pressure control: duct set-point ÷ fan design pressure. 0 % gives the cube law.</source>
+        <translation>Der Teil der Förderhöhe, der bleibt, wenn der Volumenstrom sinkt. Pumpe: geodätische Förderhöhe ÷ gesamte Auslegungsförderhöhe. Ventilator mit Kanaldruckregelung: Kanaldruck-Sollwert ÷ Auslegungsdruck des Ventilators. 0 % ergibt das kubische Gesetz.</translation>
+    </message>
+    <message>
+        <source>S&amp;hut-off ratio:</source>
+        <translation>&amp;Nullförderverhältnis:</translation>
+    </message>
+    <message>
+        <source>Head at zero flow and full speed ÷ design head, from the machine&apos;s curve; 1.25 when it is not known.</source>
+        <translation>Förderhöhe bei Nullförderung und voller Drehzahl ÷ Auslegungsförderhöhe, aus der Kennlinie der Maschine; 1,25, wenn sie nicht bekannt ist.</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>&amp;Motor efficiency follows the load</source>
+        <translation>&amp;Motorwirkungsgrad folgt der Last</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed share of the full-load losses:</source>
+        <translation>&amp;Fester Anteil der Volllastverluste:</translation>
+    </message>
+    <message>
+        <source>Iron, friction and windage losses stay at part load; 30 % is typical.</source>
+        <translation>Eisen-, Reibungs- und Lüftungsverluste bleiben bei Teillast; 30 % sind üblich.</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Umrichter</translation>
+    </message>
+    <message>
+        <source>&amp;Drive losses from the 8-point table</source>
+        <translation>&amp;Umrichterverluste aus der 8-Punkte-Tabelle</translation>
+    </message>
+    <message>
+        <source>Speed \ torque</source>
+        <translation>Drehzahl \ Drehmoment</translation>
+    </message>
+    <message>
+        <source>Loss at %1 % speed and %2 % torque</source>
+        <translation>Verlust bei %1 % Drehzahl und %2 % Drehmoment</translation>
+    </message>
+    <message>
+        <source>Losses in % of the motor&apos;s rated output at these points of speed and torque, from the drive&apos;s data sheet (IEC 61800-9-2). The defaults are a drive of 7.5 to 30 kW at the limit of class IE2.</source>
+        <translation>Verluste in % der Motornennleistung an diesen Punkten von Drehzahl und Drehmoment, aus dem Datenblatt des Umrichters (IEC 61800-9-2). Die Standardwerte sind ein Umrichter von 7,5 bis 30 kW an der Grenze der Klasse IE2.</translation>
+    </message>
+    <message>
+        <source>Class IE2 d&amp;efaults</source>
+        <translation>Standardwerte &amp;IE2</translation>
+    </message>
+    <message>
+        <source>Part speed: for 80, 60 and 40 % flow the drive runs at %1, %2 and %3 % speed.</source>
+        <translation>Teildrehzahl: Für 80, 60 und 40 % Volumenstrom läuft der Antrieb mit %1, %2 und %3 % Drehzahl.</translation>
+    </message>
+    <message>
+        <source>System and machine curves</source>
+        <translation>Anlagen- und Maschinenkennlinien</translation>
+    </message>
+    <message>
+        <source>Where the system curve meets a machine curve, the machine runs: the drive slows down until its curve passes through the flow that is needed.</source>
+        <translation>Wo die Anlagenkennlinie eine Maschinenkennlinie schneidet, läuft die Maschine: Der Umrichter senkt die Drehzahl, bis ihre Kennlinie durch den benötigten Volumenstrom geht.</translation>
     </message>
 </context>
 </TS>

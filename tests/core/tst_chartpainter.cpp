@@ -204,6 +204,53 @@ private slots:
         }
     }
 
+    // A flagged point gets a red ring where the point is, in every kind and view; no flag, no red.
+    void flaggedPointsAreRinged_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("view3D");
+        for (int kind = AreaChart; kind <= FastLineChart; ++kind) {
+            QTest::addRow("kind %d 2D", kind) << kind << false;
+            QTest::addRow("kind %d 3D", kind) << kind << true;
+        }
+    }
+    void flaggedPointsAreRinged()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, view3D);
+        ChartModel m = OneBar();
+        for (QPointF &p : m.series[0].points)
+            p.setY(50);
+        const QColor red(Qt::red);
+        QCOMPARE(CountNear(Render(m, View(kind, view3D)), red), 0);
+        m.series[0].flaggedPoints = {10}; // 100 % flow
+        const QImage image = Render(m, View(kind, view3D));
+        QVERIFY(CountNear(image, red) > 20);
+        const QRect ring = Extent(image, red);
+        if (kind == HorizontalBarChart)
+            QVERIFY(ring.center().y() < ChartScreenSize.height() * 0.4);
+        else
+            QVERIFY(ring.center().x() > ChartScreenSize.width() * 0.6);
+    }
+
+    // A note stands in red under the legend, at the right of the plot; without a legend there is no room for it.
+    void noteUnderTheLegend()
+    {
+        ChartModel m = OneBar();
+        m.series[0].inLegend = true;
+        m.series[0].name = QStringLiteral("Blue");
+        const QColor red(Qt::red);
+        QCOMPARE(CountNear(Render(m, View(BarChart, false)), red, 60), 0);
+        m.note = QStringLiteral("Red rings: the points to check with the maker of the machine.");
+        const QImage image = Render(m, View(BarChart, false));
+        QVERIFY(CountNear(image, red, 60) > 20);
+        const QRect note = Extent(image, red);
+        QVERIFY(note.left() > ChartScreenSize.width() * 0.7);
+        QVERIFY(note.height() > 20); // wrapped over several lines
+        m.series[0].inLegend = false;
+        QCOMPARE(CountNear(Render(m, View(BarChart, false)), red, 60), 0);
+    }
+
     void horizontalBarsPutFlowOnTheVerticalAxis_data()
     {
         QTest::addColumn<bool>("view3D");

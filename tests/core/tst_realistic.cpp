@@ -3,6 +3,7 @@
 // comments, not by the code under test.
 #include "ScriptedPrompter.h"
 #include "core/AppState.h"
+#include "core/charts/RealisticCharts.h"
 #include "core/economics/ProjectEconomics.h"
 #include "core/engine/EstimateInputs.h"
 #include "core/params/ProjectFile.h"
@@ -286,6 +287,22 @@ private slots:
         // The static head makes the drive draw more, so the realistic saving is the smaller one.
         QVERIFY(m.energySaving < classic->methods.value(0).energySaving - 1000);
         QVERIFY(m.demandSaving < classic->methods.value(0).demandSaving);
+
+    // The power chart rings the flagged points on the realistic series: with the pump's static head the three
+    // lowest flows run left of half the best flow; the cube-law series has no rings.
+    void powerGraphRingsTheFlaggedPoints()
+    {
+        Project p(QStringLiteral("kw_euro.KVD"));
+        p.state->project.ApplicationType = 2;
+        p.estimate();
+        p.set("model", "realistic");
+        p.set("system.static_fraction", "0.4");
+        const ChartModel m = BuildPowerComparisonGraph(p.realistic(), ChartSettings::FromProject(p.state->project),
+                                                       QStringLiteral("kW"));
+        QCOMPARE(m.series.size(), 2);
+        QVERIFY(m.series[0].flaggedPoints.isEmpty());
+        // Points run from 10 % flow upwards: 10, 20 and 30 %.
+        QCOMPARE(m.series[1].flaggedPoints, (QList<int>{0, 1, 2}));
     }
 
     void lowSpeedFlag()

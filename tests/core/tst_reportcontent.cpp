@@ -23,7 +23,8 @@ namespace {
 ReportChartPtr Chart(ChartKind kind)
 {
     ReportChart chart;
-    chart.model.series.append(ChartSeries{QStringLiteral("Inverter"), 1, Qt::green, true, true, {{10, 5}, {20, 7}}});
+    chart.model.series.append(
+        ChartSeries{QStringLiteral("Inverter"), 1, Qt::green, true, true, {{10, 5}, {20, 7}}, {}});
     chart.view.kind = kind;
     return std::make_shared<const ReportChart>(chart);
 }

@@ -34,7 +34,7 @@ ReportChartPtr Chart(const QColor &colour)
     chart.model.title = QStringLiteral("Annual Operating Cost");
     chart.model.flowAxisTitle = QStringLiteral("Percentage Flow (%)");
     chart.model.valueAxisTitle = QStringLiteral("Operating cost $");
-    ChartSeries s{QStringLiteral("Inverter"), 1, colour, true, true, {}};
+    ChartSeries s{QStringLiteral("Inverter"), 1, colour, true, true, {}, {}};
     for (int flow = 0; flow <= 100; flow += 10)
         s.points.append(QPointF(flow, flow * 100));
     chart.model.series.append(s);

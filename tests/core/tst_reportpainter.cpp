@@ -111,7 +111,7 @@ private slots:
         chart.model.title = QStringLiteral("Costs");
         chart.model.flowAxisTitle = QStringLiteral("Flow");
         chart.model.valueAxisTitle = QStringLiteral("Cost");
-        ChartSeries red{QStringLiteral("Damper"), 2, Qt::red, true, true, {}};
+        ChartSeries red{QStringLiteral("Damper"), 2, Qt::red, true, true, {}, {}};
         for (int flow = 0; flow <= 100; flow += 10)
             red.points.append(QPointF(flow, flow * 10));
         chart.model.series.append(red);

@@ -3,6 +3,8 @@
 #include "ProgramFixture.h"
 #include "gui/analysis/CalculationOverview.h"
 #include "gui/analysis/GraphTypeDialog.h"
+#include "gui/analysis/RealisticComparisonDialog.h"
+#include "gui/analysis/SystemLossesDialog.h"
 #include "gui/app/AboutDialog.h"
 #include "gui/app/ApplicationChoiceDialog.h"
 #include "gui/app/GuideWindow.h"
@@ -149,6 +151,10 @@ Seen WalkEverything()
     Walk(*w.formulas2, QStringLiteral("metric formulas"), seen);
     GraphTypeDialog graphType(fx.state);
     Walk(graphType, QStringLiteral("graph type"), seen);
+    SystemLossesDialog losses(ExtensionSettings{}, Separators{});
+    Walk(losses, QStringLiteral("system and losses"), seen);
+    RealisticComparisonDialog comparison(ResultsView{}, ResultsView{});
+    Walk(comparison, QStringLiteral("cube law vs your system"), seen);
     SaveChangesDialog savePrompt;
     Walk(savePrompt, QStringLiteral("save prompt"), seen);
     HelpWindow help;

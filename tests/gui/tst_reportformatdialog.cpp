@@ -29,7 +29,7 @@ ReportInputs Inputs()
     in.texts = ReportTexts::Translated();
     in.customer.company = QStringLiteral("<b>Smith & Sons</b>");
     ReportChart chart;
-    chart.model.series.append(ChartSeries{QStringLiteral("Inverter"), 1, Qt::red, true, true, {{10, 5}, {20, 7}}});
+    chart.model.series.append(ChartSeries{QStringLiteral("Inverter"), 1, Qt::red, true, true, {{10, 5}, {20, 7}}, {}});
     const auto shared = std::make_shared<const ReportChart>(chart);
     in.charts = {shared, shared, shared};
     return in;

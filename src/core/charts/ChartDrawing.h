@@ -29,6 +29,7 @@ private:
     void drawAxes();
     void drawTitles();
     void drawLegend();
+    void drawNote();
     void drawSwatch(const QRectF &box, const ChartSeries &s);
     void card(const QRectF &r, const QColor &fill); // a rounded panel with a thin border
     void hairline(QPointF a, QPointF b, const QColor &colour);
@@ -41,6 +42,7 @@ private:
     void drawArea(const ChartSeries &s, double z0, double z1);
     void drawLine(const ChartSeries &s, double z0, double z1);
     void drawFastLine(const ChartSeries &s, double z);
+    void drawFlags();
     void drawBox(double x0, double x1, double y0, double y1, double z0, double z1, const ChartSeries &s, bool alongX);
     void fillFace(const QPolygonF &face, const QBrush &fill, const QColor &edge, const ChartSeries *hatchOf);
 

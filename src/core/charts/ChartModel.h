@@ -22,6 +22,8 @@ struct ChartSeries
     bool shown = true;
     bool inLegend = true;
     QList<QPointF> points;
+    // Points to look at twice (indices into points): drawn with a red ring over the series.
+    QList<int> flaggedPoints;
 };
 
 // A closed range of an axis.
@@ -47,6 +49,8 @@ struct ChartModel
     // Named categories in place of flows: category i stands at flow 10 (i + 1) and the flow axis shows its name.
     QStringList categories;
     QColor background = Qt::white;
+    // A short note in red under the legend: what the rings of flagged points mean. Not drawn without a legend.
+    QString note;
     // Off for thumbnails: no axis labels, titles or legend.
     bool decorated = true;
     Separators seps;

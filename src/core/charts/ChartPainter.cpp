@@ -105,6 +105,7 @@ void ChartDrawing::draw()
     drawWalls();
     drawGrid();
     drawSeries();
+    drawFlags();
     drawAxes();
     drawTitles();
     drawLegend();
@@ -461,6 +462,37 @@ void ChartDrawing::drawLegend()
         const double textLeft = swatch.right() + 8;
         const QString name = fm.elidedText(m_legend[i]->name, Qt::ElideRight, m_legendRect.right() - 10 - textLeft);
         drawLabel(QPointF(textLeft, top + (rowHeight + fm.ascent() - fm.descent()) / 2), name);
+    }
+    drawNote();
+}
+
+void ChartDrawing::drawNote()
+{
+    if (m_model.note.isEmpty())
+        return;
+    // Word by word into lines as wide as the legend, down to the foot of the plot.
+    const QFontMetricsF fm(m_labelFont);
+    const double width = m_legendRect.width();
+    QStringList lines;
+    QString line;
+    for (const QString &word : m_model.note.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    m_p.setFont(m_labelFont);
+    m_p.setPen(QColor(Qt::red));
+    double baseline = m_legendRect.bottom() + 14 + fm.ascent();
+    for (const QString &l : std::as_const(lines)) {
+        if (baseline > m_plot.bottom())
+            break;
+        drawLabel(QPointF(m_legendRect.left(), baseline), fm.elidedText(l, Qt::ElideRight, width));
+        baseline += fm.lineSpacing();
     }
 }
 

@@ -268,3 +268,30 @@ void ChartDrawing::drawFastLine(const ChartSeries &s, double z)
     m_p.setBrush(Qt::NoBrush);
     m_p.drawPolyline(line);
 }
+
+void ChartDrawing::drawFlags()
+{
+    const int n = static_cast<int>(m_shown.size());
+    const double depth = m_proj.depth();
+    const double row = n > 0 ? depth / n : 0;
+    const double gap = n > 1 ? 0.15 * row : 0.04 * row;
+    // Rings at the front of each series' row, after every series, so that none hides behind a later one; a white
+    // halo keeps them apart from a red series or bar.
+    constexpr double Radius = 9;
+    const QPen halo(QColor(Qt::white), 6);
+    const QPen ring(QColor(Qt::red), 3);
+    m_p.setBrush(Qt::NoBrush);
+    for (int r = 0; r < n; ++r) {
+        const ChartSeries &s = *m_shown[r];
+        const double z = depth > 0 ? r * row + gap : 0;
+        for (const int i : s.flaggedPoints) {
+            if (i < 0 || i >= s.points.size())
+                continue;
+            const QPointF centre = at(s.points[i].x(), s.points[i].y(), z);
+            m_p.setPen(halo);
+            m_p.drawEllipse(centre, Radius, Radius);
+            m_p.setPen(ring);
+            m_p.drawEllipse(centre, Radius, Radius);
+        }
+    }
+}

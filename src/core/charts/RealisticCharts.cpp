@@ -18,11 +18,14 @@ ChartModel BuildPowerComparisonGraph(const RealisticEstimate &r, const ChartSett
     for (int slot = 1; slot <= 2; ++slot) {
         ChartSeries s;
         s.slot = slot;
-        s.colour = SlotColour(slot == 1 ? 3 : 2);
+        // Blue and green, so that the red rings of the flagged points stand out on either.
+        s.colour = SlotColour(slot == 1 ? 3 : 4);
         s.name = names[slot - 1];
         for (int i = 1; i <= FlowPointCount; ++i) {
             const RealisticPoint &p = r.points[FlowPointCount - i];
             s.points.append(QPointF(10.0 * i, slot == 1 ? p.cubeLawInput : p.inputPower));
+            if (slot == 2 && p.flagged())
+                s.flaggedPoints.append(i - 1);
         }
         m.series.append(s);
     }
@@ -46,14 +49,15 @@ ChartModel BuildSystemCurveChart(const SystemCurve &system, const Separators &se
         sys.points.append(QPointF(100 * q, 100 * system.systemHead(q)));
     }
     m.series.append(sys);
-    const double flows[] = {1.0, 0.8, 0.6, 0.4};
+    const double flows[] = {1.0, PartSpeedFlows[0], PartSpeedFlows[1], PartSpeedFlows[2]};
     for (int c = 0; c < 4; ++c) {
         const double n = system.speedAt(flows[c]);
         ChartSeries s;
         s.slot = c == 0 ? 3 : 1;
         s.colour = SlotColour(s.slot);
-        s.name = QCoreApplication::translate("RealisticCharts", "Machine at %1 % speed")
-                     .arg(FormatGrouped(0, 100 * n, seps));
+        // The part-speed curves share a colour and one legend entry; the legend has no room for their speeds.
+        s.name = c == 0 ? QCoreApplication::translate("RealisticCharts", "Full speed")
+                        : QCoreApplication::translate("RealisticCharts", "Part speed");
         s.inLegend = c < 2;
         // The machine's curve at speed n from no flow to where its head falls to zero.
         const double qMax = n * std::sqrt(system.shutoffRatio / (system.shutoffRatio - 1));

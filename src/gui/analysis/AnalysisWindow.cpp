@@ -141,6 +141,7 @@ void AnalysisWindow::build()
         QWidget::setTabOrder(m_ui->BitBtn19, fromLog);
         connect(fromLog, &QPushButton::clicked, this, &AnalysisWindow::DutyFromLogClick);
     }
+    buildSystemLossesButton();
     connect(m_ui->CBFP_SELECT, &QCheckBox::toggled, this, &AnalysisWindow::CBFP_SELECTClick);
     m_guard = new BoundFieldGuard(m_state, EmptyField::Check, this);
     m_guard->guardWindow(*this);
@@ -153,6 +154,7 @@ void AnalysisWindow::build()
 
     m_charts = new AnalysisCharts(m_state, m_door, *m_ui->GraphArea, *m_ui->DutyChartArea, *this);
     buildEconomics();
+    buildRealisticResults();
     FormCreate();
 }
 
@@ -403,6 +405,7 @@ void AnalysisWindow::Recalculate()
         ComputeProjectEstimate(m_state, estimateInputs(), app);
         ShowEstimation(app);
         refreshEconomics();
+        refreshPowerGraph();
         m_charts->BuildSelectedGraph();
     }
     m_charts->RefreshDutyChart();

@@ -22,6 +22,7 @@ class AnalysisWindow;
 struct AppState;
 class AnalysisCharts;
 class BoundFieldGuard;
+struct RealisticInputs;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -150,6 +151,15 @@ private:
     EconomicsView economicsView() const;
     void EconomicsClick();
     void refreshEconomics();
+    // The realistic savings: "System and losses" in the System Data page's button row, the note under the
+    // results and the comparison button beside Economics, and the power data set of Energy Graphs.
+    void buildSystemLossesButton();
+    void buildRealisticResults();
+    void SystemLossesClick();
+    void RealisticCompareClick();
+    // The note and the comparison button follow the model: shown with its inputs, hidden for null.
+    void showRealisticNote(const RealisticInputs *inputs);
+    void refreshPowerGraph();
 
     Application application() const;
     QList<QLineEdit *> customerFieldsInResetOrder() const;
@@ -178,6 +188,8 @@ private:
     std::array<QPushButton *, 6> m_positionButtons{};
     std::array<QLabel *, 6> m_positionValues{};
     QPushButton *m_economicsButton = nullptr;
+    QPushButton *m_compareButton = nullptr;
+    QLabel *m_realisticNote = nullptr;
     QComboBox *m_exportSelection = nullptr;
     EmailReportDialog *m_mailDialog = nullptr; // made on first use, kept for the run
     QString m_lastExportFolder;                // where an unsaved project's export starts next

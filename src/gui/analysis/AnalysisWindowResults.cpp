@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/engine/ResultsRows.h"
 #include "core/session/ProjectSession.h"
+#include "core/session/RealisticSession.h"
 #include "gui/analysis/CalculationOverview.h"
 #include "gui/analysis/SetupDialogLink.h"
 #include "gui/look/ProgramLook.h"
@@ -43,7 +44,11 @@ ResultsSettings AnalysisWindow::resultsSettings() const
 
 void AnalysisWindow::ShowEstimation(Application app)
 {
-    const ResultsView view = BuildResults(m_state.estimate.of(app), app, resultsSettings());
+    // With the realistic model on, the page shows its figures in place of the cube law's, and says so.
+    const std::optional<RealisticEstimate> realistic = ProjectRealistic(m_state);
+    const ResultsView view = realistic ? RealisticResults(m_state, *realistic, resultsSettings())
+                                       : BuildResults(m_state.estimate.of(app), app, resultsSettings());
+    showRealisticNote(realistic ? &realistic->inputs : nullptr);
 
     m_ui->FLOWM->setText(view.flowTitle);
 

@@ -23,8 +23,9 @@
 
 namespace {
 
-// The data kind list's entry of the cash flow, after the three of every project.
-constexpr int CashFlowIndex = 3;
+// The data kinds of the list, each entry holding its own as item data: the three of every project, then those
+// listed only while their extension is on, in this order.
+enum DataKind { CostData, HoursData, TimeData, CashFlowData, PowerData };
 
 QPushButton *Button(QWidget &parent, const char *name, const QString &caption, const QString &hint)
 {
@@ -134,11 +135,14 @@ void AnalysisCharts::buildPage(QWidget &area)
     label71->setObjectName(QStringLiteral("Label71"));
     m_selection = new QComboBox(&area);
     m_selection->setObjectName(QStringLiteral("SelectionGraphType"));
-    m_selection->addItems({
+    m_selection->addItem(
         QCoreApplication::translate("AnalysisWindow", "%Flow versus Cost Estimation Graph", "SelectionGraphType"),
+        CostData);
+    m_selection->addItem(
         QCoreApplication::translate("AnalysisWindow", "%Flow versus Annual Hours Graph", "SelectionGraphType"),
-        QCoreApplication::translate("AnalysisWindow", "%Flow versus %Time Graph", "SelectionGraphType"),
-    });
+        HoursData);
+    m_selection->addItem(
+        QCoreApplication::translate("AnalysisWindow", "%Flow versus %Time Graph", "SelectionGraphType"), TimeData);
     m_selection->setToolTip(
         QCoreApplication::translate("AnalysisWindow", "Select Energy Estimation Graph", "SelectionGraphType hint"));
     m_selection->setMinimumWidth(300);
@@ -371,42 +375,55 @@ void AnalysisCharts::ApplyPattern()
 
 void AnalysisCharts::SelectionGraphTypeChange(int index)
 {
-    switch (index) {
-    case 1:
+    const int kind = m_selection->itemData(index).toInt();
+    const std::optional<ChartModel> *extra = kind == CashFlowData ? &m_cashFlow
+                                             : kind == PowerData  ? &m_powerComparison
+                                                                  : nullptr;
+    if (extra && *extra) {
+        const auto model = std::make_shared<const ChartModel>(**extra);
+        for (ChartWidget *chart : m_charts)
+            chart->setModel(model);
+    } else if (kind == HoursData) {
         BuildHoursGraph();
-        break;
-    case CashFlowIndex:
-        if (m_cashFlow) {
-            const auto model = std::make_shared<const ChartModel>(*m_cashFlow);
-            for (ChartWidget *chart : m_charts)
-                chart->setModel(model);
-            break;
-        }
-        BuildCostGraph();
-        break;
-    case 2:
+    } else if (kind == TimeData) {
         BuildTimeGraph();
-        break;
-    default:
+    } else {
         BuildCostGraph();
-        break;
     }
+}
+
+void AnalysisCharts::listExtraGraph(int kind, const QString &name, bool listed)
+{
+    const int at = m_selection->findData(kind);
+    const bool shown = at >= 0 && m_selection->currentIndex() == at;
+    if (listed && at < 0) {
+        // In the order of the kinds, whichever of them are listed.
+        int before = 0;
+        while (before < m_selection->count() && m_selection->itemData(before).toInt() < kind)
+            ++before;
+        m_selection->insertItem(before, name, kind);
+    } else if (!listed && at >= 0) {
+        if (shown)
+            m_selection->setCurrentIndex(0);
+        m_selection->removeItem(at);
+    }
+    if (shown)
+        BuildSelectedGraph();
 }
 
 void AnalysisCharts::SetCashFlowGraph(std::optional<ChartModel> model)
 {
     m_cashFlow = std::move(model);
-    const bool listed = m_selection->count() > CashFlowIndex;
-    const bool shown = m_selection->currentIndex() == CashFlowIndex;
-    if (m_cashFlow && !listed) {
-        m_selection->addItem(QCoreApplication::translate("Economics", "Cumulative Cash Flow Graph"));
-    } else if (!m_cashFlow && listed) {
-        if (shown)
-            m_selection->setCurrentIndex(0);
-        m_selection->removeItem(CashFlowIndex);
-    }
-    if (shown)
-        BuildSelectedGraph();
+    listExtraGraph(CashFlowData, QCoreApplication::translate("Economics", "Cumulative Cash Flow Graph"),
+                   m_cashFlow.has_value());
+}
+
+void AnalysisCharts::SetPowerComparisonGraph(std::optional<ChartModel> model)
+{
+    m_powerComparison = std::move(model);
+    listExtraGraph(PowerData,
+                   QCoreApplication::translate("RealisticCharts", "Power at each flow: cube law and your system"),
+                   m_powerComparison.has_value());
 }
 
 void AnalysisCharts::BitBtn9Click()

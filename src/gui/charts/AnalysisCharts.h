@@ -52,6 +52,9 @@ public:
     // The cumulative cash flow, offered as a fourth data kind while the project's economics are on; none
     // takes the entry away again.
     void SetCashFlowGraph(std::optional<ChartModel> model);
+    // The drive's power by the cube law and on the user's system, offered after the cash flow while the
+    // realistic model is on.
+    void SetPowerComparisonGraph(std::optional<ChartModel> model);
     void RefreshDutyChart();
 
     // Before a report: the cost, hours and time charts written as the pictures RUVAV_EE1.WMF … RUVAV_EE3.WMF
@@ -83,6 +86,8 @@ private:
     void fill(GraphData data);
     void changeViews(const std::function<void(ChartView &)> &change);
     void showDepthCaption(int position);
+    // Lists or unlists the entry of an extension's data kind, rebuilding the charts when it was the one shown.
+    void listExtraGraph(int kind, const QString &name, bool listed);
 
     AppState &m_state;
     UiDoor &m_door;
@@ -98,6 +103,7 @@ private:
     QComboBox *m_selection = nullptr;
     QCheckBox *m_bw = nullptr;
     std::optional<ChartModel> m_cashFlow;
+    std::optional<ChartModel> m_powerComparison;
     GraphTypeDialog *m_graphSelection = nullptr;
     std::unique_ptr<QPrinter> m_printer; // one for the run: it keeps the user's choices between prints
 };
