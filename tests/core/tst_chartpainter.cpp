@@ -207,16 +207,16 @@ private slots:
     // A flagged point gets a red ring where the point is, in every kind and view; no flag, no red.
     void flaggedPointsAreRinged_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<ChartKind>("kind");
         QTest::addColumn<bool>("view3D");
-        for (int kind = AreaChart; kind <= FastLineChart; ++kind) {
-            QTest::addRow("kind %d 2D", kind) << kind << false;
-            QTest::addRow("kind %d 3D", kind) << kind << true;
+        for (const ChartKind kind : ChartKinds) {
+            QTest::addRow("kind %d 2D", ChartKindCode(kind)) << kind << false;
+            QTest::addRow("kind %d 3D", ChartKindCode(kind)) << kind << true;
         }
     }
     void flaggedPointsAreRinged()
     {
-        QFETCH(int, kind);
+        QFETCH(ChartKind, kind);
         QFETCH(bool, view3D);
         ChartModel m = OneBar();
         for (QPointF &p : m.series[0].points)
@@ -227,7 +227,7 @@ private slots:
         const QImage image = Render(m, View(kind, view3D));
         QVERIFY(CountNear(image, red) > 20);
         const QRect ring = Extent(image, red);
-        if (kind == HorizontalBarChart)
+        if (kind == ChartKind::HorizontalBar)
             QVERIFY(ring.center().y() < ChartScreenSize.height() * 0.4);
         else
             QVERIFY(ring.center().x() > ChartScreenSize.width() * 0.6);
@@ -240,15 +240,15 @@ private slots:
         m.series[0].inLegend = true;
         m.series[0].name = QStringLiteral("Blue");
         const QColor red(Qt::red);
-        QCOMPARE(CountNear(Render(m, View(BarChart, false)), red, 60), 0);
+        QCOMPARE(CountNear(Render(m, View(ChartKind::Bar, false)), red, 60), 0);
         m.note = QStringLiteral("Red rings: the points to check with the maker of the machine.");
-        const QImage image = Render(m, View(BarChart, false));
+        const QImage image = Render(m, View(ChartKind::Bar, false));
         QVERIFY(CountNear(image, red, 60) > 20);
         const QRect note = Extent(image, red);
         QVERIFY(note.left() > ChartScreenSize.width() * 0.7);
         QVERIFY(note.height() > 20); // wrapped over several lines
         m.series[0].inLegend = false;
-        QCOMPARE(CountNear(Render(m, View(BarChart, false)), red, 60), 0);
+        QCOMPARE(CountNear(Render(m, View(ChartKind::Bar, false)), red, 60), 0);
     }
 
     void horizontalBarsPutFlowOnTheVerticalAxis_data()

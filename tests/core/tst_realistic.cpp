@@ -287,13 +287,14 @@ private slots:
         // The static head makes the drive draw more, so the realistic saving is the smaller one.
         QVERIFY(m.energySaving < classic->methods.value(0).energySaving - 1000);
         QVERIFY(m.demandSaving < classic->methods.value(0).demandSaving);
+    }
 
     // The power chart rings the flagged points on the realistic series: with the pump's static head the three
     // lowest flows run left of half the best flow; the cube-law series has no rings.
     void powerGraphRingsTheFlaggedPoints()
     {
         Project p(QStringLiteral("kw_euro.KVD"));
-        p.state->project.ApplicationType = 2;
+        p.state->project.ApplicationType = Application::Pump;
         p.estimate();
         p.set("model", "realistic");
         p.set("system.static_fraction", "0.4");

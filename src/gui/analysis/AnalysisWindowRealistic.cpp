@@ -7,7 +7,7 @@
 #include "core/session/RealisticSession.h"
 #include "gui/analysis/RealisticComparisonDialog.h"
 #include "gui/analysis/SystemLossesDialog.h"
-#include "gui/app/Ui.h"
+#include "gui/app/UiDoor.h"
 #include "gui/charts/AnalysisCharts.h"
 #include "ui_AnalysisWindow.h"
 

@@ -202,7 +202,7 @@ SystemLossesDialog::SystemLossesDialog(const ExtensionSettings &settings, const 
     m_chart->setObjectName(QStringLiteral("SystemCurveChart"));
     m_chart->setFixedSize(520, 360);
     ChartView flat;
-    flat.kind = LineChart;
+    flat.kind = ChartKind::Line;
     flat.view3D = false;
     m_chart->setView(flat);
     chartColumn->addWidget(m_chart);
