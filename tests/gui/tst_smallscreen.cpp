@@ -84,17 +84,12 @@ private slots:
             QVERIFY(scroll);
             // Nothing is cut at the right: the page's content is no wider than its view.
             QWidget *body = scroll->widget();
-            // Known gap: the results table is laid out at fixed positions, 966 pixels wide and 579 high.
-            if (page == 2)
-                QEXPECT_FAIL("911 x 512", "the results table keeps its fixed width of 966 pixels", Continue);
             if (page == 3)
                 QEXPECT_FAIL("911 x 512", "the Energy Graphs chart keeps the screen chart's 960 pixels", Continue);
             QVERIFY2(body->width() <= scroll->viewport()->width(), qPrintable(QStringLiteral("page %1: %2 wide in %3")
                                                                                   .arg(page)
                                                                                   .arg(body->minimumSizeHint().width())
                                                                                   .arg(scroll->viewport()->width())));
-            if (page == 2)
-                QEXPECT_FAIL("1280 x 680", "the results table keeps its fixed height of 579 pixels", Continue);
             if (page == 3)
                 QEXPECT_FAIL("1280 x 680", "the Energy Graphs chart and its data sets need 604 pixels", Continue);
             if (!mayScroll)
