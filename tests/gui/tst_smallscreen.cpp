@@ -84,14 +84,10 @@ private slots:
             QVERIFY(scroll);
             // Nothing is cut at the right: the page's content is no wider than its view.
             QWidget *body = scroll->widget();
-            if (page == 3)
-                QEXPECT_FAIL("911 x 512", "the Energy Graphs chart keeps the screen chart's 960 pixels", Continue);
             QVERIFY2(body->width() <= scroll->viewport()->width(), qPrintable(QStringLiteral("page %1: %2 wide in %3")
                                                                                   .arg(page)
                                                                                   .arg(body->minimumSizeHint().width())
                                                                                   .arg(scroll->viewport()->width())));
-            if (page == 3)
-                QEXPECT_FAIL("1280 x 680", "the Energy Graphs chart and its data sets need 604 pixels", Continue);
             if (!mayScroll)
                 QVERIFY2(!scroll->verticalScrollBar()->isVisible(),
                          qPrintable(QStringLiteral("page %1 needs %2 of %3 pixels")

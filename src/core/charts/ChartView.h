@@ -37,6 +37,6 @@ struct ChartView
     bool hatched() const { return pattern && (kind == BarChart || kind == HorizontalBarChart || kind == PointChart); }
 };
 
-// The size of a chart on the Energy Graphs page: the chart pictures, printouts and the command line
-// lay a chart out at this size.
+// The size of the Energy Graphs page's chart in a window of its designed size. The chart pictures, printouts
+// and the command line lay a chart out at this size, whatever room the page gives the chart on screen.
 inline constexpr QSize ChartScreenSize(960, 500);
