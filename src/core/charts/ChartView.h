@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QSize>
+#include <QSizeF>
+#include <algorithm>
+#include <cmath>
 
 // The six chart kinds, as GraphType numbers them.
 enum ChartKind : int {
@@ -40,3 +43,13 @@ struct ChartView
 // The size of the Energy Graphs page's chart in a window of its designed size. The chart pictures, printouts
 // and the command line lay a chart out at this size, whatever room the page gives the chart on screen.
 inline constexpr QSize ChartScreenSize(960, 500);
+
+// The depth is a share of the plot's width, set while looking at the chart at its screen size. A box wider for its
+// height than that would take it deeper against the height, so the share follows the box's shape.
+inline ChartView ScaledToBox(ChartView view, const QSizeF &box)
+{
+    const double screenShape = double(ChartScreenSize.height()) / ChartScreenSize.width();
+    const double boxShape = box.height() / box.width();
+    view.depthPercent = std::max(1, int(std::lround(view.depthPercent * std::min(1.0, boxShape / screenShape))));
+    return view;
+}
