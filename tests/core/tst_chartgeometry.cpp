@@ -194,6 +194,32 @@ private slots:
         QVERIFY(right - left <= plot.width() + 0.5);
     }
 
+    // The depth share is set on the screen chart's shape: a box as low for its width as the screen chart or
+    // taller keeps it, a lower one takes it in proportion, and a sliver keeps some depth.
+    void depthFollowsTheBoxShape_data()
+    {
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("the screen chart") << QSizeF(ChartScreenSize) << 15 << 15;
+        QTest::newRow("same shape, smaller") << QSizeF(480, 250) << 40 << 40;
+        QTest::newRow("taller") << QSizeF(500, 500) << 15 << 15;
+        QTest::newRow("half as low") << QSizeF(960, 250) << 40 << 20;
+        QTest::newRow("half, rounded") << QSizeF(960, 250) << 15 << 8;
+        QTest::newRow("a sliver") << QSizeF(960, 5) << 15 << 1;
+    }
+
+    void depthFollowsTheBoxShape()
+    {
+        QFETCH(QSizeF, box);
+        QFETCH(int, depth);
+        QFETCH(int, shown);
+        const ChartView view = View(true, depth, true, 345);
+        const ChartView scaled = ScaledToBox(view, box);
+        QCOMPARE(scaled.depthPercent, shown);
+        QCOMPARE(scaled.rotation, view.rotation);
+    }
+
     void valueTicks_data()
     {
         QTest::addColumn<double>("low");

@@ -530,6 +530,8 @@ void TstAnalysisWindow::resultsShape()
         QCOMPARE(a.shown("VALUE" + n + "_KWH"), r <= rows);
         QCOMPARE(a.shown("VALUE" + n + "_CFP"), r <= rows);
     }
+    // Where the panel and the sentence stand is seen with the page.
+    a.continueTo(2);
     QCOMPARE(a.get(QStringLiteral("ResultPanel")).height(), panelHeight);
     QCOMPARE(a.get(QStringLiteral("CO2LABELMAIN")).y(), sentenceTop);
     QCOMPARE(a.text(QStringLiteral("FLOWM")), application == 1

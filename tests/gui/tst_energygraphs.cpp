@@ -207,7 +207,6 @@ private slots:
             QVERIFY(v.view3D);
             QCOMPARE(v.depthPercent, 15);
             QVERIFY(g.chart(kind).toolTip().isEmpty());
-            QCOMPARE(g.chart(kind).size(), ChartScreenSize);
         }
     }
 

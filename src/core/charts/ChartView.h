@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QSize>
+#include <QSizeF>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 // The six chart kinds. Their numbers are those of the command line's --graph-type and of the charts'
@@ -45,6 +48,16 @@ struct ChartView
     }
 };
 
-// The size of a chart on the Energy Graphs page: the chart pictures, printouts and the command line
-// lay a chart out at this size.
+// The size of the Energy Graphs page's chart in a window of its designed size. The chart pictures, printouts
+// and the command line lay a chart out at this size, whatever room the page gives the chart on screen.
 inline constexpr QSize ChartScreenSize(960, 500);
+
+// The depth is a share of the plot's width, set while looking at the chart at its screen size. A box wider for its
+// height than that would take it deeper against the height, so the share follows the box's shape.
+inline ChartView ScaledToBox(ChartView view, const QSizeF &box)
+{
+    const double screenShape = double(ChartScreenSize.height()) / ChartScreenSize.width();
+    const double boxShape = box.height() / box.width();
+    view.depthPercent = std::max(1, int(std::lround(view.depthPercent * std::min(1.0, boxShape / screenShape))));
+    return view;
+}

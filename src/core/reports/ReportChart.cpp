@@ -17,16 +17,6 @@ QFont ReportChartFont()
     return font;
 }
 
-// The depth is a share of the plot's width, set while looking at the chart on the screen. A box wider for its
-// height than the screen's chart would take it deeper against the height, so the share follows the box's shape.
-ChartView ScaledToBox(ChartView view, const QSizeF &box)
-{
-    const double screenShape = double(ChartScreenSize.height()) / ChartScreenSize.width();
-    const double boxShape = box.height() / box.width();
-    view.depthPercent = std::max(1, int(std::lround(view.depthPercent * std::min(1.0, boxShape / screenShape))));
-    return view;
-}
-
 } // namespace
 
 void PaintReportChart(QPainter &painter, const QRectF &target, const QSizeF &boxMm, const ReportChart &chart)

@@ -18,6 +18,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -90,6 +91,7 @@ void AnalysisWindow::build()
     SetTextColour(*m_ui->NOTE3, LinkText());
     m_ui->PictureCustomer->setPixmap(CustomerPicture(72));
     joinCarbonHeading();
+    layOutResults();
     buildReportPage();
     m_ui->NOTE3->installEventFilter(this);
 
@@ -171,15 +173,22 @@ void AnalysisWindow::joinCarbonHeading()
     QString joined = head + u' ' + tail;
     if (head.endsWith(u'-'))
         joined = !tail.isEmpty() && tail.front().isLower() ? head.chopped(1) + tail : head + tail;
-    const int right = first->geometry().right();
-    const int width = first->fontMetrics().horizontalAdvance(joined) + 4;
-    const int leftmost = m_ui->Power_Savings_Label->geometry().right() + ProgramLook::Spacing;
-    if (right - width < leftmost)
+    // The column's designed width and the gap before it: more would widen the table for one heading.
+    constexpr int room = 175;
+    if (first->fontMetrics().horizontalAdvance(joined) + 4 > room)
         return;
     first->setText(joined);
-    first->setGeometry(right - width + 1, first->y(), width, first->height());
     second->hide();
-    m_ui->WeightLabel->move(m_ui->WeightLabel->x(), second->y());
+    // The weight unit moves up into the freed line.
+    QGridLayout *headings = m_ui->resultHeadings;
+    const int index = headings->indexOf(second);
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    headings->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    headings->removeWidget(m_ui->WeightLabel);
+    headings->addWidget(m_ui->WeightLabel, row, column);
 }
 
 void AnalysisWindow::FormCreate()

@@ -141,6 +141,9 @@ private:
     void LINECUSTOM2Click();
     void openOverview(Application app, int methodCode);
     void CarbonFootPrintSetupClick();
+    // The results table shares the page's width out among its columns.
+    void layOutResults();
+    void fitResultColumns();
 
     // The Report page's controls, built in code around the page's action area.
     void buildReportPage();

@@ -10,6 +10,9 @@
 #include "gui/look/ProgramLook.h"
 #include "ui_AnalysisWindow.h"
 
+#include <QGridLayout>
+#include <algorithm>
+
 namespace {
 
 // The labels of one savings row.
@@ -22,6 +25,9 @@ struct SavingsRowLabels
     QLabel *payback;
     QLabel *hiddenName;
 };
+
+// Where the results layout puts the savings panel: what lies above it has fixed heights.
+constexpr int ResultPanelTop = 340;
 
 void ShowColoured(QLabel &label, const QString &text, bool red)
 {
@@ -58,6 +64,9 @@ void AnalysisWindow::ShowEstimation(Application app)
             const CostLine &line = view.costList[p];
             m_positionMethods[p] = line.method;
             m_positionButtons[p]->setText(line.name);
+            // The column shrinks with the page down to the longest caption, with some room to either side.
+            m_positionButtons[p]->setMinimumWidth(m_positionButtons[p]->fontMetrics().horizontalAdvance(line.name) +
+                                                  2 * ProgramLook::Spacing);
             m_positionButtons[p]->setVisible(true);
             m_positionValues[p]->setText(line.text);
         } else {
@@ -98,12 +107,51 @@ void AnalysisWindow::ShowEstimation(Application app)
         if (view.carbonKnown)
             ShowColoured(*row.carbon, line.carbonText, line.carbonRed);
     }
-    m_ui->ResultPanel->resize(m_ui->ResultPanel->width(), view.panelHeight);
-    m_ui->CO2LABELMAIN->move(m_ui->CO2LABELMAIN->x(), view.carbonSentenceTop);
+    m_ui->ResultPanel->setFixedHeight(view.panelHeight);
+    // Everything above the panel has a fixed height, so the gap alone puts the sentence at its top.
+    m_ui->sentenceGap->changeSize(0, view.carbonSentenceTop - ResultPanelTop - view.panelHeight, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed);
+    m_ui->resultsLayout->invalidate();
 
     m_ui->WeightLabel->setText(view.weightLabel);
     if (view.carbonKnown)
         m_ui->CO2LABELMAIN->setText(view.carbonSentence);
+    fitResultColumns();
+}
+
+void AnalysisWindow::layOutResults()
+{
+    // The rows' grid lies inside the panel's frame, the headings' grid outside it: the frame comes off the
+    // rows' margins so that both grids start and end at the same x.
+    const int frame = m_ui->ResultPanel->frameWidth();
+    const QMargins headings = m_ui->resultHeadings->contentsMargins();
+    const QMargins rows = m_ui->resultRows->contentsMargins();
+    m_ui->resultRows->setContentsMargins(headings.left() - frame, rows.top() - frame, headings.right() - frame, 0);
+    // A pump shows fewer methods than a fan: the cost list keeps its columns where they are.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->LINE4, m_ui->VAL4, m_ui->LINECUSTOM1, m_ui->VALCUSTOM1,
+                                                       m_ui->LINECUSTOM2, m_ui->VALCUSTOM2}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    fitResultColumns();
+}
+
+void AnalysisWindow::fitResultColumns()
+{
+    // Each column is as wide as the widest of its headings and figures in both grids; what is left of the
+    // width is shared out by the same stretch in both, so that the figures stand under their headings.
+    QGridLayout *grids[] = {m_ui->resultHeadings, m_ui->resultRows};
+    for (int column = 0; column < m_ui->resultHeadings->columnCount(); ++column) {
+        int width = 0;
+        for (QGridLayout *grid : grids)
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (QLayoutItem *item = grid->itemAtPosition(row, column))
+                    if (QWidget *w = item->widget(); w && !w->isHidden())
+                        width = std::max(width, w->sizeHint().width());
+        for (QGridLayout *grid : grids)
+            grid->setColumnMinimumWidth(column, width);
+    }
 }
 
 void AnalysisWindow::positionClicked(int position)

@@ -27,6 +27,9 @@ namespace {
 // listed only while their extension is on, in this order.
 enum DataKind { CostData, HoursData, TimeData, CashFlowData, PowerData };
 
+// The smallest the Energy Graphs page shrinks its chart to.
+constexpr QSize ChartMinimumSize(480, 250);
+
 QPushButton *Button(QWidget &parent, const char *name, const QString &caption, const QString &hint)
 {
     auto *button = new QPushButton(caption, &parent);
@@ -45,7 +48,9 @@ QScrollBar *ScrollBar(QWidget &parent, const char *name, int min, int max, int p
     bar->setValue(position);
     bar->setPageStep(5);
     bar->setToolTip(hint);
-    bar->setFixedWidth(150);
+    // 150 pixels where the page has the room, less on a narrow one.
+    bar->setMinimumWidth(80);
+    bar->setMaximumWidth(150);
     bar->setFocusPolicy(Qt::StrongFocus); // reachable by Tab and the rotation label's shortcut
     return bar;
 }
@@ -92,10 +97,10 @@ void AnalysisCharts::buildPage(QWidget &area)
     label60->setBuddy(m_scrollBar3);
     top->addWidget(m_checkBox1);
     top->addWidget(m_label6A);
-    top->addWidget(m_bar3D);
+    top->addWidget(m_bar3D, 1);
     top->addSpacing(18);
     top->addWidget(label60);
-    top->addWidget(m_scrollBar3);
+    top->addWidget(m_scrollBar3, 1);
     top->addStretch(1);
     QPushButton *type =
         Button(area, "BitBtn9", QCoreApplication::translate("AnalysisWindow", "Graph &Type", "BitBtn9"),
@@ -117,13 +122,15 @@ void AnalysisCharts::buildPage(QWidget &area)
     for (const ChartKind kind : ChartKinds) {
         auto *chart = new ChartWidget(&area);
         chart->setObjectName(QStringLiteral("Chart%1").arg(ChartKindCode(kind)));
-        chart->setFixedSize(ChartScreenSize);
+        // The chart takes the room the page has; below this its legend and axis titles crowd the plot.
+        chart->setMinimumSize(ChartMinimumSize);
+        chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         ChartView view;
         view.kind = kind;
         chart->setView(view);
         chart->setModel(model);
         chart->setVisible(false);
-        stack->addWidget(chart, 0, 0, Qt::AlignCenter);
+        stack->addWidget(chart, 0, 0);
         m_charts[ChartKindCode(kind) - 1] = chart;
     }
     column->addLayout(stack, 1);
@@ -299,7 +306,7 @@ bool AnalysisCharts::RefreshChartPictures(PicturesFor action)
         const ChartWidget &shown = chart(m_state.GraphType);
         // Into the run's private folder, through a file of our own: never through a link planted under the name.
         const QByteArray picture =
-            ChartPictureBytes(PictureFormat::SvgOutlined, shown.model(), shown.view(), shown.size());
+            ChartPictureBytes(PictureFormat::SvgOutlined, shown.model(), shown.view(), ChartScreenSize);
         if (picture.isEmpty() || !WritePrivateFile(folder.filePath(QLatin1String(names[i])), picture, nullptr)) {
             const QString text =
                 i == 2 && action == PicturesFor::Mail
@@ -439,5 +446,5 @@ void AnalysisCharts::PrintGraphClick()
     if (!m_door.printDialog(&m_window, *m_printer))
         return;
     const ChartWidget &shown = chart(m_state.GraphType);
-    PrintChart(*m_printer, shown.model(), shown.view(), shown.size());
+    PrintChart(*m_printer, shown.model(), shown.view(), ChartScreenSize);
 }

@@ -29,5 +29,6 @@ void ChartWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // The card's rounded corners show the page behind them.
     painter.fillRect(rect(), palette().window());
-    PaintChart(painter, QRectF(rect()), *m_model, m_view);
+    // The page gives the chart whatever shape it has room for: on a wide, low one the depth stays in proportion.
+    PaintChart(painter, QRectF(rect()), *m_model, ScaledToBox(m_view, size()));
 }
