@@ -195,7 +195,8 @@ private slots:
         AnalysisWindow &analysis = fx.analysis();
         ShowPage(analysis, size, GraphsPage);
         const QWidget *area = analysis.findChild<QWidget *>(QStringLiteral("GraphArea"));
-        const QWidget *chart = analysis.findChild<QWidget *>(QStringLiteral("Chart%1").arg(fx.state.GraphType));
+        const QWidget *chart =
+            analysis.findChild<QWidget *>(QStringLiteral("Chart%1").arg(ChartKindCode(fx.state.GraphType)));
         QVERIFY(chart->isVisible());
         QCOMPARE(chart->width(), area->width());
         QVERIFY(chart->visibleRegion().boundingRect().size() == chart->size());
