@@ -90,11 +90,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("mayScroll");
+        QTest::addColumn<bool>("extensions"); // the realistic model and the economics on: a note line, two buttons
         for (const char *language : {"en", "de"}) {
-            QTest::addRow("1280 x 680 %s", language) << language << QSize(1280, 680 - 30) << false;
-            QTest::addRow("1280 x 680, as opened, %s", language) << language << QSize(1010, 680 - 40) << false;
-            QTest::addRow("1024 x 600 %s", language) << language << QSize(1024, 600 - 30) << true;
-            QTest::addRow("911 x 512 %s", language) << language << QSize(911, 512 - 30) << true;
+            QTest::addRow("1280 x 680 %s", language) << language << QSize(1280, 680 - 30) << false << false;
+            QTest::addRow("1280 x 680, as opened, %s", language) << language << QSize(1010, 680 - 40) << false << false;
+            QTest::addRow("1024 x 600 %s", language) << language << QSize(1024, 600 - 30) << true << false;
+            QTest::addRow("911 x 512 %s", language) << language << QSize(911, 512 - 30) << true << false;
+            QTest::addRow("1280 x 680, extensions on, %s", language)
+                << language << QSize(1280, 680 - 30) << false << true;
+            QTest::addRow("911 x 512, extensions on, %s", language) << language << QSize(911, 512 - 30) << true << true;
         }
     }
 
@@ -103,6 +107,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QSize, size);
         QFETCH(bool, mayScroll);
+        QFETCH(bool, extensions);
         ScopedTranslator german;
         if (language == u"de")
             QVERIFY2(german.load(GermanTable()), qPrintable(GermanTable()));
@@ -112,6 +117,11 @@ private slots:
         fx.state.project.Selection.custom1 = fx.state.project.Selection.custom2 = true;
         fx.state.project.CustomTitle1 = QStringLiteral("WWWWWWW Magnetic Coupling");
         fx.state.project.CustomTitle2 = QStringLiteral("MMMMMMMM Variable Pitch X");
+        if (extensions) {
+            QVERIFY(fx.state.project.Extensions.set(QStringLiteral("model"), QStringLiteral("realistic")));
+            QVERIFY(fx.state.project.Extensions.set(QStringLiteral("system.static_fraction"), QStringLiteral("0.4")));
+            QVERIFY(fx.state.project.Extensions.set(QStringLiteral("economics"), QStringLiteral("on")));
+        }
         AnalysisWindow &analysis = fx.analysis();
         analysis.show();
         analysis.resize(size);
@@ -127,6 +137,12 @@ private slots:
             QVERIFY(scroll);
             // Nothing is cut at the right: the page's content is no wider than its view.
             QWidget *body = scroll->widget();
+            Shot(analysis, QStringLiteral("%1-%2x%3-page%4%5")
+                               .arg(language)
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(page + 1)
+                               .arg(extensions ? QStringLiteral("-extensions") : QString()));
             QVERIFY2(body->width() <= scroll->viewport()->width(), qPrintable(QStringLiteral("page %1: %2 wide in %3")
                                                                                   .arg(page)
                                                                                   .arg(body->minimumSizeHint().width())
@@ -139,8 +155,6 @@ private slots:
                                         .arg(scroll->viewport()->height())));
             const QStringList faults = LayoutFaults(*body);
             QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + faults.join(u"; ")));
-            Shot(analysis,
-                 QStringLiteral("%1-%2x%3-page%4").arg(language).arg(size.width()).arg(size.height()).arg(page + 1));
             auto *button = analysis.findChild<QPushButton *>(buttons[page]);
             QVERIFY2(button->visibleRegion().boundingRect().size() == button->size(), buttons[page].data());
         }

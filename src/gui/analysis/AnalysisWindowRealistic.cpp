@@ -32,14 +32,17 @@ void AnalysisWindow::buildSystemLossesButton()
 
 void AnalysisWindow::buildRealisticResults()
 {
-    // Under the results, in the page's own column: one line that says which figures the page shows.
-    QWidget *results = m_ui->ResultsArea->parentWidget();
-    m_realisticNote = new QLabel(results);
+    // Beside the savings heading, where the row has room to spare: one line that says which figures the page
+    // shows. A line of its own would cost the page its fit on a laptop screen.
+    m_realisticNote = new QLabel(m_ui->ResultsArea);
     m_realisticNote->setObjectName(QStringLiteral("RealisticNote"));
     m_realisticNote->setWordWrap(true);
+    m_realisticNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont small = m_realisticNote->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_realisticNote->setFont(small);
     m_realisticNote->setVisible(false);
-    if (auto *column = qobject_cast<QBoxLayout *>(results->layout()))
-        column->insertWidget(column->indexOf(m_ui->ResultsArea) + 1, m_realisticNote);
+    m_ui->savingsHeading->insertWidget(m_ui->savingsHeading->indexOf(m_ui->Label64) + 1, m_realisticNote, 1);
 
     m_compareButton = new QPushButton(tr("C&ube law vs your system…"), this);
     m_compareButton->setObjectName(QStringLiteral("RealisticCompareButton"));
