@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Flow %</source>
-        <translation>Strom %</translation>
+        <translation>Volumenstr. %</translation>
     </message>
     <message>
         <source>Speed %</source>
@@ -537,15 +537,15 @@
     </message>
     <message>
         <source>Shaft power %</source>
-        <translation>Wellenleistung %</translation>
+        <translation>Wellenleist. %</translation>
     </message>
     <message>
         <source>Motor eff. %</source>
-        <translation>Motor-Wirkungsgr. %</translation>
+        <translation>Motor-η %</translation>
     </message>
     <message>
         <source>Drive loss %</source>
-        <translation>Umrichterverlust %</translation>
+        <translation>Umr.-Verlust %</translation>
     </message>
     <message>
         <source>Input %1</source>
@@ -581,11 +581,11 @@
     </message>
     <message>
         <source>Savings (cube)</source>
-        <translation>Einsparung (kubisch)</translation>
+        <translation>Einspar. kubisch</translation>
     </message>
     <message>
         <source>Savings (yours)</source>
-        <translation>Einsparung (Anlage)</translation>
+        <translation>Einspar. Anlage</translation>
     </message>
     <message>
         <source>kWh (cube)</source>
@@ -597,11 +597,11 @@
     </message>
     <message>
         <source>Payback (cube)</source>
-        <translation>Amortisation (kub.)</translation>
+        <translation>Amort. kubisch</translation>
     </message>
     <message>
         <source>Payback (yours)</source>
-        <translation>Amortisation (Anl.)</translation>
+        <translation>Amort. Anlage</translation>
     </message>
     <message>
         <source>Annual energy cost of the drive: %1 by the cube law, %2 on your system.</source>

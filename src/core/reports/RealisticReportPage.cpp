@@ -115,8 +115,8 @@ void AppendRealisticPage(ReportDocument &doc, const RealisticReportPage &page)
     w.text(0, y, 120, QCoreApplication::translate("RealisticReport", "The drive at each flow"), 10, ReportAlign::Left,
            true);
     y += 6;
-    const double cols[] = {0, 20, 42, 66, 90, 114, 138, 164};
-    const double widths[] = {19, 21, 23, 23, 23, 23, 25, 31};
+    const double cols[] = {0, 23, 42, 66, 90, 114, 138, 164};
+    const double widths[] = {22, 18, 23, 23, 23, 23, 25, 31};
     const QStringList heads = {QCoreApplication::translate("RealisticReport", "Flow %"),
                                QCoreApplication::translate("RealisticReport", "Speed %"),
                                QCoreApplication::translate("RealisticReport", "Shaft power %"),
