@@ -3925,6 +3925,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>flow % = ∛(power / %1 kW) × 100 (cube law)</source>
         <translation>Durchfluss % = ∛(Leistung / %1 kW) × 100 (kubisches Gesetz)</translation>
     </message>
+    <message>
+        <source>flow % from power / %1 kW %2</source>
+        <translation>Durchfluss % aus Leistung / %1 kW %2</translation>
+    </message>
+    <message>
+        <source>on the system curve (static %1 %)</source>
+        <translation>über die Anlagenkennlinie (statisch %1 %)</translation>
+    </message>
 </context>
 <context>
     <name>DutyLogDialog</name>

@@ -81,10 +81,12 @@ ChartModel TrendModel(const DutyLogResult &r, const QString &title, const QStrin
 
 } // namespace
 
-DutyLogDialog::DutyLogDialog(const QString &path, const std::array<int, 10> &current, QWidget *parent)
+DutyLogDialog::DutyLogDialog(const QString &path, const std::array<int, 10> &current, const PowerToFlow &power,
+                             QWidget *parent)
     : QDialog(parent)
     , m_path(path)
     , m_current(current)
+    , m_power(power)
 {
     setObjectName(QStringLiteral("DutyLogDialog"));
     setWindowTitle(tr("Duty Cycle from Logged Data — %1").arg(QFileInfo(path).fileName()));
@@ -352,6 +354,7 @@ std::optional<LogChoice> DutyLogDialog::choiceMade(QString *why) const
     }
     const KindChoice &k = Kinds[std::max(0, m_kind->currentIndex())];
     c.conversion.kind = k.kind;
+    m_power.applyTo(c.conversion);
     if (k.rated) {
         const QByteArray text = m_rated->text().toUtf8();
         c.conversion.rated = ParseLogNumber(text, text.contains(',') && !text.contains('.') ? ',' : '.');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dutylog/DutyLogReader.h"
+#include "core/dutylog/PowerToFlow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -28,8 +29,10 @@ class DutyLogDialog : public QDialog
     Q_OBJECT
 
 public:
-    // current: the duty cycle of the System Data page, 100 % flow first; seps as the page writes numbers.
-    DutyLogDialog(const QString &path, const std::array<int, 10> &current, QWidget *parent = nullptr);
+    // current: the duty cycle of the System Data page, 100 % flow first; power: how a power column becomes
+    // flow in this project.
+    DutyLogDialog(const QString &path, const std::array<int, 10> &current, const PowerToFlow &power = {},
+                  QWidget *parent = nullptr);
     ~DutyLogDialog() override;
 
     // After Apply: the duty cycle and the log's quality.
@@ -59,6 +62,7 @@ private:
 
     QString m_path;
     std::array<int, 10> m_current;
+    PowerToFlow m_power;
     std::optional<LogPreview> m_preview;
     std::optional<DutyLogResult> m_result;
     std::shared_ptr<std::atomic<bool>> m_stop;
