@@ -3977,6 +3977,10 @@ Soll die Datei ersetzt werden?</translation>
         <translation>&amp;Dezimalzeichen:</translation>
     </message>
     <message>
+        <source>Conversion:</source>
+        <translation>Umrechnung:</translation>
+    </message>
+    <message>
         <source>&amp;Encoding:</source>
         <translation>&amp;Kodierung:</translation>
     </message>

@@ -15,7 +15,9 @@ void PowerToFlow::applyTo(LogValueConversion &conversion) const
 PowerToFlow PowerToFlow::ThroughSystemCurve(const SystemCurve &curve)
 {
     PowerToFlow p;
-    p.flowFromPower = [curve](double share) { return curve.flowAtShaftFraction(share); };
+    p.flowFromPower = [curve](double share) {
+        return curve.flowAtShaftFraction(share);
+    };
     p.text = QCoreApplication::translate("DutyLog", "on the system curve (static %1 %)")
                  .arg(QLocale().toString(curve.staticFraction * 100, 'g', 3));
     return p;

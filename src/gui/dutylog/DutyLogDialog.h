@@ -57,6 +57,7 @@ private:
     void startReading();
     void finishReading(const std::optional<DutyLogResult> &result, const LogError &error, int generation);
     void showResult();
+    void showMessage(const QString &text);
     std::optional<LogFormat> formatChosen() const;
     std::optional<LogChoice> choiceMade(QString *why) const;
 
