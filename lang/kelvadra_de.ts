@@ -3243,7 +3243,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Regelungsart</translation>
     </message>
     <message>
-        <source>D&amp;emand charge:</source>
+        <source>Dema&amp;nd charge:</source>
         <translation>&amp;Leistungspreis:</translation>
     </message>
     <message>
@@ -4018,7 +4018,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Time column:</source>
-        <translation>&amp;Zeitspalte:</translation>
+        <translation>Zeits&amp;palte:</translation>
     </message>
     <message>
         <source>Time &amp;format:</source>
@@ -4033,8 +4033,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Sie &amp;enthält:</translation>
     </message>
     <message>
-        <source>&amp;Rated value:</source>
-        <translation>&amp;Nennwert:</translation>
+        <source>Rated val&amp;ue:</source>
+        <translation>Nennwe&amp;rt:</translation>
     </message>
     <message>
         <source>&amp;Read the Log</source>

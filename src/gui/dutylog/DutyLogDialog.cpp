@@ -180,7 +180,7 @@ void DutyLogDialog::buildWindow()
     auto *ratedRow = new QHBoxLayout;
     ratedRow->addWidget(m_rated);
     ratedRow->addWidget(m_ratedUnit, 1);
-    auto *ratedLabel = new QLabel(tr("&Rated value:"));
+    auto *ratedLabel = new QLabel(tr("Rated val&ue:"));
     ratedLabel->setBuddy(m_rated);
     readForm->addWidget(ratedLabel, 2, 0);
     readForm->addLayout(ratedRow, 2, 1, 1, 3);
