@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 namespace {
@@ -175,6 +176,8 @@ private slots:
         ExtensionSettings model;
         QVERIFY(model.set("model", "realistic"));
         QVERIFY(model.set("system.static_fraction", "0.4"));
+        // German numbers for the German picture, and the system's again whatever happens.
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
         for (const bool german : {false, true}) {
             ScopedTranslator translator;
             if (german) {
@@ -211,7 +214,6 @@ private slots:
                 QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("Conversion"))
                             ->text()
                             .contains(QStringLiteral("Anlagenkennlinie (statisch 40 %)")));
-                QLocale::setDefault(QLocale::system());
             }
         }
     }
