@@ -3243,7 +3243,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Regelungsart</translation>
     </message>
     <message>
-        <source>D&amp;emand charge:</source>
+        <source>Dema&amp;nd charge:</source>
         <translation>&amp;Leistungspreis:</translation>
     </message>
     <message>
@@ -3925,6 +3925,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>flow % = ∛(power / %1 kW) × 100 (cube law)</source>
         <translation>Durchfluss % = ∛(Leistung / %1 kW) × 100 (kubisches Gesetz)</translation>
     </message>
+    <message>
+        <source>flow % from power / %1 kW %2</source>
+        <translation>Durchfluss % aus Leistung / %1 kW %2</translation>
+    </message>
+    <message>
+        <source>on the system curve (static %1 %)</source>
+        <translation>über die Anlagenkennlinie (statisch %1 %)</translation>
+    </message>
 </context>
 <context>
     <name>DutyLogDialog</name>
@@ -3969,6 +3977,10 @@ Soll die Datei ersetzt werden?</translation>
         <translation>&amp;Dezimalzeichen:</translation>
     </message>
     <message>
+        <source>Conversion:</source>
+        <translation>Umrechnung:</translation>
+    </message>
+    <message>
         <source>&amp;Encoding:</source>
         <translation>&amp;Kodierung:</translation>
     </message>
@@ -4006,7 +4018,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Time column:</source>
-        <translation>&amp;Zeitspalte:</translation>
+        <translation>Zeits&amp;palte:</translation>
     </message>
     <message>
         <source>Time &amp;format:</source>
@@ -4021,8 +4033,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Sie &amp;enthält:</translation>
     </message>
     <message>
-        <source>&amp;Rated value:</source>
-        <translation>&amp;Nennwert:</translation>
+        <source>Rated val&amp;ue:</source>
+        <translation>Nennwe&amp;rt:</translation>
     </message>
     <message>
         <source>&amp;Read the Log</source>

@@ -3,11 +3,13 @@
 #include "cli/CommandArgs.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/DutyOutput.h"
+#include "cli/SetOption.h"
 #include "core/AppState.h"
 #include "core/dutylog/DutyLogReader.h"
 #include "core/dutylog/DutyLogSource.h"
 #include "core/dutylog/DutyLogWarnings.h"
 #include "core/dutylog/LogNumber.h"
+#include "core/dutylog/PowerToFlow.h"
 #include "core/params/ParameterNumbers.h"
 #include "core/params/ProjectFile.h"
 
@@ -15,27 +17,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
 
 const char *DutyUsage =
     "usage: kelvadra-cli duty LOG.csv --column NAME|N --kind flow|speed|position|power [--time-column NAME|N|none]\n"
-    "                         [--rated VALUE] [--json] [--apply FILE.KVD]\n"
+    "                         [--rated VALUE] [--json] [--apply FILE.KVD] [--set KEY=VALUE]...\n"
     "  Reads a log of readings (CSV with comma, semicolon or tab; '.' or ',' decimals; UTF-8 or Windows-1252;\n"
     "  with or without a header line) and prints the duty cycle it implies at the ten flow points, with the\n"
     "  hours off, the period, the coverage, the gaps, the readings left out and the implied annual hours.\n"
     "  --column names the value column by its header or its number from 1; --kind says what it holds: flow\n"
     "  in %, or in units with --rated the design flow; speed in %, or in Hz with --rated the rated frequency;\n"
     "  damper or valve position in % (taken as the same % of flow); power in kW with --rated the rated power\n"
-    "  (flow by the cube law). Each reading counts for the time to the next one, at most three median\n"
-    "  intervals; the time column is found by itself, or named with --time-column (none: equal weights).\n"
-    "  --json prints one JSON object. --apply writes the percentages into the project FILE.KVD, as saving\n"
-    "  does. Exit status: 0 done, 1 the log or project could not be read or written, 2 usage.\n";
+    "  (flow by the cube law, or by the system curve when the realistic model is on: model=realistic and\n"
+    "  system.static_fraction, system.shutoff_ratio of the project given with --apply, or with --set). Each\n"
+    "  reading counts for the time to the next one, at most three median intervals; the time column is\n"
+    "  found by itself, or named with --time-column (none: equal weights). --json prints one JSON object.\n"
+    "  --apply writes the percentages into the project FILE.KVD, as saving does; --set only steers the\n"
+    "  reading and is not written. Exit status: 0 done, 1 the log or project could not be read or written,\n"
+    "  2 usage.\n";
 
 int Usage()
 {
     std::fputs(DutyUsage, stderr);
+    std::fputs(SetOptionUsage, stderr);
     return 2;
 }
 
@@ -48,6 +55,7 @@ struct DutyRequest
     std::optional<double> rated;
     bool json = false;
     QString apply;
+    SetOptions sets;
 };
 
 std::optional<DutyRequest> Parse(const QStringList &args)
@@ -75,6 +83,9 @@ std::optional<DutyRequest> Parse(const QStringList &args)
                 if (!r.rated || !(*r.rated > 0))
                     return std::nullopt;
             }
+        } else if (name == u"--set") {
+            if (!TakeSetOption(arg, r.sets))
+                return std::nullopt;
         } else if (arg.arg() == u"--json") {
             r.json = true;
         } else if (arg.arg().startsWith(u'-') || !r.log.isEmpty()) {
@@ -98,24 +109,27 @@ int Fail(const QString &file, const LogError &e)
     return 1;
 }
 
-// Writes the duty cycle into a project as the program's save does; the project is opened first, so a
-// file that is no project is never written.
-bool ApplyToProject(const QString &path, const QString &logName, const DutyLogResult &result,
-                    const OpenAndEstimate &openProject)
+// The project --apply writes, opened before the log is read: its extension settings say how power becomes
+// flow, and a file that is no project is never written.
+struct TargetProject
 {
     ConsolePrompter prompter;
-    AppState state(prompter);
+    AppState state{prompter};
     std::array<QString, 10> customer;
-    if (!openProject(state, path, {}, &customer))
-        return false;
+};
+
+// Writes the duty cycle into the project as the program's save does.
+bool ApplyToProject(const QString &path, TargetProject &target, const QString &logName, const DutyLogResult &result)
+{
+    AppState &state = target.state;
     for (int k = 0; k < FlowPointCount; ++k)
         state.params.setValue(Param::FirstDutyPoint + k, result.percent[k]);
     RecordDutyLogSource(state.project.Extensions, logName, result);
     ProjectInfoTexts info;
-    std::copy(customer.cbegin(), customer.cend(), info.begin());
+    std::copy(target.customer.cbegin(), target.customer.cend(), info.begin());
     info[10] = state.project.CustomTitle1;
     info[11] = state.project.CustomTitle2;
-    return WriteProjectFile(path, state.params, state.project, info, prompter);
+    return WriteProjectFile(path, state.params, state.project, info, target.prompter);
 }
 
 } // namespace
@@ -131,6 +145,17 @@ int DutyCommand(int argc, char *argv[], const OpenAndEstimate &openProject)
         std::fprintf(stderr, "error: %s: the log is the project to write\n", qPrintable(q.apply));
         return 1;
     }
+
+    std::unique_ptr<TargetProject> target;
+    ExtensionSettings settings;
+    if (!q.apply.isEmpty()) {
+        target = std::make_unique<TargetProject>();
+        if (!openProject(target->state, q.apply, {}, &target->customer))
+            return 1;
+        settings = target->state.project.Extensions;
+    }
+    for (const ExtensionAssignment &a : q.sets)
+        settings.set(a.key, a.value);
 
     QFile file(q.log);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -167,6 +192,7 @@ int DutyCommand(int argc, char *argv[], const OpenAndEstimate &openProject)
         return Fail(q.log, {0, QStringLiteral("the time column is the value column")});
     choice.conversion.kind = *q.kind;
     choice.conversion.rated = q.rated;
+    PowerToFlow::OfProject(settings).applyTo(choice.conversion);
 
     const std::optional<DutyLogResult> result = ReadDutyLog(file, preview->format, choice, &error);
     if (!result)
@@ -182,7 +208,7 @@ int DutyCommand(int argc, char *argv[], const OpenAndEstimate &openProject)
     const QString text = q.json ? DutyAsJson(source, *result, warnings) : DutyAsText(source, *result, locale);
     std::fputs(text.toUtf8().constData(), stdout);
 
-    if (!q.apply.isEmpty() && !ApplyToProject(q.apply, source.file, *result, openProject))
+    if (target && !ApplyToProject(q.apply, *target, source.file, *result))
         return 1;
     return 0;
 }

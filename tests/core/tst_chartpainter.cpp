@@ -251,6 +251,23 @@ private slots:
         QCOMPARE(CountNear(Render(m, View(ChartKind::Bar, false)), red, 60), 0);
     }
 
+    // A legend name too long for the legend goes on over a second line rather than losing its end (the
+    // cash-flow chart's "… (break-even 0.2 years)").
+    void longLegendNameTakesTwoLines()
+    {
+        const QColor legendText(0x1E, 0x29, 0x38);
+        ChartModel m = OneBar();
+        m.series[0].inLegend = true;
+        m.series[0].name = QStringLiteral("Blue");
+        const QRect one = Extent(Render(m, View(ChartKind::Bar, false)), legendText);
+        QVERIFY(one.height() > 5);
+        m.series[0].name = QStringLiteral("Throttling Valve Control with a long name (break-even 0.3 years)");
+        const QRect two = Extent(Render(m, View(ChartKind::Bar, false)), legendText);
+        QVERIFY2(two.height() > 1.8 * one.height(),
+                 qPrintable(QStringLiteral("%1 / %2").arg(two.height()).arg(one.height())));
+        QVERIFY(two.right() < ChartScreenSize.width());
+    }
+
     void horizontalBarsPutFlowOnTheVerticalAxis_data()
     {
         QTest::addColumn<bool>("view3D");

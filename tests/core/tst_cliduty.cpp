@@ -105,6 +105,58 @@ private slots:
         QCOMPARE(e.exitCode, 0);
     }
 
+    // A power log of a 100 kW pump: 29.9444 kW is half flow on a system with 40 % static head (shut-off 1.25:
+    // n = 0.7, x = 0.714286, S = 0.5 × 0.55 / 0.918367 = 0.299444), but 66.9 % flow by the cube law.
+    void powerFollowsTheProjectsSystemCurve_data()
+    {
+        QTest::addColumn<QByteArray>("extensions");
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("dutyLine"); // the line the project gets
+        QTest::addColumn<QString>("conversion");
+        const QByteArray realistic("[FILE INFO]\r\n\r\nmodel=realistic\r\nsystem.static_fraction=0.4\r\n");
+        QTest::newRow("classic project") << QByteArray() << QStringList() << "P013=A1-13=100;"
+                                         << "flow % = ∛(power / 100 kW) × 100 (cube law)";
+        QTest::newRow("realistic project") << realistic << QStringList() << "P015=A1-15=100;"
+                                           << "flow % from power / 100 kW on the system curve (static 40 %)";
+        // --set steers the reading, over the project's own settings, without being written.
+        QTest::newRow("set on a classic project")
+            << QByteArray() << QStringList{"--set", "model=realistic", "--set", "system.static_fraction=0.4"}
+            << "P015=A1-15=100;"
+            << "flow % from power / 100 kW on the system curve (static 40 %)";
+        QTest::newRow("set off on a realistic project")
+            << realistic << QStringList{"--set=model=classic"} << "P013=A1-13=100;"
+            << "flow % = ∛(power / 100 kW) × 100 (cube law)";
+    }
+    void powerFollowsTheProjectsSystemCurve()
+    {
+        QFETCH(QByteArray, extensions);
+        QFETCH(QStringList, sets);
+        QFETCH(QString, dutyLine);
+        QFETCH(QString, conversion);
+        QByteArray log("Time,Power kW\n");
+        for (int i = 0; i < 8; ++i)
+            log += QStringLiteral("2024-01-01 %1:00,29.9444\n").arg(i, 2, 10, QChar(u'0')).toLatin1();
+        const QByteArray before = Read(Fixture("fan_defaults.KVD")) + extensions;
+        const QString project = Write(m_dir, "Pump.KVD", before);
+        const CliRun r = RunCli(QStringList{"duty", Write(m_dir, "power.csv", log), "--column", "Power kW", "--kind",
+                                            "power", "--rated", "100", "--json", "--apply", project} +
+                                sets);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object()["conversion"].toString(), conversion);
+        const QByteArray written = Read(project);
+        QVERIFY2(written.contains(dutyLine.toLatin1()), written.constData());
+        // The project keeps its own model; only the duty cycle and its source are new.
+        QCOMPARE(written.contains("model=realistic"), extensions.contains("model=realistic"));
+
+        // Without a project --set alone chooses the curve.
+        const CliRun plain = RunCli(QStringList{"duty", Write(m_dir, "power.csv", log), "--column", "2", "--kind",
+                                                "power", "--rated=100", "--json"} +
+                                    sets);
+        QCOMPARE(plain.exitCode, 0);
+        const QString alone = QJsonDocument::fromJson(plain.out.toUtf8()).object()["conversion"].toString();
+        QCOMPARE(alone.contains("system curve"), sets.contains("model=realistic"));
+    }
+
     void badInputLeavesTheProjectAlone_data()
     {
         QTest::addColumn<QByteArray>("log");
@@ -122,6 +174,9 @@ private slots:
             << QByteArray("Flow\n50\n") << QStringList{"--column", "1", "--kind", "power"} << 2 << "usage:";
         QTest::newRow("unknown kind") << QByteArray("Flow\n50\n") << QStringList{"--column", "1", "--kind", "heat"} << 2
                                       << "usage:";
+        QTest::newRow("unknown setting") << QByteArray("Flow\n50\n")
+                                         << QStringList{"--column", "1", "--kind", "flow", "--set", "model=magic"} << 2
+                                         << "error: --set:";
     }
     void badInputLeavesTheProjectAlone()
     {

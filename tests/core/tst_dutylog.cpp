@@ -6,7 +6,9 @@
 #include "core/dutylog/LogFormat.h"
 #include "core/dutylog/LogNumber.h"
 #include "core/dutylog/LogTime.h"
+#include "core/dutylog/PowerToFlow.h"
 #include "core/extensions/ExtensionSettings.h"
+#include "core/realistic/SystemCurve.h"
 #include "core/reports/EnergyReportBeforePrint.h"
 #include "core/reports/ReportInputs.h"
 #include "core/reports/ReportTemplate.h"
@@ -344,6 +346,56 @@ private slots:
         QCOMPARE(std::accumulate(r->percent.cbegin(), r->percent.cend(), 0), 100);
         QCOMPARE(r->leftOut(), leftOut);
         QCOMPARE(r->timed, timed);
+    }
+
+    // A power reading read through the system curve: S(q) = q (hs + (1 - hs) q²) / (2x - x²), with the speed
+    // n = √((hs + (a - hs) q²) / a) and x = q / n, worked by hand at speeds that come out round.
+    void powerThroughTheSystemCurve_data()
+    {
+        QTest::addColumn<double>("staticFraction");
+        QTest::addColumn<double>("shutoffRatio");
+        QTest::addColumn<double>("kW");
+        QTest::addColumn<double>("ratedKW");
+        QTest::addColumn<double>("flow");     // % through the system curve
+        QTest::addColumn<double>("cubeFlow"); // % by the cube law, for the same reading
+
+        // q = 0.5: n = √(0.6125 / 1.25) = 0.7, x = 0.714286, 2x - x² = 0.918367, S = 0.5 × 0.55 / 0.918367
+        // = 0.299444; ∛0.299444 = 0.669.
+        QTest::newRow("static 40 %, half flow") << 0.4 << 1.25 << 29.9444 << 100.0 << 50.0 << 66.9019;
+        // q = 0.4: n = √((0.15 + 1.25 × 0.16) / 1.4) = 0.5, x = 0.8, 2x - x² = 0.96, S = 0.4 × 0.286 / 0.96
+        // = 0.1144 / 0.96: 11.44 kW of 96 kW.
+        QTest::newRow("static 15 %, 40 % flow") << 0.15 << 1.4 << 11.44 << 96.0 << 40.0 << 49.2098;
+        // q = 0.7: n = √((0.5 + 1.2 × 0.49) / 1.7) = 0.8, x = 0.875, 2x - x² = 0.984375, S = 0.7 × 0.745 /
+        // 0.984375 = 0.5215 / 0.984375: 52.15 kW of 98.4375 kW.
+        QTest::newRow("static 50 %, 70 % flow") << 0.5 << 1.7 << 52.15 << 98.4375 << 70.0 << 80.9154;
+        // At the design point every system draws its rated power.
+        QTest::newRow("static 40 %, full flow") << 0.4 << 1.25 << 100.0 << 100.0 << 100.0 << 100.0;
+        // Without static head the system curve is the cube law: 1/8 of the power is half the flow.
+        QTest::newRow("no static head") << 0.0 << 1.25 << 12.5 << 100.0 << 50.0 << 50.0;
+        // At no flow the speed holds the static head, n0 = √(0.4 / 1.25) = 0.565685, and the shaft takes
+        // S = n0 hs / 2 = 0.113137: 11 kW moves nothing.
+        QTest::newRow("below the power at no flow") << 0.4 << 1.25 << 11.0 << 100.0 << 0.0 << 47.9142;
+        QTest::newRow("no power") << 0.4 << 1.25 << 0.0 << 100.0 << 0.0 << 0.0;
+    }
+    void powerThroughTheSystemCurve()
+    {
+        QFETCH(double, staticFraction);
+        QFETCH(double, shutoffRatio);
+        QFETCH(double, kW);
+        QFETCH(double, ratedKW);
+        LogValueConversion c;
+        c.kind = LogValueKind::Power;
+        c.rated = ratedKW;
+        const double cube = c.flowPercent(kW);
+        PowerToFlow::ThroughSystemCurve(SystemCurve{staticFraction, shutoffRatio}).applyTo(c);
+        QFETCH(double, flow);
+        const double read = c.flowPercent(kW);
+        QVERIFY2(std::abs(read - flow) < 1e-3, qPrintable(QString::number(read, 'g', 10)));
+        QFETCH(double, cubeFlow);
+        QVERIFY2(std::abs(cube - cubeFlow) < 1e-3, qPrintable(QString::number(cube, 'g', 10)));
+        QCOMPARE(c.description(), QStringLiteral("flow % from power / %1 kW on the system curve (static %2 %)")
+                                      .arg(ratedKW)
+                                      .arg(staticFraction * 100));
     }
 
     void qualityOfATimedLog()

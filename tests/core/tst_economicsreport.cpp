@@ -61,18 +61,31 @@ class TestEconomicsReport : public QObject
 
 private slots:
     // The block lists every savings row in its order, and fits the free space of page 1: no element of
-    // the page's own layout, no text, picture or rule, lies under it.
+    // the page's own layout, no text, picture or rule, lies under it, and none of its own lie over each
+    // other, also when a duty cycle from a log notes its source in the same space.
+    void blockOnPageOne_data()
+    {
+        QTest::addColumn<QString>("dutySourceNote");
+        QTest::newRow("economics") << QString();
+        QTest::newRow("economics and a logged duty cycle")
+            << QStringLiteral("Duty cycle from logged data: pump trend 2024.csv\r\n"
+                              "2024-01-01 00:00 - 2024-12-31 23:45, 98.1 % coverage");
+    }
     void blockOnPageOne()
     {
+        QFETCH(QString, dutySourceNote);
         const Fixture f = fanWithCustomCurves(onByDefault());
         QCOMPARE(f.view.savingsRows.size(), 5);
         ReportInputs in;
         in.texts = ReportTexts::Translated();
         in.economics =
             ReportEconomicsOf(f.economics, f.view, QStringLiteral("$"), Separators{}, EconomicsTexts::Translated());
+        in.dutySourceNote = dutySourceNote;
         const ReportDocument plain = EnergyReportBeforePrint(EnergyReportTemplate(), ReportInputs{});
         const ReportDocument report = EnergyReportBeforePrint(EnergyReportTemplate(), in);
-        QCOMPARE(report.size(), plain.size() + 5 + 5 * 4);
+        QCOMPARE(report.size(), plain.size() + 5 + 5 * 4 + (dutySourceNote.isEmpty() ? 0 : 1));
+        if (!dutySourceNote.isEmpty())
+            QCOMPARE(FindElement(report, "DUTY_SOURCE")->lines().size(), 2);
 
         QCOMPARE(FindElement(report, "ECON_ASSUMPTIONS")->text,
                  QStringLiteral("15 years, 6 % discount, energy +2 %/year"));
@@ -97,6 +110,10 @@ private slots:
                     continue;
                 QVERIFY2(!box.intersects(ownBox), qPrintable(added.name + " overlaps " + own.name));
             }
+            for (qsizetype j = plain.size(); j < i; ++j)
+                QVERIFY2(!box.intersects(PlacedBox(report[j])), qPrintable(added.name + " overlaps " + report[j].name));
+            // Clear of the frame's right edge, as the page's own texts are.
+            QVERIFY2(box.right() <= 192, qPrintable(added.name));
         }
     }
 
@@ -118,7 +135,7 @@ private slots:
     }
 
     // One line per method from year 0 to the last, starting at minus the investment; the name carries the
-    // year where the line crosses 0.
+    // year where the line crosses 0. The smallest saving comes first, in front of the 3D bars.
     void cashFlowGraph()
     {
         EconomicsInputs in = onByDefault();
@@ -128,18 +145,21 @@ private slots:
         const ChartModel m = BuildCashFlowGraph(f.economics, f.view, settings);
         QCOMPARE(m.series.size(), 5);
         QCOMPARE(m.flowLabelStep, 1.0);
+        const qsizetype last = m.series.size() - 1;
         for (int i = 0; i < m.series.size(); ++i) {
             const ChartSeries &s = m.series[i];
             QCOMPARE(s.points.size(), 11);
             QCOMPARE(s.points.first(), QPointF(0, -12000));
             QCOMPARE(s.points.last().x(), 10.0);
-            QVERIFY(s.name.startsWith(f.view.savingsRows[i].name));
+            QVERIFY(s.name.startsWith(f.view.savingsRows[last - i].name));
+            if (i > 0)
+                QVERIFY(s.points.last().y() >= m.series[i - 1].points.last().y());
         }
         // The damper (slot 2, as in the cost chart) breaks even at 12000 / 52,278.80 · 1.06 within year 1.
         qsizetype row = 0;
         while (f.view.savingsRows[row].method != ControlMethod::OutletDamper)
             ++row;
-        const ChartSeries &damper = m.series[row];
+        const ChartSeries &damper = m.series[last - row];
         QCOMPARE(damper.slot, 2);
         QCOMPARE(damper.name, f.view.savingsRows[row].name + QStringLiteral(" (break-even 0.2 years)"));
         QVERIFY(damper.points[1].y() > 0);

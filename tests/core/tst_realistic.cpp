@@ -102,8 +102,31 @@ private slots:
         QVERIFY2(qAbs(c.speedAt(q) - speed) < 1e-6, qPrintable(QString::number(c.speedAt(q), 'f', 8)));
         QVERIFY2(qAbs(c.equivalentFlow(q) - x) < 1e-6, qPrintable(QString::number(c.equivalentFlow(q), 'f', 8)));
         QVERIFY2(qAbs(c.shaftFraction(q) - shaft) < 1e-6, qPrintable(QString::number(c.shaftFraction(q), 'f', 8)));
+        // The power gives the flow back: a logged power is read through the same curve.
+        QVERIFY2(qAbs(c.flowAtShaftFraction(shaft) - q) < 1e-5,
+                 qPrintable(QString::number(c.flowAtShaftFraction(shaft), 'f', 8)));
         // Where the machine runs, its head at that speed is the system's.
         QVERIFY(qAbs(c.machineHead(q, c.speedAt(q)) - c.systemHead(q)) < 1e-12);
+    }
+
+    // Across the keys' whole range every flow up to 110 % comes back from its power, power that no flow draws
+    // is no flow, and power above 110 % flow stays above it.
+    void flowFromShaftPower()
+    {
+        for (double hs : {0.0, 0.05, 0.4, 0.95})
+            for (double a : {1.05, 1.25, 2.5}) {
+                const SystemCurve c{hs, a};
+                for (int percent = 1; percent <= 110; ++percent) {
+                    const double q = percent / 100.0;
+                    const double back = c.flowAtShaftFraction(c.shaftFraction(q));
+                    QVERIFY2(qAbs(back - q) < 1e-9,
+                             qPrintable(
+                                 QStringLiteral("hs %1, a %2, q %3: %4").arg(hs).arg(a).arg(q).arg(back, 0, 'g', 12)));
+                }
+                QCOMPARE(c.flowAtShaftFraction(0), 0.0);
+                QCOMPARE(c.flowAtShaftFraction(c.shaftFraction(1e-9) * 0.999) == 0, hs > 0);
+                QVERIFY(c.flowAtShaftFraction(c.shaftFraction(1.1) * 1.01) > 1.1);
+            }
     }
 
     // λ(L) = (1/η1 - 1)(s + (1 - s) L²), η = L / (L + λ).

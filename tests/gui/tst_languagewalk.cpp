@@ -2,6 +2,7 @@
 // no window that gives two of its controls one accelerator key.
 #include "ProgramFixture.h"
 #include "gui/analysis/CalculationOverview.h"
+#include "gui/analysis/EconomicsDialog.h"
 #include "gui/analysis/GraphTypeDialog.h"
 #include "gui/analysis/RealisticComparisonDialog.h"
 #include "gui/analysis/SystemLossesDialog.h"
@@ -12,6 +13,7 @@
 #include "gui/app/SaveChangesDialog.h"
 #include "gui/app/Translations.h"
 #include "gui/app/WelcomeScreen.h"
+#include "gui/dutylog/DutyLogDialog.h"
 #include "gui/formulas/FormulaWindow.h"
 #include "gui/reports/EmailReportDialog.h"
 #include "gui/reports/ReportFormatDialog.h"
@@ -155,6 +157,16 @@ Seen WalkEverything()
     Walk(losses, QStringLiteral("system and losses"), seen);
     RealisticComparisonDialog comparison(ResultsView{}, ResultsView{});
     Walk(comparison, QStringLiteral("cube law vs your system"), seen);
+    EconomicsDialog economics(EconomicsView{}, EconomicsInputs{});
+    Walk(economics, QStringLiteral("economics"), seen);
+    // The log import, after it has read a small log.
+    QFile log(fx.dir.filePath(QStringLiteral("trend.csv")));
+    if (log.open(QIODevice::WriteOnly))
+        log.write("Time,Flow %\n2024-01-01 00:00,80\n2024-01-01 00:15,60\n2024-01-01 00:30,60\n");
+    log.close();
+    DutyLogDialog dutyLog(log.fileName(), {1, 2, 9, 17, 24, 17, 13, 11, 6, 0});
+    dutyLog.waitForReading();
+    Walk(dutyLog, QStringLiteral("duty from a log"), seen);
     SaveChangesDialog savePrompt;
     Walk(savePrompt, QStringLiteral("save prompt"), seen);
     HelpWindow help;

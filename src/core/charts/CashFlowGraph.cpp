@@ -38,17 +38,19 @@ ChartModel BuildCashFlowGraph(const EconomicsResult &result, const ResultsView &
     m.flowLabelStep = 1;
     const int life = std::max(result.inputs.lifeYears, 1);
     m.flowRange = AxisRange{-0.5, life + 0.5};
-    for (const SavingsLine &line : view.savingsRows) {
+    // Smallest saving first: the 3D bars and areas stand the first series in front, so the larger ones behind
+    // it stay in sight; largest first, its bars hid all the others.
+    for (auto line = view.savingsRows.crbegin(); line != view.savingsRows.crend(); ++line) {
         for (const MethodEconomics &me : result.methods) {
-            if (me.method != line.method)
+            if (me.method != line->method)
                 continue;
             ChartSeries s;
             s.slot = SlotOf(me.method);
             s.colour = SlotColour(s.slot);
             s.name = me.discountedPayback
                          ? QCoreApplication::translate("Economics", "%1 (break-even %2 years)")
-                               .arg(line.name, FormatGrouped(1, *me.discountedPayback, settings.seps))
-                         : QCoreApplication::translate("Economics", "%1 (no break-even)").arg(line.name);
+                               .arg(line->name, FormatGrouped(1, *me.discountedPayback, settings.seps))
+                         : QCoreApplication::translate("Economics", "%1 (no break-even)").arg(line->name);
             const QList<double> sums = CumulativeFlows(me.cashFlows, result.inputs.discountRate);
             for (qsizetype t = 0; t < sums.size(); ++t)
                 s.points.append(QPointF(double(t), sums[t]));

@@ -67,6 +67,7 @@ private:
     bool m_hatched = false;
     QList<const ChartSeries *> m_shown;
     QList<const ChartSeries *> m_legend;
+    QList<QStringList> m_legendLines; // each legend name as it fits: one line or two
     AxisRange m_flow;
     double m_category = 10; // flow between neighbouring points
     AxisTicks m_values;

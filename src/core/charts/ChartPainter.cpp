@@ -36,6 +36,34 @@ QFont Sized(const QFont &base, int pixels, QFont::Weight weight = QFont::Normal)
     return f;
 }
 
+// The swatch and the gaps around it in a legend row, and the row's height for one line.
+constexpr double LegendTextInset = 12 + 16 + 8;
+constexpr double LegendTextEnd = 10;
+constexpr double LegendRowHeight = 26;
+
+// A legend name in the width it has: whole, or in two lines when it is longer, broken before a bracket where
+// one fits ("Outlet Damper Control" / "(break-even 0.2 years)"), else at the last space that fits; what still
+// does not fit is elided.
+QStringList LegendLines(const QString &name, const QFontMetricsF &fm, double width)
+{
+    if (fm.horizontalAdvance(name) <= width)
+        return {name};
+    qsizetype cut = -1;
+    qsizetype bracket = -1;
+    for (qsizetype i = name.indexOf(u' '); i > 0; i = name.indexOf(u' ', i + 1)) {
+        if (fm.horizontalAdvance(name.left(i)) > width)
+            break;
+        cut = i;
+        if (name.mid(i + 1).startsWith(u'('))
+            bracket = i;
+    }
+    if (bracket > 0)
+        cut = bracket;
+    if (cut < 0)
+        return {fm.elidedText(name, Qt::ElideRight, width)};
+    return {name.left(cut), fm.elidedText(name.mid(cut + 1), Qt::ElideRight, width)};
+}
+
 } // namespace
 
 QColor Mix(const QColor &a, const QColor &b, double t)
@@ -169,12 +197,17 @@ void ChartDrawing::layout()
         rest.setTop(m_titleRect.bottom() + 12);
     }
     m_legendRect = QRectF();
+    m_legendLines.clear();
     if (!m_legend.isEmpty()) {
         double textWidth = 0;
         for (const ChartSeries *s : m_legend)
             textWidth = std::max(textWidth, legend.horizontalAdvance(s->name));
-        const double width = std::min(12 + 16 + 8 + textWidth + 12, 0.3 * m_area.width());
-        const double height = m_legend.size() * 26.0;
+        const double width = std::min(LegendTextInset + textWidth + 12, 0.3 * m_area.width());
+        double height = 0;
+        for (const ChartSeries *s : m_legend) {
+            m_legendLines.append(LegendLines(s->name, legend, width - LegendTextInset - LegendTextEnd));
+            height += LegendRowHeight + (m_legendLines.last().size() - 1) * legend.lineSpacing();
+        }
         m_legendRect =
             QRectF(rest.right() - width, rest.top() + std::max(0.0, (rest.height() - height) / 2 - 20), width, height);
         rest.setRight(m_legendRect.left() - 18);
@@ -449,9 +482,10 @@ void ChartDrawing::drawLegend()
     card(m_legendRect, Qt::white);
     const QFontMetricsF fm(m_legendFont);
     m_p.setFont(m_legendFont);
-    const double rowHeight = m_legendRect.height() / m_legend.size();
+    double top = m_legendRect.top();
     for (int i = 0; i < m_legend.size(); ++i) {
-        const double top = m_legendRect.top() + i * rowHeight;
+        const QStringList &lines = m_legendLines[i];
+        const double rowHeight = LegendRowHeight + (lines.size() - 1) * fm.lineSpacing();
         if (i > 0) {
             const double y = Crisp(top);
             hairline(QPointF(Crisp(m_legendRect.left() + 8), y), QPointF(Crisp(m_legendRect.right() - 8), y), GridLine);
@@ -459,9 +493,13 @@ void ChartDrawing::drawLegend()
         const QRectF swatch(m_legendRect.left() + 12, top + (rowHeight - 14) / 2, 16, 14);
         drawSwatch(swatch, *m_legend[i]);
         m_p.setPen(TitleText);
-        const double textLeft = swatch.right() + 8;
-        const QString name = fm.elidedText(m_legend[i]->name, Qt::ElideRight, m_legendRect.right() - 10 - textLeft);
-        drawLabel(QPointF(textLeft, top + (rowHeight + fm.ascent() - fm.descent()) / 2), name);
+        const double textLeft = m_legendRect.left() + LegendTextInset;
+        double baseline = top + (LegendRowHeight + fm.ascent() - fm.descent()) / 2;
+        for (const QString &line : lines) {
+            drawLabel(QPointF(textLeft, baseline), line);
+            baseline += fm.lineSpacing();
+        }
+        top += rowHeight;
     }
     drawNote();
 }

@@ -73,7 +73,8 @@ QString LogValueConversion::description() const
         return QCoreApplication::translate("DutyLog", "flow % = position in % (linear)");
     case LogValueKind::Power:
         if (!flowFromPowerText.isEmpty())
-            return flowFromPowerText;
+            return QCoreApplication::translate("DutyLog", "flow % from power / %1 kW %2")
+                .arg(rated ? r : QStringLiteral("?"), flowFromPowerText);
         return QCoreApplication::translate("DutyLog", "flow % = ∛(power / %1 kW) × 100 (cube law)")
             .arg(rated ? r : QStringLiteral("?"));
     }

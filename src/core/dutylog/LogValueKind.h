@@ -9,7 +9,7 @@ enum class LogValueKind {
     Flow,     // % of design flow, or in units with the design flow given as the rated value
     Speed,    // % of rated speed, or in Hz with the rated frequency given; flow follows speed
     Position, // damper or valve position in %, taken as the same % of flow
-    Power,    // kW with the rated power given: flow from the power by the cube law
+    Power,    // kW with the rated power given: flow from the power by the cube law or the system curve
 };
 
 std::optional<LogValueKind> LogValueKindNamed(const QString &name);
@@ -27,7 +27,7 @@ struct LogValueConversion
     // column in %. Power always needs it.
     std::optional<double> rated;
     FlowFromPowerShare flowFromPower = CubeLawFlowShare;
-    // How flowFromPower reads for the user when it is not the cube law.
+    // How flowFromPower reads for the user when it is not the cube law, after "flow % from power / P kW".
     QString flowFromPowerText;
 
     // Whether the conversion can be done: power needs its rated value, and a rated value is above zero.

@@ -33,6 +33,31 @@ double SystemCurve::shaftFraction(double q) const
     return eta > 0 ? q * systemHead(q) / eta : 0;
 }
 
+double SystemCurve::flowAtShaftFraction(double share) const
+{
+    if (staticFraction == 0)
+        return std::cbrt(share);
+    if (std::isnan(share))
+        return share;
+    // At no flow the machine turns at the speed of the static head and x = 0: S = n0 hs / 2, the limit of
+    // n h / (2 - x).
+    if (share <= speedAt(0) * staticFraction / 2)
+        return 0;
+    double lo = 0;
+    double hi = HighestLoggedFlow;
+    const double top = shaftFraction(hi);
+    if (share >= top)
+        return hi * std::cbrt(share / top);
+    // Bisection to the last bit: S rises with q, so the bracket always holds the answer.
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (mid <= lo || mid >= hi)
+            break;
+        (shaftFraction(mid) < share ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
 double SystemCurve::systemHead(double q) const
 {
     return staticFraction + (1 - staticFraction) * q * q;

@@ -18,6 +18,11 @@ struct SystemCurve
     // Shaft power as a fraction of the design shaft power: flow × head / relative efficiency. With hs = 0
     // exactly q³, the cube law.
     double shaftFraction(double q) const;
+    // The flow at which the shaft takes a fraction of its design power: the inverse of shaftFraction, which
+    // rises with q. Below the power at no flow (the speed that just holds the static head) nothing flows, so 0;
+    // above 110 % flow the cube law carries on, so such a power stays beyond the range. With hs = 0 exactly
+    // the cube root.
+    double flowAtShaftFraction(double share) const;
 
     double systemHead(double q) const;
     double machineHead(double q, double speed) const;
@@ -27,3 +32,5 @@ struct SystemCurve
 // a self-cooled motor runs hot.
 inline constexpr double RecirculationFlow = 0.5;
 inline constexpr double LowestCoolingSpeed = 0.2;
+// The highest flow a reading may show, as a fraction of the design flow.
+inline constexpr double HighestLoggedFlow = 1.1;

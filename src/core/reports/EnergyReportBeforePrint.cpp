@@ -258,11 +258,11 @@ ReportDocument EnergyReportBeforePrint(const ReportDocument &layout, const Repor
     ReportDocument report = layout;
     for (ReportElement &element : report)
         ApplyContentRule(element, inputs);
-    if (inputs.economics)
-        AppendEconomicsBlock(report, *inputs.economics);
     // A duty cycle from logged data says so under the duty table; a report without one keeps the template as
-    // it is.
-    if (!inputs.dutySourceNote.isEmpty()) {
+    // it is. The economics share that space, and lay the note out with their own lines.
+    if (inputs.economics) {
+        AppendEconomicsBlock(report, *inputs.economics, inputs.dutySourceNote);
+    } else if (!inputs.dutySourceNote.isEmpty()) {
         ReportElement note;
         note.name = QStringLiteral("DUTY_SOURCE");
         note.box = QRectF(103, 160.5, 91, 8);

@@ -36,5 +36,7 @@ struct ReportEconomics
 ReportEconomics ReportEconomicsOf(const EconomicsResult &result, const ResultsView &view, const QString &currencySymbol,
                                   const Separators &seps, const EconomicsTexts &texts);
 
-// Adds the block to page 1 in the free space right of the annual-cost list, below the duty cycle.
-void AppendEconomicsBlock(ReportDocument &report, const ReportEconomics &economics);
+// Adds the block to page 1 in the free space right of the annual-cost list, below the duty cycle. A duty cycle
+// taken from a log notes its source in that space too (DUTY_SOURCE, lines joined by CR LF): the note then heads
+// it and the block follows, its lines closer when all of them would not fit otherwise.
+void AppendEconomicsBlock(ReportDocument &report, const ReportEconomics &economics, const QString &dutySourceNote = {});

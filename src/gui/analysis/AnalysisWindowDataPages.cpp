@@ -169,7 +169,7 @@ void AnalysisWindow::DutyFromLogClick()
     if (path.isEmpty())
         return;
     const std::array<int, FlowPointCount> current = ReadDutyCycle(dutyTexts(), m_state.project.Seps);
-    DutyLogDialog dialog(path, current, this);
+    DutyLogDialog dialog(path, current, PowerToFlow::OfProject(m_state.project.Extensions), this);
     if (m_door.showModal(dialog) != QDialog::Accepted || !dialog.result())
         return;
     const DutyLogResult &r = *dialog.result();

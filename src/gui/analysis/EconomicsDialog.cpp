@@ -80,7 +80,7 @@ EconomicsDialog::EconomicsDialog(const EconomicsView &view, const EconomicsInput
     form->addRow(tr("&Discount rate:"), m_discount);
     form->addRow(tr("Energy price &change:"), m_escalation);
     form->addRow(tr("&Maintenance, VFD minus the other method, per year:"), m_maintenance);
-    form->addRow(tr("D&emand charge:"), m_demand);
+    form->addRow(tr("Dema&nd charge:"), m_demand);
     form->addRow(tr("&Flow at the monthly peak:"), m_peakFlow);
     column->addLayout(form);
 

@@ -81,10 +81,12 @@ ChartModel TrendModel(const DutyLogResult &r, const QString &title, const QStrin
 
 } // namespace
 
-DutyLogDialog::DutyLogDialog(const QString &path, const std::array<int, 10> &current, QWidget *parent)
+DutyLogDialog::DutyLogDialog(const QString &path, const std::array<int, 10> &current, const PowerToFlow &power,
+                             QWidget *parent)
     : QDialog(parent)
     , m_path(path)
     , m_current(current)
+    , m_power(power)
 {
     setObjectName(QStringLiteral("DutyLogDialog"));
     setWindowTitle(tr("Duty Cycle from Logged Data — %1").arg(QFileInfo(path).fileName()));
@@ -139,6 +141,9 @@ void DutyLogDialog::buildWindow()
     m_rows = new QTableWidget;
     m_rows->setObjectName(QStringLiteral("Rows"));
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A date and time on one line, a row as high as its text: a few lines of the file at a glance.
+    m_rows->setWordWrap(false);
+    m_rows->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_rows->setMaximumHeight(150);
     top->addWidget(m_rows);
 
@@ -174,25 +179,28 @@ void DutyLogDialog::buildWindow()
     add(1, 2, tr("It &holds:"), m_kind);
     auto *ratedRow = new QHBoxLayout;
     ratedRow->addWidget(m_rated);
-    ratedRow->addWidget(m_ratedUnit);
-    ratedRow->addWidget(m_conversion, 1);
-    auto *ratedLabel = new QLabel(tr("&Rated value:"));
+    ratedRow->addWidget(m_ratedUnit, 1);
+    auto *ratedLabel = new QLabel(tr("Rated val&ue:"));
     ratedLabel->setBuddy(m_rated);
     readForm->addWidget(ratedLabel, 2, 0);
     readForm->addLayout(ratedRow, 2, 1, 1, 3);
+    // A line of its own: beside the rated value's unit it read as one run-on text.
+    readForm->addWidget(new QLabel(tr("Conversion:")), 3, 0);
+    readForm->addWidget(m_conversion, 3, 1, 1, 2);
     m_read = new QPushButton(tr("&Read the Log"));
     m_read->setObjectName(QStringLiteral("ReadLog"));
     m_progress = new QProgressBar;
     m_progress->setRange(0, 1000);
     m_progress->setVisible(false);
-    readForm->addWidget(m_read, 3, 0);
-    readForm->addWidget(m_progress, 3, 1, 1, 3);
+    readForm->addWidget(m_read, 3, 3);
+    readForm->addWidget(m_progress, 4, 0, 1, 4);
     top->addWidget(readBox);
 
     m_message = new QLabel;
     m_message->setObjectName(QStringLiteral("Message"));
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: #B00000"));
+    m_message->setVisible(false);
     top->addWidget(m_message);
 
     auto *resultRow = new QHBoxLayout;
@@ -202,7 +210,12 @@ void DutyLogDialog::buildWindow()
     m_duty->verticalHeader()->setVisible(false);
     m_duty->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_duty->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_duty->setMinimumWidth(280);
+    // All ten rows and all three columns, whatever the language's headings: no scrolling to the log's figures.
+    m_duty->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_duty->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_duty->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_duty->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_duty->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int k = 0; k < 10; ++k) {
         m_duty->setItem(k, 0, new QTableWidgetItem(QStringLiteral("%1%").arg(100 - 10 * k)));
         m_duty->setItem(k, 1, new QTableWidgetItem(QString::number(m_current[size_t(k)])));
@@ -210,8 +223,9 @@ void DutyLogDialog::buildWindow()
         for (int c = 0; c < 3; ++c)
             m_duty->item(k, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    resultRow->addWidget(m_duty);
-    auto *charts = new QVBoxLayout;
+    resultRow->addWidget(m_duty, 0, Qt::AlignTop);
+    // Side by side: stacked, each was too low for its value axis and its title.
+    auto *charts = new QHBoxLayout;
     m_histogram = new ChartWidget;
     m_histogram->setObjectName(QStringLiteral("Histogram"));
     m_trend = new ChartWidget;
@@ -221,8 +235,8 @@ void DutyLogDialog::buildWindow()
     m_histogram->setView(flat);
     flat.kind = ChartKind::Line;
     m_trend->setView(flat);
-    m_histogram->setMinimumSize(400, 150);
-    m_trend->setMinimumSize(400, 150);
+    m_histogram->setMinimumSize(300, 200);
+    m_trend->setMinimumSize(300, 200);
     charts->addWidget(m_histogram);
     charts->addWidget(m_trend);
     resultRow->addLayout(charts, 1);
@@ -295,11 +309,11 @@ void DutyLogDialog::preview(bool detect)
         m_preview = PreviewLog(file, &error, detect ? std::nullopt : formatChosen());
     if (!error.message.isEmpty()) {
         m_preview.reset();
-        m_message->setText(error.text());
+        showMessage(error.text());
         m_read->setEnabled(false);
         return;
     }
-    m_message->clear();
+    showMessage({});
     m_read->setEnabled(true);
     fillColumns();
     if (detect)
@@ -323,6 +337,7 @@ void DutyLogDialog::fillColumns()
     for (int r = 0; r < p.rows.size(); ++r)
         for (int c = 0; c < p.rows[r].size() && c < p.columns.size(); ++c)
             m_rows->setItem(r, c, new QTableWidgetItem(p.rows[r][c]));
+    m_rows->resizeColumnsToContents();
 
     m_timeColumn->clear();
     m_timeColumn->addItem(tr("none (equal intervals)"));
@@ -352,6 +367,7 @@ std::optional<LogChoice> DutyLogDialog::choiceMade(QString *why) const
     }
     const KindChoice &k = Kinds[std::max(0, m_kind->currentIndex())];
     c.conversion.kind = k.kind;
+    m_power.applyTo(c.conversion);
     if (k.rated) {
         const QByteArray text = m_rated->text().toUtf8();
         c.conversion.rated = ParseLogNumber(text, text.contains(',') && !text.contains('.') ? ',' : '.');
@@ -381,7 +397,7 @@ void DutyLogDialog::startReading()
     QString why;
     const std::optional<LogChoice> choice = choiceMade(&why);
     if (!m_preview || !choice) {
-        m_message->setText(why);
+        showMessage(why);
         return;
     }
     if (m_stop)
@@ -389,7 +405,7 @@ void DutyLogDialog::startReading()
     waitForReading();
     m_result.reset();
     m_apply->setEnabled(false);
-    m_message->clear();
+    showMessage({});
     m_progress->setValue(0);
     m_progress->setVisible(true);
     auto stop = std::make_shared<std::atomic<bool>>(false);
@@ -438,7 +454,7 @@ void DutyLogDialog::finishReading(const std::optional<DutyLogResult> &result, co
     m_progress->setVisible(false);
     m_result = result;
     if (!result)
-        m_message->setText(error.text());
+        showMessage(error.text());
     showResult();
     emit readingFinished();
 }
@@ -489,6 +505,13 @@ void DutyLogDialog::showResult()
                 .arg(locale.toString(*r.impliedAnnualHours, 'f', 0), locale.toString(hoursPerDay(), 'f', 1)));
     else
         m_hours->setText(tr("Take over the annual hours (a log without times implies none)"));
+}
+
+void DutyLogDialog::showMessage(const QString &text)
+{
+    // Hidden while empty: on a laptop's screen the window has no line to spare.
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
 }
 
 QString DutyLogDialog::fileName() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dutylog/DutyLogReader.h"
+#include "core/dutylog/PowerToFlow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -28,8 +29,10 @@ class DutyLogDialog : public QDialog
     Q_OBJECT
 
 public:
-    // current: the duty cycle of the System Data page, 100 % flow first; seps as the page writes numbers.
-    DutyLogDialog(const QString &path, const std::array<int, 10> &current, QWidget *parent = nullptr);
+    // current: the duty cycle of the System Data page, 100 % flow first; power: how a power column becomes
+    // flow in this project.
+    DutyLogDialog(const QString &path, const std::array<int, 10> &current, const PowerToFlow &power = {},
+                  QWidget *parent = nullptr);
     ~DutyLogDialog() override;
 
     // After Apply: the duty cycle and the log's quality.
@@ -54,11 +57,13 @@ private:
     void startReading();
     void finishReading(const std::optional<DutyLogResult> &result, const LogError &error, int generation);
     void showResult();
+    void showMessage(const QString &text);
     std::optional<LogFormat> formatChosen() const;
     std::optional<LogChoice> choiceMade(QString *why) const;
 
     QString m_path;
     std::array<int, 10> m_current;
+    PowerToFlow m_power;
     std::optional<LogPreview> m_preview;
     std::optional<DutyLogResult> m_result;
     std::shared_ptr<std::atomic<bool>> m_stop;
