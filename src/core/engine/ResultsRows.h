@@ -88,6 +88,16 @@ struct ResultsView
     QString weightLabel;
 };
 
+// The line of a cost list or of savings rows that belongs to m; null when the view has none for it.
+template<class Line> const Line *LineOf(const QList<Line> &lines, ControlMethod m)
+{
+    for (const Line &line : lines) {
+        if (line.method == m)
+            return &line;
+    }
+    return nullptr;
+}
+
 inline constexpr int CostPositions = 6;
 inline constexpr int SavingsPositions = 5;
 

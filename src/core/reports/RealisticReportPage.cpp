@@ -46,24 +46,6 @@ QString number(double v, int decimals, const Separators &seps)
     return FormatGrouped(decimals, v, seps);
 }
 
-const SavingsLine *rowOf(const ResultsView &view, ControlMethod m)
-{
-    for (const SavingsLine &row : view.savingsRows) {
-        if (row.method == m)
-            return &row;
-    }
-    return nullptr;
-}
-
-const CostLine *costOf(const ResultsView &view, ControlMethod m)
-{
-    for (const CostLine &c : view.costList) {
-        if (c.method == m)
-            return &c;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void AppendRealisticPage(ReportDocument &doc, const RealisticReportPage &page)
@@ -181,7 +163,7 @@ void AppendRealisticPage(ReportDocument &doc, const RealisticReportPage &page)
     w.line(y);
     y += 1;
     for (const SavingsLine &cube : page.cubeLaw.savingsRows) {
-        const SavingsLine *yours = rowOf(page.yourSystem, cube.method);
+        const SavingsLine *yours = LineOf(page.yourSystem.savingsRows, cube.method);
         if (!yours)
             continue;
         const QString cells[] = {cube.name,         cube.costText,    yours->costText,   cube.energyText,
@@ -190,8 +172,8 @@ void AppendRealisticPage(ReportDocument &doc, const RealisticReportPage &page)
             w.text(scol[c], y, c == 0 ? 44 : 24, cells[c], 8, c == 0 ? ReportAlign::Left : ReportAlign::Right);
         y += RowMm;
     }
-    const CostLine *vfdCube = costOf(page.cubeLaw, ControlMethod::VariableSpeedDrive);
-    const CostLine *vfdYours = costOf(page.yourSystem, ControlMethod::VariableSpeedDrive);
+    const CostLine *vfdCube = LineOf(page.cubeLaw.costList, ControlMethod::VariableSpeedDrive);
+    const CostLine *vfdYours = LineOf(page.yourSystem.costList, ControlMethod::VariableSpeedDrive);
     if (vfdCube && vfdYours) {
         w.text(0, y + 1, ReportPrintableWidthMm,
                QCoreApplication::translate("RealisticReport",

@@ -1,6 +1,7 @@
 #include "gui/analysis/EconomicsDialog.h"
 
 #include "core/economics/EconomicsText.h"
+#include "gui/look/FigureCell.h"
 #include "gui/look/ProgramLook.h"
 
 #include <QCheckBox>
@@ -26,17 +27,6 @@ QDoubleSpinBox *numberBox(QWidget *parent, const char *name, double min, double 
     box->setSuffix(suffix);
     box->setAccelerated(true);
     return box;
-}
-
-QTableWidgetItem *cell(const QString &text, bool red = false, bool right = true)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (right)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (red)
-        item->setForeground(RedText());
-    return item;
 }
 
 } // namespace
@@ -172,18 +162,18 @@ void EconomicsDialog::recompute()
     m_table->setRowCount(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const Row &row = rows[i];
-        m_table->setItem(i, 0, cell(row.name, false, false));
+        m_table->setItem(i, 0, FigureCell(row.name, false, false));
         const QString lcc = EconomicsMoneyText(row.lifeCycleCost, m_view.currencySymbol, m_view.seps);
         if (!row.figures) {
             for (int c = 1; c <= 3; ++c)
-                m_table->setItem(i, c, cell(QString()));
-            m_table->setItem(i, 4, cell(lcc));
+                m_table->setItem(i, c, FigureCell(QString()));
+            m_table->setItem(i, 4, FigureCell(lcc));
             continue;
         }
         const MethodEconomicsText t = EconomicsTextOf(*row.figures, m_view.currencySymbol, m_view.seps, texts);
-        m_table->setItem(i, 1, cell(t.npv, row.figures->npv < 0));
-        m_table->setItem(i, 2, cell(t.irr, t.irrRed));
-        m_table->setItem(i, 3, cell(t.discountedPayback, t.paybackRed));
-        m_table->setItem(i, 4, cell(lcc));
+        m_table->setItem(i, 1, FigureCell(t.npv, row.figures->npv < 0));
+        m_table->setItem(i, 2, FigureCell(t.irr, t.irrRed));
+        m_table->setItem(i, 3, FigureCell(t.discountedPayback, t.paybackRed));
+        m_table->setItem(i, 4, FigureCell(lcc));
     }
 }

@@ -1,5 +1,6 @@
 #include "gui/analysis/RealisticComparisonDialog.h"
 
+#include "gui/look/FigureCell.h"
 #include "gui/look/ProgramLook.h"
 
 #include <QDialogButtonBox>
@@ -9,26 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QTableWidgetItem *cell(const QString &text, bool red = false, bool right = true)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (right)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (red)
-        item->setForeground(RedText());
-    return item;
-}
-
-template<class Line> const Line *lineOf(const QList<Line> &lines, ControlMethod m)
-{
-    for (const Line &line : lines) {
-        if (line.method == m)
-            return &line;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -62,19 +43,19 @@ RealisticComparisonDialog::RealisticComparisonDialog(const ResultsView &cube, co
     m_table->setRowCount(cube.costList.size());
     for (int r = 0; r < cube.costList.size(); ++r) {
         const CostLine &cost = cube.costList[r];
-        const CostLine *yourCost = lineOf(yours.costList, cost.method);
-        m_table->setItem(r, 0, cell(cost.name, false, false));
-        m_table->setItem(r, 1, cell(cost.text));
-        m_table->setItem(r, 2, cell(yourCost ? yourCost->text : QString()));
-        const SavingsLine *a = lineOf(cube.savingsRows, cost.method);
-        const SavingsLine *b = lineOf(yours.savingsRows, cost.method);
+        const CostLine *yourCost = LineOf(yours.costList, cost.method);
+        m_table->setItem(r, 0, FigureCell(cost.name, false, false));
+        m_table->setItem(r, 1, FigureCell(cost.text));
+        m_table->setItem(r, 2, FigureCell(yourCost ? yourCost->text : QString()));
+        const SavingsLine *a = LineOf(cube.savingsRows, cost.method);
+        const SavingsLine *b = LineOf(yours.savingsRows, cost.method);
         // The drive has no savings against itself.
-        m_table->setItem(r, 3, cell(a ? a->costText : QString()));
-        m_table->setItem(r, 4, cell(b ? b->costText : QString()));
-        m_table->setItem(r, 5, cell(a ? a->energyText : QString(), a && a->energyRed));
-        m_table->setItem(r, 6, cell(b ? b->energyText : QString(), b && b->energyRed));
-        m_table->setItem(r, 7, cell(a ? a->paybackText : QString(), a && a->paybackRed));
-        m_table->setItem(r, 8, cell(b ? b->paybackText : QString(), b && b->paybackRed));
+        m_table->setItem(r, 3, FigureCell(a ? a->costText : QString()));
+        m_table->setItem(r, 4, FigureCell(b ? b->costText : QString()));
+        m_table->setItem(r, 5, FigureCell(a ? a->energyText : QString(), a && a->energyRed));
+        m_table->setItem(r, 6, FigureCell(b ? b->energyText : QString(), b && b->energyRed));
+        m_table->setItem(r, 7, FigureCell(a ? a->paybackText : QString(), a && a->paybackRed));
+        m_table->setItem(r, 8, FigureCell(b ? b->paybackText : QString(), b && b->paybackRed));
     }
     m_table->resizeColumnsToContents();
     m_table->resizeRowsToContents();
