@@ -46,6 +46,15 @@ struct Project
     {
         ComputeProjectEstimate(*state, EstimateInputs::FromParameters(state->params, state->project.Seps));
     }
+    // The pump the hand-worked cases use: motor 100 kW at 95 %, energy at 10 cents per kWh.
+    void makeWorkedPump()
+    {
+        state->params.setValue(5, 100);
+        state->params.setValue(6, 95);
+        state->params.setValue(4, 10);
+        state->project.ApplicationType = Application::Pump;
+        estimate();
+    }
     void set(const char *key, const char *value)
     {
         QVERIFY2(state->project.Extensions.set(QLatin1String(key), QLatin1String(value)), key);
@@ -245,11 +254,7 @@ private slots:
     void pumpChain()
     {
         Project p(QStringLiteral("kw_euro.KVD"));
-        p.state->params.setValue(5, 100);
-        p.state->params.setValue(6, 95);
-        p.state->params.setValue(4, 10);
-        p.state->project.ApplicationType = Application::Pump;
-        p.estimate();
+        p.makeWorkedPump();
         p.set("model", "realistic");
         p.set("system.static_fraction", "0.4");
         const RealisticEstimate r = p.realistic();
@@ -278,11 +283,7 @@ private slots:
     void economicsTakeTheRealisticSavings()
     {
         Project p(QStringLiteral("kw_euro.KVD"));
-        p.state->params.setValue(5, 100);
-        p.state->params.setValue(6, 95);
-        p.state->params.setValue(4, 10);
-        p.state->project.ApplicationType = Application::Pump;
-        p.estimate();
+        p.makeWorkedPump();
         for (const auto &[key, value] : {std::pair{"economics", "on"},
                                          {"economics.life_years", "1"},
                                          {"economics.discount_rate", "0"},

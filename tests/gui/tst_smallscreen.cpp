@@ -26,6 +26,14 @@ void Shot(QWidget &window, const QString &name)
         window.grab().save(QStringLiteral("%1/%2.png").arg(folder, name));
 }
 
+// The largest and the smallest laptop window, less a title bar.
+void AddLaptopSizes()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1280 x 680") << QSize(1280, 680 - 30);
+    QTest::newRow("911 x 512") << QSize(911, 512 - 30);
+}
+
 const QString PageControl = QStringLiteral("PageControl1");
 constexpr int ResultsPage = 2;
 constexpr int GraphsPage = 3;
@@ -162,12 +170,7 @@ private slots:
 
     // The results table's figures stand under their headings however wide the page: the headings and the rows
     // are laid out apart, the rows inside the panel's frame.
-    void resultsLineUpWithTheirHeadings_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280 x 680") << QSize(1280, 680 - 30);
-        QTest::newRow("911 x 512") << QSize(911, 512 - 30);
-    }
+    void resultsLineUpWithTheirHeadings_data() { AddLaptopSizes(); }
 
     void resultsLineUpWithTheirHeadings()
     {
@@ -194,12 +197,7 @@ private slots:
     }
 
     // The Energy Graphs chart takes the page's width, whatever the window's.
-    void chartTakesTheRoom_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280 x 680") << QSize(1280, 680 - 30);
-        QTest::newRow("911 x 512") << QSize(911, 512 - 30);
-    }
+    void chartTakesTheRoom_data() { AddLaptopSizes(); }
 
     void chartTakesTheRoom()
     {
