@@ -143,6 +143,31 @@ private slots:
         QCOMPARE(int(table[1].Tag), 7);
     }
 
+    // A file line finds every parameter with its prefix and tag, in number order, also after one is defined anew.
+    void parametersByPrefixAndTag()
+    {
+        ScriptedPrompter prompter;
+        ParameterTable table(prompter);
+        table.DefineParameter(3, 'A', '1', 5, {}, {}, 0, 0, 1, 1, 0);
+        table.DefineParameter(1, 'A', '1', 5, {}, {}, 0, 0, 1, 1, 0);
+        table.DefineParameter(2, 'B', '1', 5, {}, {}, 0, 0, 1, 1, 0);
+        table.DefineParameter(4, 'A', '2', 5, {}, {}, 0, 0, 1, 1, 0);
+        auto numbers = [&table](char letter, char digit, int tag) {
+            QList<int> n;
+            for (const ParameterKey &k : table.keyed(letter, digit, tag))
+                n << k.number;
+            return n;
+        };
+        QCOMPARE(numbers('A', '1', 5), (QList<int>{1, 3}));
+        QCOMPARE(numbers('B', '1', 5), QList<int>{2});
+        QCOMPARE(numbers('A', '2', 5), QList<int>{4});
+        QCOMPARE(numbers('A', '1', 6), QList<int>{});
+        QCOMPARE(numbers('A', '1', 5 + 0x10000), QList<int>{});
+        table.DefineParameter(1, 'A', '1', 6, {}, {}, 0, 0, 1, 1, 0);
+        QCOMPARE(numbers('A', '1', 5), QList<int>{3});
+        QCOMPARE(numbers('A', '1', 6), QList<int>{1});
+    }
+
     void the301stDefinitionEndsTheProgram()
     {
         ScriptedPrompter prompter;

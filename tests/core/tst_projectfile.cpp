@@ -681,6 +681,21 @@ private slots:
         QVERIFY(!r.incentiveSeen);
     }
 
+    // Keywords and parameter lines are told apart however long the blanks around them or the text after them.
+    void keywordsInLongLines()
+    {
+        Session s;
+        const QByteArray pad(40, ' ');
+        const QByteArray bytes = "[APPLICATION]\r\n" + pad + "pump" + pad + "\r\n[POWER]" + pad + "\r\nkw" + pad +
+                                 "\r\n" + pad + "[CURRENCY MODE]\r\n2\r\n[POWER]" + QByteArray(40, 'x') +
+                                 "\r\nHP\r\n[DATA ENERGY SAVER]\r\nP001=A1-01=12;" + pad + "h/day" + pad +
+                                 "Operating hours\r\n";
+        QVERIFY(readExpecting(s, write("padded.KVD", bytes), ReadPass::Load, {}).accepted);
+        QCOMPARE(s.state.PowerInKW, true);
+        QCOMPARE(s.state.CurrencyMode, Currency::Pound);
+        QCOMPARE(s.table.value(1), 12.0f);
+    }
+
     void infoLines()
     {
         Session s;
@@ -717,6 +732,9 @@ private slots:
         QTest::newRow("half a header") << "[INFO" << QString();
         QTest::newRow("parameter line") << "P001=A1-01=5;" << QString();
         QTest::newRow("spaces") << "  two  " << QString();
+        QTest::newRow("header amid long padding")
+            << QString(26, u' ') + "[Info]" + QString(26, u' ') << QString(26, u' ') + "(Info)" + QString(26, u' ');
+        QTest::newRow("header with a long tail") << "[INFO]" + QString(40, u'x') << QString();
         QTest::newRow("umlauts") << "Müller & Söhne €" << QString();
     }
 
@@ -817,6 +835,48 @@ private slots:
         QVERIFY(ok);
         EncodeWindows1252(QStringLiteral("Łódź"), &ok);
         QVERIFY(!ok);
+    }
+
+    // Every byte of the code page decodes as Qt decodes it, wherever in a line it stands.
+    void windows1252DecodesAtEveryOffset()
+    {
+        QStringDecoder qt("windows-1252", QStringDecoder::Flag::Stateless);
+        if (!qt.isValid())
+            QSKIP("this Qt has no Windows-1252 converter");
+        for (int offset = 0; offset < 18; ++offset) {
+            for (int b = 0x80; b < 0x100; ++b) {
+                const QByteArray line = QByteArray(offset, 'a') + char(b) + "bc" + char(b) + QByteArray(9, 'd');
+                QCOMPARE(DecodeWindows1252(line), qt.decode(line));
+            }
+        }
+    }
+
+    // The validator that chooses a file's encoding agrees with Qt's on every lead byte followed by every
+    // byte, after runs of ASCII of every length up to two words, and also when fed in two pieces.
+    void utf8ValidationMatchesQt()
+    {
+        const QByteArray thirds = QByteArray::fromHex("007f808f909fa0bfc0");
+        int mismatches = 0;
+        for (int lead = 0x80; lead < 0x100; ++lead) {
+            for (int second = 0; second < 0x100; ++second) {
+                for (const char third : thirds) {
+                    const QByteArray seq = QByteArray(1, char(lead)) + char(second) + third + '\x80';
+                    for (const int ascii : {0, 7, 8, 9, 17}) {
+                        const QByteArray bytes = QByteArray(ascii, 'x') + seq;
+                        const bool qtValid = QByteArrayView(bytes).isValidUtf8();
+                        mismatches += IsValidUtf8(bytes) != qtValid;
+                        Utf8Validator pieces;
+                        const qsizetype split = ascii + (second + third) % 5;
+                        pieces.feed(QByteArrayView(bytes).first(split));
+                        pieces.feed(QByteArrayView(bytes).sliced(split));
+                        mismatches += pieces.valid() != qtValid;
+                    }
+                }
+            }
+        }
+        QCOMPARE(mismatches, 0);
+        QVERIFY(IsValidUtf8(QByteArray(100, 'x')));
+        QVERIFY(!IsValidUtf8(QByteArray(100, 'x') + '\xC3'));
     }
 
     void cuttingKeepsSurrogatePairs()

@@ -49,19 +49,39 @@ bool roundedUnits(double absValue, int decimals, std::uint64_t &units)
 
 QString PlainDecimalText(double absValue, int decimals)
 {
-    if (!std::isfinite(absValue))
-        return QStringLiteral("-");
-    absValue = std::fabs(absValue);
-    if (std::uint64_t units = 0; roundedUnits(absValue, decimals, units)) {
-        QString text = QString::number(units);
-        if (decimals > 0) {
-            if (text.size() < decimals + 1)
-                text.prepend(QString(decimals + 1 - text.size(), u'0'));
-            text.insert(text.size() - decimals, u'.');
-        }
-        return text;
+    QString text;
+    AppendPlainDecimalText(text, absValue, decimals);
+    return text;
+}
+
+void AppendPlainDecimalText(QString &out, double absValue, int decimals)
+{
+    if (!std::isfinite(absValue)) {
+        out += u'-';
+        return;
     }
-    return PlainDecimalTextBy18Digits(absValue, decimals);
+    absValue = std::fabs(absValue);
+    std::uint64_t units = 0;
+    if (!roundedUnits(absValue, decimals, units)) {
+        out += PlainDecimalTextBy18Digits(absValue, decimals);
+        return;
+    }
+    // units has at most 16 digits (below 4e15) and decimals at most 4: the text fits in 24 characters.
+    char digits[24];
+    const auto digitCount = qsizetype(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    const qsizetype wholeDigits = digitCount - decimals;
+    char text[24];
+    qsizetype n = 0;
+    if (wholeDigits <= 0)
+        text[n++] = '0';
+    for (qsizetype i = 0; i < wholeDigits; ++i)
+        text[n++] = digits[i];
+    if (decimals > 0) {
+        text[n++] = '.';
+        for (qsizetype i = wholeDigits; i < digitCount; ++i)
+            text[n++] = i < 0 ? '0' : digits[i];
+    }
+    out += QLatin1String(text, n);
 }
 
 QString PlainDecimalTextBy18Digits(double absValue, int decimals)

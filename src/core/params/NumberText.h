@@ -29,6 +29,8 @@ int ParseWholeNumber(const QString &text, const Separators &seps);
 
 // |x| to 18 significant digits, then rounded half away from zero to d decimals: plain text with "." and no sign.
 QString PlainDecimalText(double absValue, int decimals);
+// The same text appended to out, without a text of its own (a saved project writes one per parameter).
+void AppendPlainDecimalText(QString &out, double absValue, int decimals);
 
 // The same by the digit string alone; PlainDecimalText takes a shortcut where plain arithmetic is beyond doubt.
 QString PlainDecimalTextBy18Digits(double absValue, int decimals);

@@ -8,6 +8,21 @@
 #include <cfloat>
 #include <cmath>
 
+namespace {
+
+std::uint32_t keyOf(char prefixLetter, char prefixDigit, int tag)
+{
+    return std::uint32_t(static_cast<unsigned char>(prefixLetter)) << 24 |
+           std::uint32_t(static_cast<unsigned char>(prefixDigit)) << 16 | std::uint32_t(tag & 0xFFFF);
+}
+
+bool keyOrder(const ParameterKey &a, const ParameterKey &b)
+{
+    return a.key != b.key ? a.key < b.key : a.number < b.number;
+}
+
+} // namespace
+
 float ToParameterFloat(double v)
 {
     if (std::isnan(v))
@@ -83,6 +98,22 @@ void ParameterTable::DefineParameter(int number, char prefixLetter, char prefixD
     record->Max = ToParameterFloat(max);
     record->RangeStep = ToParameterFloat(rangeStep);
     record->EditType = static_cast<std::uint8_t>(editType);
+
+    // A number defined again leaves its old key.
+    std::erase_if(m_keys, [number](const ParameterKey &k) { return k.number == number; });
+    const ParameterKey key{keyOf(prefixLetter, prefixDigit, record->Tag), record->Number};
+    m_keys.insert(std::upper_bound(m_keys.begin(), m_keys.end(), key, keyOrder), key);
+}
+
+std::span<const ParameterKey> ParameterTable::keyed(char prefixLetter, char prefixDigit, int tag) const
+{
+    if (tag < 0 || tag > 0xFFFF)
+        return {};
+    const std::uint32_t key = keyOf(prefixLetter, prefixDigit, tag);
+    const auto [first, last] =
+        std::equal_range(m_keys.begin(), m_keys.end(), ParameterKey{key, 0},
+                         [](const ParameterKey &a, const ParameterKey &b) { return a.key < b.key; });
+    return {first, last};
 }
 
 void ParameterTable::ResetToDefaults()

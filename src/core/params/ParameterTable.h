@@ -32,6 +32,13 @@ struct ParameterRecord
     QString prefixText() const { return QString::fromLatin1(Prefix, 2); }
 };
 
+// A parameter's number under its prefix and tag, as a project file addresses it.
+struct ParameterKey
+{
+    std::uint32_t key = 0;
+    std::uint16_t number = 0;
+};
+
 // The parameters addressed by number (entry k holds parameter k).
 class ParameterTable
 {
@@ -54,9 +61,9 @@ public:
     ParameterRecord &operator[](int k) { return m_records[checkedIndex(k)]; }
     const ParameterRecord &operator[](int k) const { return m_records[checkedIndex(k)]; }
     float value(int k) const { return (*this)[k].Value; }
-    // Every entry in number order (an entry with Number 0 was never defined).
-    std::span<ParameterRecord> records() { return m_records; }
     void setValue(int k, double v) { (*this)[k].Value = ToParameterFloat(v); }
+    // The parameters with this prefix and tag, in number order.
+    std::span<const ParameterKey> keyed(char prefixLetter, char prefixDigit, int tag) const;
 
 private:
     std::size_t checkedIndex(int k) const;
@@ -64,6 +71,7 @@ private:
     Prompter &m_prompter;
     int m_count = 0;
     std::vector<ParameterRecord> m_records; // entry k - 1 holds parameter k; Number 0 where none is defined
+    std::vector<ParameterKey> m_keys;       // by key, then number: a file line finds its parameters at once
 };
 
 // Defaults of the parameters that a new project resets (1..19), in parameter order.

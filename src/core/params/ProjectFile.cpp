@@ -1,15 +1,21 @@
 #include "core/params/ProjectFile.h"
 
 #include "core/params/Windows1252.h"
+#include "core/text/AsciiPrefix.h"
 
 #include <algorithm>
 
 void Utf8Validator::feed(QByteArrayView bytes)
 {
-    for (const char ch : bytes) {
-        if (m_bad)
-            return;
-        const auto c = static_cast<unsigned char>(ch);
+    qsizetype i = 0;
+    while (i < bytes.size() && !m_bad) {
+        // Runs of ASCII, most of a project file, are skipped whole.
+        if (m_need == 0) {
+            i += AsciiPrefixLength(bytes.sliced(i));
+            if (i == bytes.size())
+                return;
+        }
+        const auto c = static_cast<unsigned char>(bytes[i++]);
         if (m_need > 0) {
             if (c < m_low || c > m_high) {
                 m_bad = true;
@@ -20,8 +26,6 @@ void Utf8Validator::feed(QByteArrayView bytes)
             --m_need;
             continue;
         }
-        if (c < 0x80)
-            continue;
         if (c >= 0xC2 && c <= 0xDF) {
             m_need = 1;
         } else if (c == 0xE0) {
@@ -56,15 +60,16 @@ bool IsValidUtf8(QByteArrayView bytes)
 QByteArray EncodeProjectText(const QString &text)
 {
     // Plain ASCII is the same in both encodings; most projects are, and need no converter.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text.toLatin1();
+    QByteArray utf8 = text.toUtf8();
+    if (AsciiPrefixLength(utf8) == utf8.size())
+        return utf8;
     // Bytes that are valid UTF-8 would be read back as UTF-8, so those (beyond plain ASCII) are written as
     // UTF-8 instead.
     bool fits = false;
     const QByteArray bytes = EncodeWindows1252(text, &fits);
     if (fits && !IsValidUtf8(bytes))
         return bytes;
-    return text.toUtf8();
+    return utf8;
 }
 
 ProjectLineDecoder::ProjectLineDecoder(bool utf8)

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -72,7 +73,7 @@ public:
 
     Status next(QByteArray &line)
     {
-        line.clear();
+        line.resize(0); // keeps its room for the next line
         bool any = false;
         for (;;) {
             if (m_pos == m_size && !fill())
@@ -80,7 +81,7 @@ public:
             any = true;
             const char *begin = m_buffer.constData() + m_pos;
             const char *end = m_buffer.constData() + m_size;
-            const char *stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+            const char *stop = m_buffer.constData() + std::min(next(m_nextLf, '\n'), next(m_nextCr, '\r'));
             const qsizetype room = ProjectLineByteLimit - line.size();
             line.append(begin, std::min<qsizetype>(stop - begin, room));
             m_pos += stop - begin;
@@ -104,7 +105,19 @@ private:
         m_failed = n < 0;
         m_pos = 0;
         m_size = n > 0 ? n : 0;
+        m_nextLf = m_nextCr = -1;
         return n > 0;
+    }
+
+    // Where the next c is at or after m_pos (m_size if none). Each kind is searched once per buffer by
+    // memchr, whatever the mix of line ends.
+    qsizetype next(qsizetype &cached, char c) const
+    {
+        if (cached < m_pos) {
+            const void *hit = std::memchr(m_buffer.constData() + m_pos, c, std::size_t(m_size - m_pos));
+            cached = hit ? static_cast<const char *>(hit) - m_buffer.constData() : m_size;
+        }
+        return cached;
     }
 
     QIODevice &m_device;
@@ -112,31 +125,45 @@ private:
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     qsizetype m_size = 0;
+    qsizetype m_nextLf = -1;
+    qsizetype m_nextCr = -1;
     bool m_failed = false;
 };
 
-// Leading and trailing spaces (only those) removed, ASCII letters in upper case; the length otherwise kept.
-QString keyOf(const QString &raw)
+// A keyword is at most 25 characters and a parameter line is read up to its 20th: a key keeps this many.
+constexpr qsizetype KeyLength = 32;
+
+// Leading and trailing spaces (only those) removed, ASCII letters in upper case. Written into key, whose room
+// is reused line after line; of a longer text only the first KeyLength characters are kept, followed by
+// U+FFFF (a noncharacter), so its key is still as long as a keyword can be and equals none.
+void keyOf(QStringView raw, QString &key)
 {
+    const char16_t *text = raw.utf16();
     qsizetype b = 0;
     qsizetype e = raw.size();
-    while (b < e && raw[b] == u' ')
+    while (b < e && text[b] == u' ')
         ++b;
-    while (e > b && raw[e - 1] == u' ')
+    while (e > b && text[e - 1] == u' ')
         --e;
-    QString key = raw.mid(b, e - b);
-    for (QChar &c : key) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
+    const bool cut = e - b > KeyLength;
+    if (cut)
+        e = b + KeyLength;
+    key.resize(e - b + (cut ? 1 : 0));
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    for (qsizetype i = b; i < e; ++i) {
+        const char16_t c = text[i];
+        *out++ = char16_t(c - u'a') < 26 ? char16_t(c - (u'a' - u'A')) : c;
     }
-    return key;
+    if (cut)
+        *out = u'\uFFFF';
 }
 
 } // namespace
 
 bool ReadsAsSectionHeader(const QString &line)
 {
-    const QString key = keyOf(line);
+    QString key;
+    keyOf(line, key);
     return key.startsWith(u'[') && std::any_of(std::begin(Headers), std::end(Headers),
                                                [&key](const Header &h) { return key == QLatin1String(h.key); });
 }
@@ -149,12 +176,11 @@ bool isDigit(QChar c)
 }
 
 // A value text of digits, one optional leading "-" and at most one ".", with at least one digit.
-bool valueOf(const QString &valueText, float *value)
+bool valueOf(std::string_view latin, float *value)
 {
-    const QByteArray latin = valueText.toLatin1();
     int digits = 0;
     int points = 0;
-    for (qsizetype i = 0; i < latin.size(); ++i) {
+    for (std::size_t i = 0; i < latin.size(); ++i) {
         const char c = latin[i];
         if (c >= '0' && c <= '9')
             ++digits;
@@ -166,8 +192,8 @@ bool valueOf(const QString &valueText, float *value)
     if (digits == 0 || points > 1)
         return false;
     double v = 0;
-    const char *end = latin.constData() + latin.size();
-    const auto res = std::from_chars(latin.constData(), end, v);
+    const char *end = latin.data() + latin.size();
+    const auto res = std::from_chars(latin.data(), end, v);
     if (res.ec != std::errc() || res.ptr != end)
         return false;
     *value = ToParameterFloat(v);
@@ -191,7 +217,8 @@ public:
     void treat(const QString &raw)
     {
         ++result.linesRead;
-        const QString key = keyOf(raw);
+        keyOf(raw, m_key);
+        const QString &key = m_key;
         if (key.startsWith(u'[')) {
             for (const Header &h : Headers) {
                 if (key == QLatin1String(h.key)) {
@@ -315,9 +342,7 @@ private:
         if (key.size() < 12 || key[0] != u'P' || key[5] != u'A' || key[6] != u'1' || key[7] != u'-' ||
             !isDigit(key[8]) || !isDigit(key[9]))
             return;
-        const QString letters = key.mid(5, 2);
-        const QString tagText = key.mid(8, 2);
-        const int tag = tagText.toInt();
+        const int tag = (key[8].unicode() - u'0') * 10 + (key[9].unicode() - u'0');
 
         bool wellFormed = false;
         int lineNumber = 0;
@@ -331,21 +356,23 @@ private:
                 break;
             lineNumber = lineNumber * 10 + (c.unicode() - u'0');
         }
-        QString valueText;
+        // At most nine characters, each a digit, "-" or ".".
+        char valueChars[9];
+        std::size_t valueLength = 0;
         if (wellFormed) {
             wellFormed = false;
             for (qsizetype i = 11; i <= 19 && i < key.size(); ++i) {
                 const QChar c = key[i];
                 if (isDigit(c) || c == u'-' || c == u'.') {
-                    valueText += c;
+                    valueChars[valueLength++] = char(c.unicode());
                     continue;
                 }
-                wellFormed = c == u';' && !valueText.isEmpty();
+                wellFormed = c == u';' && valueLength > 0;
                 break;
             }
         }
         float value = 0;
-        if (!wellFormed || lineNumber == 0 || !valueOf(valueText, &value)) {
+        if (!wellFormed || lineNumber == 0 || !valueOf(std::string_view(valueChars, valueLength), &value)) {
             m_prompter.beep();
             ask(MsgIcon::Confirmation,
                 text(QT_TRANSLATE_NOOP("TTranslationForm", "Error in line : %1!")).arg(result.linesRead));
@@ -357,11 +384,11 @@ private:
             ask(MsgIcon::Confirmation, text(QT_TRANSLATE_NOOP("TTranslationForm", "Line/Parameter # out of range!")));
             return;
         }
+        const QStringView letters = QStringView(key).sliced(5, 2);
+        const QStringView tagText = QStringView(key).sliced(8, 2);
         bool taken = false;
-        for (ParameterRecord &r : m_table.records()) {
-            if (r.Number == 0 || r.Tag != tag || letters[0] != QLatin1Char(r.Prefix[0]) ||
-                letters[1] != QLatin1Char(r.Prefix[1]))
-                continue;
+        for (const ParameterKey &k : m_table.keyed(char(letters[0].unicode()), char(letters[1].unicode()), tag)) {
+            ParameterRecord &r = m_table[k.number];
             if (r.Min <= value && value <= r.Max) {
                 r.Value = value;
                 taken = true;
@@ -400,6 +427,7 @@ private:
     ProjectState &m_state;
     Prompter &m_prompter;
     Section m_section = Section::None;
+    QString m_key; // the current line's key
 };
 
 } // namespace

@@ -45,7 +45,7 @@ void appendParameterLine(QString &text, int position, const ParameterRecord &r)
 {
     auto appendPadded = [&text](qsizetype from, qsizetype width) {
         if (text.size() - from < width)
-            text.append(QString(width - (text.size() - from), u' '));
+            text.resize(from + width, u' ');
     };
     auto appendNumber = [&text](int n, int width) {
         char buf[16];
@@ -67,7 +67,7 @@ void appendParameterLine(QString &text, int position, const ParameterRecord &r)
     const qsizetype valueStart = text.size();
     if (v < 0)
         text += u'-';
-    text += PlainDecimalText(v, r.decimals());
+    AppendPlainDecimalText(text, v, r.decimals());
     text += u';';
     appendPadded(valueStart, 15);
     const qsizetype unitStart = text.size();

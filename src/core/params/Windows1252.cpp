@@ -1,5 +1,7 @@
 #include "core/params/Windows1252.h"
 
+#include "core/text/AsciiPrefix.h"
+
 namespace {
 
 // Bytes 0x80 … 0x9F; the five the code page leaves undefined keep their C1 control character, as ICU does.
@@ -13,11 +15,14 @@ constexpr char16_t High[32] = {
 
 QString DecodeWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Latin-1 but for 0x80 … 0x9F: Qt converts the rest, and only the bytes past each ASCII run are looked at.
+    QString text = QString::fromLatin1(bytes);
     QChar *out = text.data();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        *out++ = QChar(b >= 0x80 && b < 0xA0 ? High[b - 0x80] : char16_t(b));
+    for (qsizetype i = AsciiPrefixLength(bytes); i < bytes.size(); i += AsciiPrefixLength(bytes.sliced(i))) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0xA0)
+            out[i] = QChar(High[b - 0x80]);
+        ++i;
     }
     return text;
 }
