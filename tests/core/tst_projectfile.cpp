@@ -988,6 +988,10 @@ private slots:
         Session s;
         const QByteArray bytes = "\xEF\xBB\xBF[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n";
         QVERIFY(readExpecting(s, write("bom.KVD", bytes), ReadPass::Check, {}).accepted);
+        // Pieces of UTF-8 files put together: a mark at the start of any line is no character of it.
+        QByteArray joined = bytes;
+        joined.replace("[POWER]", "\xEF\xBB\xBF[POWER]");
+        QVERIFY(readExpecting(s, write("bom.KVD", joined), ReadPass::Check, {}).accepted);
     }
 
     void readsFromAnyDevice()

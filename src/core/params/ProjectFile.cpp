@@ -74,12 +74,20 @@ QByteArray EncodeProjectText(const QString &text)
 
 ProjectLineDecoder::ProjectLineDecoder(bool utf8)
     : m_utf8(utf8)
+    // Each line on its own, a byte order mark at its start dropped: what QString::fromUtf8 gives.
+    , m_utf8Decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
 {
 }
 
-QString ProjectLineDecoder::decode(QByteArrayView line)
+void ProjectLineDecoder::decode(QByteArrayView line, QString &text)
 {
-    return m_utf8 ? QString::fromUtf8(line) : DecodeWindows1252(line);
+    if (!m_utf8) {
+        DecodeWindows1252(line, text);
+        return;
+    }
+    text.resize(m_utf8Decoder.requiredSpace(line.size()));
+    const QChar *end = m_utf8Decoder.appendToBuffer(text.data(), line);
+    text.resize(end - text.constData());
 }
 
 QString CutText(const QString &text, qsizetype n)

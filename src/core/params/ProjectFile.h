@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <array>
 
@@ -133,10 +134,12 @@ class ProjectLineDecoder
 {
 public:
     explicit ProjectLineDecoder(bool utf8);
-    QString decode(QByteArrayView line);
+    // The line's text into text, whose room is reused line after line.
+    void decode(QByteArrayView line, QString &text);
 
 private:
     bool m_utf8;
+    QStringDecoder m_utf8Decoder;
 };
 
 // At most n characters of text, never splitting a surrogate pair.

@@ -465,6 +465,7 @@ ProjectReadResult ReadProjectData(QIODevice &device, ReadPass pass, ParameterTab
     ProjectLineDecoder decoder(isUtf8);
     LineReader lines(device, chunkSize);
     QByteArray bytes;
+    QString text;
     bool first = true;
     while (!reader.result.aborted) {
         const LineReader::Status status = lines.next(bytes);
@@ -476,7 +477,8 @@ ProjectReadResult ReadProjectData(QIODevice &device, ReadPass pass, ParameterTab
         if (first && isUtf8 && line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3); // a byte order mark
         first = false;
-        reader.treat(decoder.decode(line));
+        decoder.decode(line, text);
+        reader.treat(text);
     }
     return reader.finish();
 }

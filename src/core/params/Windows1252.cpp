@@ -2,6 +2,8 @@
 
 #include "core/text/AsciiPrefix.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 // Bytes 0x80 … 0x9F; the five the code page leaves undefined keep their C1 control character, as ICU does.
@@ -15,16 +17,23 @@ constexpr char16_t High[32] = {
 
 QString DecodeWindows1252(QByteArrayView bytes)
 {
+    QString text;
+    DecodeWindows1252(bytes, text);
+    return text;
+}
+
+void DecodeWindows1252(QByteArrayView bytes, QString &text)
+{
     // Latin-1 but for 0x80 … 0x9F: Qt converts the rest, and only the bytes past each ASCII run are looked at.
-    QString text = QString::fromLatin1(bytes);
+    text.resize(bytes.size());
     QChar *out = text.data();
+    QStringDecoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless).appendToBuffer(out, bytes);
     for (qsizetype i = AsciiPrefixLength(bytes); i < bytes.size(); i += AsciiPrefixLength(bytes.sliced(i))) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0xA0)
             out[i] = QChar(High[b - 0x80]);
         ++i;
     }
-    return text;
 }
 
 QByteArray EncodeWindows1252(const QString &text, bool *ok)
