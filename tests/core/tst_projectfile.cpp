@@ -696,6 +696,18 @@ private slots:
         QCOMPARE(s.table.value(1), 12.0f);
     }
 
+    // Only ASCII letters match in either case: "KW" with a Kelvin sign is no keyword.
+    void keywordsIgnoreOnlyAsciiCase()
+    {
+        Session s;
+        const QByteArray bytes = "[application]\r\nPuMp\r\n[Power]\r\n\xE2\x84\xAAW\r\n[currency mode]\r\n1\r\n";
+        const ProjectReadResult r = readExpecting(s, write("kelvin.KVD", bytes), ReadPass::Check,
+                                                  {"Power Mode Information is Missing! Unable to load this file."});
+        QVERIFY(!r.accepted);
+        QCOMPARE(r.LoadedApplication, 2);
+        QVERIFY(r.currencySeen);
+    }
+
     void infoLines()
     {
         Session s;

@@ -130,13 +130,9 @@ private:
     bool m_failed = false;
 };
 
-// A keyword is at most 25 characters and a parameter line is read up to its 20th: a key keeps this many.
-constexpr qsizetype KeyLength = 32;
-
-// Leading and trailing spaces (only those) removed, ASCII letters in upper case. Written into key, whose room
-// is reused line after line; of a longer text only the first KeyLength characters are kept, followed by
-// U+FFFF (a noncharacter), so its key is still as long as a keyword can be and equals none.
-void keyOf(QStringView raw, QString &key)
+// A line's key: the line without leading and trailing spaces (only those). Keywords match it whatever the case
+// of its ASCII letters (and only those: Unicode case folding would take "ſ" for "S").
+QStringView keyOf(QStringView raw)
 {
     const char16_t *text = raw.utf16();
     qsizetype b = 0;
@@ -145,27 +141,54 @@ void keyOf(QStringView raw, QString &key)
         ++b;
     while (e > b && text[e - 1] == u' ')
         --e;
-    const bool cut = e - b > KeyLength;
-    if (cut)
-        e = b + KeyLength;
-    key.resize(e - b + (cut ? 1 : 0));
-    char16_t *out = reinterpret_cast<char16_t *>(key.data());
-    for (qsizetype i = b; i < e; ++i) {
-        const char16_t c = text[i];
-        *out++ = char16_t(c - u'a') < 26 ? char16_t(c - (u'a' - u'A')) : c;
+    return raw.sliced(b, e - b);
+}
+
+char16_t upperAscii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return char16_t(u - u'a') < 26 ? char16_t(u - (u'a' - u'A')) : u;
+}
+
+// word in upper case.
+bool isKeyword(QStringView key, QLatin1String word)
+{
+    if (key.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        if (upperAscii(key[i]) != word[i].unicode())
+            return false;
     }
-    if (cut)
-        *out = u'\uFFFF';
+    return true;
+}
+
+// 1 fan, 2 pump, 3 cooling tower; 0 for anything else.
+int applicationOf(QStringView key)
+{
+    const char *names[] = {"FAN", "PUMP", "COOLING TOWER"};
+    for (int i = 0; i < 3; ++i) {
+        if (isKeyword(key, QLatin1String(names[i])))
+            return i + 1;
+    }
+    return 0;
+}
+
+const Header *headerOf(QStringView key)
+{
+    if (!key.startsWith(u'['))
+        return nullptr;
+    for (const Header &h : Headers) {
+        if (isKeyword(key, QLatin1String(h.key)))
+            return &h;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 bool ReadsAsSectionHeader(const QString &line)
 {
-    QString key;
-    keyOf(line, key);
-    return key.startsWith(u'[') && std::any_of(std::begin(Headers), std::end(Headers),
-                                               [&key](const Header &h) { return key == QLatin1String(h.key); });
+    return headerOf(keyOf(line)) != nullptr;
 }
 
 namespace {
@@ -217,20 +240,15 @@ public:
     void treat(const QString &raw)
     {
         ++result.linesRead;
-        keyOf(raw, m_key);
-        const QString &key = m_key;
-        if (key.startsWith(u'[')) {
-            for (const Header &h : Headers) {
-                if (key == QLatin1String(h.key)) {
-                    m_section = h.section;
-                    // The section itself says the project has a title, if only an empty one.
-                    if (m_section == Section::CarbonTitle) {
-                        m_state.CarbonFootprintTitle.clear();
-                        result.carbonTitleSeen = true;
-                    }
-                    return;
-                }
+        const QStringView key = keyOf(raw);
+        if (const Header *header = headerOf(key)) {
+            m_section = header->section;
+            // The section itself says the project has a title, if only an empty one.
+            if (m_section == Section::CarbonTitle) {
+                m_state.CarbonFootprintTitle.clear();
+                result.carbonTitleSeen = true;
             }
+            return;
         }
         switch (m_section) {
         case Section::None:
@@ -239,8 +257,8 @@ public:
             extensionLine(raw);
             break;
         case Section::Power:
-            if (key == u"KW" || key == u"HP") {
-                m_state.PowerInKW = key == u"KW";
+            if (isKeyword(key, QLatin1String("KW")) || isKeyword(key, QLatin1String("HP"))) {
+                m_state.PowerInKW = isKeyword(key, QLatin1String("KW"));
                 result.powerSeen = true;
             }
             break;
@@ -255,8 +273,8 @@ public:
                 m_state.CustomCurrency = CutText(raw, 5);
             break;
         case Section::Application:
-            if (key == u"FAN" || key == u"PUMP" || key == u"COOLING TOWER") {
-                result.LoadedApplication = key == u"FAN" ? 1 : key == u"PUMP" ? 2 : 3;
+            if (const int application = applicationOf(key)) {
+                result.LoadedApplication = application;
                 result.applicationSeen = true;
             }
             break;
@@ -337,10 +355,10 @@ private:
     }
 
     // "P001=A1-01=24;": line number, letters and tag, value.
-    void parameterLine(const QString &key)
+    void parameterLine(QStringView key)
     {
-        if (key.size() < 12 || key[0] != u'P' || key[5] != u'A' || key[6] != u'1' || key[7] != u'-' ||
-            !isDigit(key[8]) || !isDigit(key[9]))
+        if (key.size() < 12 || upperAscii(key[0]) != u'P' || upperAscii(key[5]) != u'A' || key[6] != u'1' ||
+            key[7] != u'-' || !isDigit(key[8]) || !isDigit(key[9]))
             return;
         const int tag = (key[8].unicode() - u'0') * 10 + (key[9].unicode() - u'0');
 
@@ -384,10 +402,10 @@ private:
             ask(MsgIcon::Confirmation, text(QT_TRANSLATE_NOOP("TTranslationForm", "Line/Parameter # out of range!")));
             return;
         }
-        const QStringView letters = QStringView(key).sliced(5, 2);
-        const QStringView tagText = QStringView(key).sliced(8, 2);
+        const QString letters = QStringLiteral("A1"); // the only ones a line may name, as checked above
+        const QStringView tagText = key.sliced(8, 2);
         bool taken = false;
-        for (const ParameterKey &k : m_table.keyed(char(letters[0].unicode()), char(letters[1].unicode()), tag)) {
+        for (const ParameterKey &k : m_table.keyed('A', '1', tag)) {
             ParameterRecord &r = m_table[k.number];
             if (r.Min <= value && value <= r.Max) {
                 r.Value = value;
@@ -427,7 +445,6 @@ private:
     ProjectState &m_state;
     Prompter &m_prompter;
     Section m_section = Section::None;
-    QString m_key; // the current line's key
 };
 
 } // namespace
