@@ -144,9 +144,8 @@ QStringView keyOf(QStringView raw)
     return raw.sliced(b, e - b);
 }
 
-char16_t upperAscii(QChar c)
+char16_t upperAscii(char16_t u)
 {
-    const char16_t u = c.unicode();
     return char16_t(u - u'a') < 26 ? char16_t(u - (u'a' - u'A')) : u;
 }
 
@@ -155,8 +154,10 @@ bool isKeyword(QStringView key, QLatin1String word)
 {
     if (key.size() != word.size())
         return false;
+    const char16_t *k = key.utf16();
+    const char *w = word.data();
     for (qsizetype i = 0; i < key.size(); ++i) {
-        if (upperAscii(key[i]) != word[i].unicode())
+        if (upperAscii(k[i]) != char16_t(w[i]))
             return false;
     }
     return true;
@@ -193,7 +194,7 @@ bool ReadsAsSectionHeader(const QString &line)
 
 namespace {
 
-bool isDigit(QChar c)
+bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -337,12 +338,15 @@ public:
     }
 
 private:
-    // A KEY=VALUE line of an extension block; a bad value is reported once, by the load pass.
+    // A KEY=VALUE line of an extension block, read by the load pass alone: whether a file can be loaded does
+    // not depend on it, and a bad value is reported once.
     void extensionLine(const QString &raw)
     {
+        if (m_pass != ReadPass::Load)
+            return;
         QString warning;
         ReadExtensionLine(raw, result.extensions, &warning);
-        if (!warning.isEmpty() && m_pass == ReadPass::Load)
+        if (!warning.isEmpty())
             m_prompter.message(MsgIcon::Warning, warning, MsgButtons::Ok);
     }
 
@@ -355,34 +359,36 @@ private:
     }
 
     // "P001=A1-01=24;": line number, letters and tag, value.
-    void parameterLine(QStringView key)
+    void parameterLine(QStringView keyView)
     {
-        if (key.size() < 12 || upperAscii(key[0]) != u'P' || upperAscii(key[5]) != u'A' || key[6] != u'1' ||
-            key[7] != u'-' || !isDigit(key[8]) || !isDigit(key[9]))
+        const char16_t *key = keyView.utf16();
+        const qsizetype size = keyView.size();
+        if (size < 12 || upperAscii(key[0]) != u'P' || upperAscii(key[5]) != u'A' || key[6] != u'1' || key[7] != u'-' ||
+            !isDigit(key[8]) || !isDigit(key[9]))
             return;
-        const int tag = (key[8].unicode() - u'0') * 10 + (key[9].unicode() - u'0');
+        const int tag = (key[8] - u'0') * 10 + (key[9] - u'0');
 
         bool wellFormed = false;
         int lineNumber = 0;
         for (qsizetype i = 1; i <= 4; ++i) {
-            const QChar c = key[i];
+            const char16_t c = key[i];
             if (c == u',' || c == u':' || c == u'=') {
                 wellFormed = true;
                 break;
             }
             if (!isDigit(c))
                 break;
-            lineNumber = lineNumber * 10 + (c.unicode() - u'0');
+            lineNumber = lineNumber * 10 + (c - u'0');
         }
         // At most nine characters, each a digit, "-" or ".".
         char valueChars[9];
         std::size_t valueLength = 0;
         if (wellFormed) {
             wellFormed = false;
-            for (qsizetype i = 11; i <= 19 && i < key.size(); ++i) {
-                const QChar c = key[i];
+            for (qsizetype i = 11; i <= 19 && i < size; ++i) {
+                const char16_t c = key[i];
                 if (isDigit(c) || c == u'-' || c == u'.') {
-                    valueChars[valueLength++] = char(c.unicode());
+                    valueChars[valueLength++] = char(c);
                     continue;
                 }
                 wellFormed = c == u';' && valueLength > 0;
@@ -403,7 +409,7 @@ private:
             return;
         }
         const QString letters = QStringLiteral("A1"); // the only ones a line may name, as checked above
-        const QStringView tagText = key.sliced(8, 2);
+        const QStringView tagText = keyView.sliced(8, 2);
         bool taken = false;
         for (const ParameterKey &k : m_table.keyed('A', '1', tag)) {
             ParameterRecord &r = m_table[k.number];
