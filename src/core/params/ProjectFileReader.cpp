@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -139,6 +140,13 @@ QStringView keyOf(QStringView raw)
     qsizetype e = raw.size();
     while (b < e && text[b] == u' ')
         ++b;
+    // Trailing spaces four at a time first: saved parameter lines end in the padding of their columns.
+    constexpr std::uint64_t FourSpaces = 0x0020'0020'0020'0020u;
+    for (std::uint64_t four = 0; e - b >= 4; e -= 4) {
+        std::memcpy(&four, text + e - 4, sizeof four);
+        if (four != FourSpaces)
+            break;
+    }
     while (e > b && text[e - 1] == u' ')
         --e;
     return raw.sliced(b, e - b);

@@ -24,15 +24,15 @@ QString DecodeWindows1252(QByteArrayView bytes)
 
 void DecodeWindows1252(QByteArrayView bytes, QString &text)
 {
-    // Latin-1 but for 0x80 … 0x9F: Qt converts the rest, and only the bytes past each ASCII run are looked at.
+    // Latin-1 but for 0x80 … 0x9F: Qt converts the rest, and only the bytes from the first non-ASCII one on are
+    // looked at.
     text.resize(bytes.size());
     QChar *out = text.data();
     QStringDecoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless).appendToBuffer(out, bytes);
-    for (qsizetype i = AsciiPrefixLength(bytes); i < bytes.size(); i += AsciiPrefixLength(bytes.sliced(i))) {
+    for (qsizetype i = AsciiPrefixLength(bytes); i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0xA0)
+        if (unsigned(b - 0x80) < 0x20)
             out[i] = QChar(High[b - 0x80]);
-        ++i;
     }
 }
 
