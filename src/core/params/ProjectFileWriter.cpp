@@ -88,7 +88,7 @@ QByteArray ProjectFileBytes(const ParameterTable &table, const ProjectState &sta
 {
     QString text;
     text.reserve(8192);
-    auto line = [&text](const QString &s) {
+    auto line = [&text](const auto &s) { // a QString or a QLatin1String, appended without a copy
         text += s;
         text += QLatin1String("\r\n");
     };
