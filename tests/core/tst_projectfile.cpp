@@ -891,6 +891,30 @@ private slots:
         QVERIFY(!IsValidUtf8(QByteArray(100, 'x') + '\xC3'));
     }
 
+    // The bytes a text is saved as: ASCII as is, Windows-1252 where it fits and cannot be taken for UTF-8,
+    // UTF-8 otherwise; a lone surrogate has no encoding and becomes "?".
+    void savedTextEncoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QStringLiteral("Fan 3") << QByteArray("Fan 3");
+        QTest::newRow("windows-1252") << QString::fromUtf8("5 € Müller") << QByteArray("5 \x80 M\xFCller");
+        QTest::newRow("not in the code page") << QString::fromUtf8("Łódź")
+                                              << QByteArray("\xC5\x81\xC3\xB3"
+                                                            "d\xC5\xBA");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u'a' << QByteArray("?a");
+        QTest::newRow("lone surrogate and umlaut")
+            << QString(QChar(0xDC00)) + QString::fromUtf8("ü") << QByteArray("?\xC3\xBC");
+        QTest::newRow("emoji") << QString::fromUtf8("🌀") << QByteArray("\xF0\x9F\x8C\x80");
+    }
+
+    void savedTextEncoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(EncodeProjectText(text), bytes);
+    }
+
     void cuttingKeepsSurrogatePairs()
     {
         const QString text = QString(59, u'a') + QString::fromUtf8("🌀") + QStringLiteral("b");

@@ -7,6 +7,10 @@
 
 void Utf8Validator::feed(QByteArrayView bytes)
 {
+    // Qt checks a piece that starts and ends on a character boundary at once; one that splits a
+    // character, or is not UTF-8, is followed byte by byte.
+    if (m_need == 0 && !m_bad && bytes.isValidUtf8())
+        return;
     qsizetype i = 0;
     while (i < bytes.size() && !m_bad) {
         // Runs of ASCII, most of a project file, are skipped whole.
@@ -59,9 +63,11 @@ bool IsValidUtf8(QByteArrayView bytes)
 
 QByteArray EncodeProjectText(const QString &text)
 {
-    // Plain ASCII is the same in both encodings; most projects are, and need no converter.
+    // Plain ASCII is the same in both encodings; most projects are, and need no converter. Every other
+    // character takes more bytes in UTF-8 than units in UTF-16, but for a lone surrogate, which both ways
+    // below write as "?".
     QByteArray utf8 = text.toUtf8();
-    if (AsciiPrefixLength(utf8) == utf8.size())
+    if (utf8.size() == text.size())
         return utf8;
     // Bytes that are valid UTF-8 would be read back as UTF-8, so those (beyond plain ASCII) are written as
     // UTF-8 instead.

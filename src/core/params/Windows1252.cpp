@@ -3,6 +3,8 @@
 #include "core/text/AsciiPrefix.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -12,6 +14,21 @@ constexpr char16_t High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+struct Code
+{
+    char16_t unicode;
+    unsigned char byte;
+};
+
+// The same 32 in the order of their characters, for a binary search when encoding.
+constexpr std::array<Code, 32> ByCharacter = [] {
+    std::array<Code, 32> codes{};
+    for (int i = 0; i < 32; ++i)
+        codes[i] = {High[i], static_cast<unsigned char>(0x80 + i)};
+    std::sort(codes.begin(), codes.end(), [](Code a, Code b) { return a.unicode < b.unicode; });
+    return codes;
+}();
 
 } // namespace
 
@@ -46,14 +63,13 @@ QByteArray EncodeWindows1252(const QString &text, bool *ok)
             *out++ = static_cast<char>(u);
             continue;
         }
-        int i = 0;
-        while (i < 32 && High[i] != u)
-            ++i;
-        if (i == 32) {
+        const auto code = std::lower_bound(ByCharacter.begin(), ByCharacter.end(), u,
+                                           [](Code entry, char16_t ch) { return entry.unicode < ch; });
+        if (code == ByCharacter.end() || code->unicode != u) {
             *ok = false;
             return {};
         }
-        *out++ = static_cast<char>(0x80 + i);
+        *out++ = static_cast<char>(code->byte);
     }
     *ok = true;
     return bytes;
