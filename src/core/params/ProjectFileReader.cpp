@@ -204,25 +204,12 @@ namespace {
 
 bool isDigit(char16_t c)
 {
-    return c >= u'0' && c <= u'9';
+    return char16_t(c - u'0') < 10;
 }
 
-// A value text of digits, one optional leading "-" and at most one ".", with at least one digit.
+// A value text already made of digits, "-" and "." only.
 bool valueOf(std::string_view latin, float *value)
 {
-    int digits = 0;
-    int points = 0;
-    for (std::size_t i = 0; i < latin.size(); ++i) {
-        const char c = latin[i];
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.')
-            ++points;
-        else if (c != '-' || i != 0)
-            return false;
-    }
-    if (digits == 0 || points > 1)
-        return false;
     double v = 0;
     const char *end = latin.data() + latin.size();
     const auto res = std::from_chars(latin.data(), end, v);
@@ -388,19 +375,30 @@ private:
                 break;
             lineNumber = lineNumber * 10 + (c - u'0');
         }
-        // At most nine characters, each a digit, "-" or ".".
+        // At most nine characters before the ";": digits, at most one "." and a "-" only in front, with at
+        // least one digit.
         char valueChars[9];
         std::size_t valueLength = 0;
         if (wellFormed) {
             wellFormed = false;
+            int digits = 0;
+            int points = 0;
+            bool innerMinus = false;
             for (qsizetype i = 11; i <= 19 && i < size; ++i) {
                 const char16_t c = key[i];
-                if (isDigit(c) || c == u'-' || c == u'.') {
-                    valueChars[valueLength++] = char(c);
-                    continue;
+                if (c == u';') {
+                    wellFormed = digits > 0 && points <= 1 && !innerMinus;
+                    break;
                 }
-                wellFormed = c == u';' && valueLength > 0;
-                break;
+                if (isDigit(c))
+                    ++digits;
+                else if (c == u'.')
+                    ++points;
+                else if (c == u'-')
+                    innerMinus = innerMinus || valueLength > 0;
+                else
+                    break;
+                valueChars[valueLength++] = char(c);
             }
         }
         float value = 0;
