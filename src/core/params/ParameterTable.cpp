@@ -110,9 +110,11 @@ std::span<const ParameterKey> ParameterTable::keyed(char prefixLetter, char pref
     if (tag < 0 || tag > 0xFFFF)
         return {};
     const std::uint32_t key = keyOf(prefixLetter, prefixDigit, tag);
-    const auto [first, last] =
-        std::equal_range(m_keys.begin(), m_keys.end(), ParameterKey{key, 0},
-                         [](const ParameterKey &a, const ParameterKey &b) { return a.key < b.key; });
+    const auto first = std::lower_bound(m_keys.begin(), m_keys.end(), key,
+                                        [](const ParameterKey &k, std::uint32_t wanted) { return k.key < wanted; });
+    auto last = first;
+    while (last != m_keys.end() && last->key == key)
+        ++last;
     return {first, last};
 }
 

@@ -41,22 +41,22 @@ enum class Section {
 
 struct Header
 {
-    const char *key;
+    QLatin1String key; // its length known when compiled
     Section section;
 };
 
 constexpr Header Headers[] = {
-    {"[DATA ENERGY SAVER]", Section::DataEnergySaver},
-    {"[APPLICATION]", Section::Application},
-    {"[INCENTIVE]", Section::Incentive},
-    {"[FILE INFO]", Section::FileInfo},
-    {"[INFO]", Section::Info},
-    {"[POWER]", Section::Power},
-    {"[CURRENCY MODE]", Section::CurrencyMode},
-    {"[CUSTOM CURRENCY]", Section::CustomCurrency},
-    {"[CARBON FOOTPRINT MODE]", Section::CarbonMode},
-    {"[CARBON FOOTPRINT WEIGHT]", Section::CarbonWeight},
-    {"[CARBON FOOTPRINT TITLE]", Section::CarbonTitle},
+    {QLatin1String("[DATA ENERGY SAVER]"), Section::DataEnergySaver},
+    {QLatin1String("[APPLICATION]"), Section::Application},
+    {QLatin1String("[INCENTIVE]"), Section::Incentive},
+    {QLatin1String("[FILE INFO]"), Section::FileInfo},
+    {QLatin1String("[INFO]"), Section::Info},
+    {QLatin1String("[POWER]"), Section::Power},
+    {QLatin1String("[CURRENCY MODE]"), Section::CurrencyMode},
+    {QLatin1String("[CUSTOM CURRENCY]"), Section::CustomCurrency},
+    {QLatin1String("[CARBON FOOTPRINT MODE]"), Section::CarbonMode},
+    {QLatin1String("[CARBON FOOTPRINT WEIGHT]"), Section::CarbonWeight},
+    {QLatin1String("[CARBON FOOTPRINT TITLE]"), Section::CarbonTitle},
 };
 
 // Reads lines ending in LF, CR LF or a lone CR, keeping at most ProjectLineByteLimit bytes of each.
@@ -174,9 +174,9 @@ bool isKeyword(QStringView key, QLatin1String word)
 // 1 fan, 2 pump, 3 cooling tower; 0 for anything else.
 int applicationOf(QStringView key)
 {
-    const char *names[] = {"FAN", "PUMP", "COOLING TOWER"};
+    constexpr QLatin1String Names[] = {QLatin1String("FAN"), QLatin1String("PUMP"), QLatin1String("COOLING TOWER")};
     for (int i = 0; i < 3; ++i) {
-        if (isKeyword(key, QLatin1String(names[i])))
+        if (isKeyword(key, Names[i]))
             return i + 1;
     }
     return 0;
@@ -187,7 +187,7 @@ const Header *headerOf(QStringView key)
     if (!key.startsWith(u'['))
         return nullptr;
     for (const Header &h : Headers) {
-        if (isKeyword(key, QLatin1String(h.key)))
+        if (isKeyword(key, h.key))
             return &h;
     }
     return nullptr;
