@@ -99,7 +99,6 @@ SectionOutcome RunSection(FormulaSection section, const FormulaScreen &screen, F
 FormulaSheet StartingSheet(const FormulaUnits &units)
 {
     const bool metric = units.powerInKW;
-    using F = FormulaField;
     const std::pair<F, double> start[] = {
         {F::F1, 1000},
         {F::FANPRESS, 50},
