@@ -157,7 +157,7 @@ char16_t upperAscii(char16_t u)
     return char16_t(u - u'a') < 26 ? char16_t(u - (u'a' - u'A')) : u;
 }
 
-// word in upper case.
+// Whether key is word (written in upper case), whatever the case of the ASCII letters in key.
 bool isKeyword(QStringView key, QLatin1String word)
 {
     if (key.size() != word.size())
