@@ -133,7 +133,7 @@ private:
 
 // A line's key: the line without leading and trailing spaces (only those). Keywords match it whatever the case
 // of its ASCII letters (and only those: Unicode case folding would take "ſ" for "S").
-QStringView keyOf(QStringView raw)
+QStringView lineKey(QStringView raw)
 {
     const char16_t *text = raw.utf16();
     qsizetype b = 0;
@@ -197,7 +197,7 @@ const Header *headerOf(QStringView key)
 
 bool ReadsAsSectionHeader(const QString &line)
 {
-    return headerOf(keyOf(line)) != nullptr;
+    return headerOf(lineKey(line)) != nullptr;
 }
 
 namespace {
@@ -236,7 +236,7 @@ public:
     void treat(const QString &raw)
     {
         ++result.linesRead;
-        const QStringView key = keyOf(raw);
+        const QStringView key = lineKey(raw);
         if (const Header *header = headerOf(key)) {
             m_section = header->section;
             // The section itself says the project has a title, if only an empty one.
@@ -253,8 +253,8 @@ public:
             extensionLine(raw);
             break;
         case Section::Power:
-            if (isKeyword(key, QLatin1String("KW")) || isKeyword(key, QLatin1String("HP"))) {
-                m_state.PowerInKW = isKeyword(key, QLatin1String("KW"));
+            if (const bool kw = isKeyword(key, QLatin1String("KW")); kw || isKeyword(key, QLatin1String("HP"))) {
+                m_state.PowerInKW = kw;
                 result.powerSeen = true;
             }
             break;
